@@ -1,0 +1,22 @@
+#include "app/TForm1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    try {
+        TForm1 form;
+        form.show();
+        application.exec();
+    } catch (const std::exception &error) {
+        QMessageBox::critical(nullptr, QString::fromLatin1(TForm1::Title),
+                              QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        QMessageBox::critical(nullptr, QString::fromLatin1(TForm1::Title), QString());
+    }
+    return 0;
+}

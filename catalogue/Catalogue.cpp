@@ -1,0 +1,137 @@
+#include "catalogue/Catalogue.h"
+
+#include <array>
+
+namespace rp {
+
+namespace {
+
+// DVR models have no bitrate limit, so they get no MaxBitRateMap entry.
+constexpr int kNoMax = -1;
+
+struct Model {
+    std::string_view name;
+    int channels;
+    int maxBitRateMbps;
+    MACHINE_TYPE type;
+};
+
+// Every known model, offered or not. Only the names in the model lists
+// appear in the selectors; the rest are accepted when typed exactly.
+constexpr std::array<Model, 47> kModels = {{
+    {"MT-101", 4, 16, MACHINE_TYPE::NVR_4MBPS},
+    {"MT-102", 16, 24, MACHINE_TYPE::NVR_4MBPS},
+    {"MT-103", 9, 36, MACHINE_TYPE::NVR_4MBPS},
+    {"MT-104", 4, 24, MACHINE_TYPE::NVR_8MBPS},
+    {"MT-105", 4, 24, MACHINE_TYPE::NVR_8MBPS},
+    {"MT-106", 9, 45, MACHINE_TYPE::NVR_8MBPS},
+    {"MT-107", 9, 24, MACHINE_TYPE::NVR_8MBPS},
+    {"MT-108", 16, 64, MACHINE_TYPE::NVR_8MBPS},
+    {"MT-109", 25, 100, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-101", 16, 24, MACHINE_TYPE::NVR_4MBPS},
+    {"QV-102", 4, 16, MACHINE_TYPE::NVR_4MBPS},
+    {"QV-103", 4, 14, MACHINE_TYPE::NVR_4MBPS},
+    {"QV-104", 9, 36, MACHINE_TYPE::NVR_4MBPS},
+    {"QV-105", 25, 100, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-106", 16, 64, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-107", 9, 45, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-108", 6, 36, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-109", 12, 54, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-110", 16, 100, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-111", 4, 24, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-112", 4, 24, MACHINE_TYPE::NVR_8MBPS},
+    {"QV-113", 9, 24, MACHINE_TYPE::NVR_8MBPS},
+    {"MT-301", 4, 16, MACHINE_TYPE::HYBRID_A},
+    {"MT-302", 9, 27, MACHINE_TYPE::HYBRID_A},
+    {"MT-303", 16, 24, MACHINE_TYPE::HYBRID_A},
+    {"MT-304", 16, 64, MACHINE_TYPE::HYBRID_B},
+    {"MT-305", 9, 45, MACHINE_TYPE::HYBRID_B},
+    {"QV-301", 4, 16, MACHINE_TYPE::HYBRID_A},
+    {"QV-302", 9, 27, MACHINE_TYPE::HYBRID_A},
+    {"QV-303", 16, 24, MACHINE_TYPE::HYBRID_A},
+    {"QV-304", 16, 64, MACHINE_TYPE::HYBRID_B},
+    {"QV-305", 9, 45, MACHINE_TYPE::HYBRID_B},
+    {"QV-306", 4, 24, MACHINE_TYPE::HYBRID_B},
+    {"MT-501", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"MT-502", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-501", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-502", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-503", 16, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-504", 8, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-505", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-506", 8, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-507", 16, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-508", 16, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-509", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-510", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-511", 8, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"QV-512", 16, kNoMax, MACHINE_TYPE::DVR_MODEL},
+}};
+
+template <typename Map>
+auto lookup(const Map &map, std::string_view name) -> typename Map::mapped_type
+{
+    // An unknown name gives the default without being stored: nothing ever
+    // enumerates the maps, so storing it would change nothing visible.
+    const auto it = map.find(name);
+    return it != map.end() ? it->second : typename Map::mapped_type{};
+}
+
+} // namespace
+
+void Catalogue::InitMaxBitRateMap()
+{
+    for (const Model &m : kModels) {
+        if (m.maxBitRateMbps != kNoMax)
+            MaxBitRateMap.insert_or_assign(std::string(m.name), m.maxBitRateMbps);
+    }
+}
+
+void Catalogue::InitChannelCountMap()
+{
+    for (const Model &m : kModels)
+        ChannelCountMap.insert_or_assign(std::string(m.name), m.channels);
+}
+
+void Catalogue::InitMachineTypeMap()
+{
+    for (const Model &m : kModels)
+        MachineTypeMap.insert_or_assign(std::string(m.name), m.type);
+}
+
+void Catalogue::InitModelLists()
+{
+    // Selector order: list 1 then list 2 of each page.
+    NVRModelList1 = {"MT-101", "MT-102", "MT-103"};
+    NVRModelList2 = {"MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"};
+    HYBRIDModelList1 = {"MT-301", "MT-302", "MT-303"};
+    HYBRIDModelList2 = {"MT-304", "MT-305"};
+    DVRModelList = {"MT-501", "MT-502"};
+}
+
+Catalogue Catalogue::build()
+{
+    Catalogue c;
+    c.InitMaxBitRateMap();
+    c.InitChannelCountMap();
+    c.InitMachineTypeMap();
+    c.InitModelLists();
+    return c;
+}
+
+int Catalogue::channelCount(std::string_view name) const
+{
+    return lookup(ChannelCountMap, name);
+}
+
+int Catalogue::maxBitRate(std::string_view name) const
+{
+    return lookup(MaxBitRateMap, name);
+}
+
+MACHINE_TYPE Catalogue::machineType(std::string_view name) const
+{
+    return lookup(MachineTypeMap, name);
+}
+
+} // namespace rp

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rp {
+
+// Which bitrate choices a model's channels offer. Only the NVR page tells
+// 0 from 1; the other values are stored but change nothing else.
+enum class MACHINE_TYPE : std::uint8_t {
+    NVR_4MBPS = 0,
+    NVR_8MBPS = 1,
+    DVR_MODEL = 2,
+    HYBRID_A = 3,
+    HYBRID_B = 4,
+};
+
+// All that is known about recorder models. Names are compared exactly,
+// byte for byte; a name the tables lack gives 0 (and NVR_4MBPS).
+struct Catalogue {
+    std::map<std::string, int, std::less<>> MaxBitRateMap;
+    std::map<std::string, int, std::less<>> ChannelCountMap;
+    std::map<std::string, MACHINE_TYPE, std::less<>> MachineTypeMap;
+    std::vector<std::string> NVRModelList1;
+    std::vector<std::string> NVRModelList2;
+    std::vector<std::string> HYBRIDModelList1;
+    std::vector<std::string> HYBRIDModelList2;
+    std::vector<std::string> DVRModelList;
+
+    void InitMaxBitRateMap();
+    void InitChannelCountMap();
+    void InitMachineTypeMap();
+    void InitModelLists();
+
+    // Builds everything in the order above.
+    static Catalogue build();
+
+    int channelCount(std::string_view name) const;
+    int maxBitRate(std::string_view name) const;
+    MACHINE_TYPE machineType(std::string_view name) const;
+};
+
+} // namespace rp

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "estimate/BitrateLine.h"
+#include "estimate/ReportTotals.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rp {
+
+// Stream bitrate in bit/s of a Hybrid quality text, by exact whole-text
+// match with the eleven choice texts; any other text gives 0.
+double HYBRIDQualityBitRate(std::string_view qualityText);
+
+struct HybridChannelInput {
+    bool enabled = false;
+    std::string cameraType; // "Analog-Camera", "IP-Camera" or anything typed
+    std::string quality;
+};
+
+struct HybridEstimateInput {
+    std::string modelName;
+    int channelCount = 0;                 // may exceed rows.size(); only given rows are read
+    std::vector<HybridChannelInput> rows; // channel 1 first
+    bool recordSubStream = false;
+    bool recordMobileStream = false;
+    double capacityGB = 0.0;
+    int maxBitRate = 0;                   // Mbit/s
+    std::string decimalSeparator = ".";
+};
+
+struct HybridEstimateResult {
+    std::vector<double> rowGBPerHour;  // one per channel taking part
+    std::vector<std::string> rowTexts; // "0.000"
+    ReportTotals totals;
+    double bitrateSum = 0.0;           // bit/s, the rows' own stream bitrates only
+    BitrateLine bitrate;               // compares bitrateSum / 1,000,000 with maxBitRate
+};
+
+HybridEstimateResult HybridEstimate(const HybridEstimateInput &input);
+
+} // namespace rp

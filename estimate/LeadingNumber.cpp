@@ -1,0 +1,111 @@
+#include "estimate/LeadingNumber.h"
+
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+namespace rp {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Decimal exponent of the leading non-zero digit of a mantissa such as
+// "0012.5" or ".0003": 1 and -4. Only called for a non-zero mantissa.
+long long leadingDigitExponent(std::string_view integerDigits, std::string_view fractionDigits)
+{
+    for (std::size_t i = 0; i < integerDigits.size(); ++i) {
+        if (integerDigits[i] != '0')
+            return static_cast<long long>(integerDigits.size() - i - 1);
+    }
+    for (std::size_t i = 0; i < fractionDigits.size(); ++i) {
+        if (fractionDigits[i] != '0')
+            return -static_cast<long long>(i + 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+double readLeadingNumber(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t mantissaBegin = pos;
+
+    const std::size_t integerEnd = skipDigits(text, pos);
+    const std::string_view integerDigits = text.substr(mantissaBegin, integerEnd - mantissaBegin);
+    pos = integerEnd;
+    std::string_view fractionDigits;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t fractionEnd = skipDigits(text, pos + 1);
+        fractionDigits = text.substr(pos + 1, fractionEnd - pos - 1);
+        pos = fractionEnd;
+    }
+    if (integerDigits.empty() && fractionDigits.empty())
+        return 0.0;
+
+    // An "e" counts only when digits follow it (after an optional sign). Its
+    // digits may run on without end; once the exponent outweighs any shift the
+    // mantissa's digits can give, its exact size no longer matters.
+    const long long exponentCap = static_cast<long long>(text.size()) + 400;
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t exponentPos = pos + 1;
+        bool exponentNegative = false;
+        if (exponentPos < text.size() && (text[exponentPos] == '+' || text[exponentPos] == '-')) {
+            exponentNegative = text[exponentPos] == '-';
+            ++exponentPos;
+        }
+        const std::size_t exponentEnd = skipDigits(text, exponentPos);
+        if (exponentEnd > exponentPos) {
+            for (std::size_t i = exponentPos; i < exponentEnd; ++i) {
+                if (exponent < exponentCap)
+                    exponent = exponent * 10 + (text[i] - '0');
+            }
+            if (exponentNegative)
+                exponent = -exponent;
+            pos = exponentEnd;
+        }
+    }
+
+    // from_chars takes a '-' but no '+', so the span starts at the sign only
+    // when it is a minus; it sees nothing but the digits validated above.
+    const char *first = text.data() + (negative ? mantissaBegin - 1 : mantissaBegin);
+    const char *last = text.data() + pos;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc{} && end == last)
+        return value;
+    if (ec == std::errc::result_out_of_range) {
+        const bool overflow = leadingDigitExponent(integerDigits, fractionDigits) + exponent >= 0;
+        const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return 0.0; // unreachable for a span of the grammar above
+}
+
+} // namespace rp

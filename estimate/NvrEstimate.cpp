@@ -1,0 +1,86 @@
+#include "estimate/NvrEstimate.h"
+
+#include "estimate/LeadingNumber.h"
+#include "estimate/NumberFormat.h"
+#include "estimate/Units.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace rp {
+
+namespace {
+
+bool isUnitLetter(char c)
+{
+    return c == 'M' || c == 'b' || c == 'p' || c == 's';
+}
+
+// These models record a lighter sub stream and earn the allowance for at
+// most four channels.
+bool isLightSubStreamModel(std::string_view model)
+{
+    return model == "QV-101" || model == "MT-102";
+}
+
+constexpr int kSubStreamKbps = 512;
+constexpr int kLightSubStreamKbps = 192;
+constexpr int kMobileStreamKbps = 100;
+constexpr int kAllowanceKbps = 16;
+constexpr int kCappedAllowanceChannels = 4;
+constexpr double kBitsPerMbit = 1'000'000;
+
+} // namespace
+
+double NVRChannelMbps(std::string_view text)
+{
+    // Cut the unit off: past any leading unit letters, the text ends at the
+    // next one. The number reader would stop there anyway.
+    std::size_t pos = 0;
+    while (pos < text.size() && isUnitLetter(text[pos]))
+        ++pos;
+    while (pos < text.size() && !isUnitLetter(text[pos]))
+        ++pos;
+    return readLeadingNumber(text.substr(0, pos));
+}
+
+NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
+{
+    const std::size_t rowCount =
+        std::min(static_cast<std::size_t>(std::max(input.channelCount, 0)), input.rows.size());
+    const bool light = isLightSubStreamModel(input.modelName);
+
+    double sub = 0.0;
+    if (input.recordSubStream)
+        sub = GBPerHour(1000.0 * (light ? kLightSubStreamKbps : kSubStreamKbps));
+    const double mobile = input.recordMobileStream ? GBPerHour(1000.0 * kMobileStreamKbps) : 0.0;
+
+    int enabled = 0;
+    for (std::size_t i = 0; i < rowCount; ++i)
+        enabled += input.rows[i].enabled ? 1 : 0;
+    const double allowance =
+        ChannelAllowanceGBPerHour(kAllowanceKbps, light ? std::min(enabled, kCappedAllowanceChannels) : enabled);
+
+    NvrEstimateResult result;
+    result.rowGBPerHour.reserve(rowCount);
+    result.rowTexts.reserve(rowCount);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        double row = 0.0;
+        if (input.rows[i].enabled) {
+            const double mbps = NVRChannelMbps(input.rows[i].bitrateText);
+            row = GBPerHour(mbps * kBitsPerMbit) + sub + mobile;
+            result.bitrateSumMbps += mbps;
+        }
+        sum += row;
+        result.rowGBPerHour.push_back(row);
+        result.rowTexts.push_back(formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
+    }
+
+    result.totals =
+        makeReportTotals(allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
+    result.bitrate = makeBitrateLine(result.bitrateSumMbps, input.maxBitRate, input.decimalSeparator);
+    return result;
+}
+
+} // namespace rp

@@ -1,0 +1,32 @@
+#include "estimate/ReportTotals.h"
+
+#include "estimate/NumberFormat.h"
+#include "estimate/Units.h"
+
+namespace rp {
+
+ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule rule,
+                              std::string_view decimalSeparator)
+{
+    ReportTotals totals;
+    totals.totalHour = totalHour;
+    totals.totalDay = totalHour * HoursPerDay;
+    totals.totalHourText = formatFloat(totals.totalHour, NumberPattern::ThreeDecimals, decimalSeparator);
+    totals.totalDayText = formatFloat(totals.totalDay, NumberPattern::ThreeDecimals, decimalSeparator);
+
+    // Nothing recorded: the disk never fills, and there is nothing to divide by.
+    if (totalHour == 0.0) {
+        totals.fullHoursText = std::string(UnlimitedRecordText);
+        totals.fullDaysText = std::string(UnlimitedRecordText);
+        return totals;
+    }
+    const double hours = capacityGB / totalHour;
+    const double days = rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
+    totals.fullHours = hours;
+    totals.fullDays = days;
+    totals.fullHoursText = formatFloat(hours, NumberPattern::ThreeDecimals, decimalSeparator);
+    totals.fullDaysText = formatFloat(days, NumberPattern::ThreeDecimals, decimalSeparator);
+    return totals;
+}
+
+} // namespace rp

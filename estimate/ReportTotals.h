@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rp {
+
+// Shown instead of a recording time when nothing is recorded.
+inline constexpr std::string_view UnlimitedRecordText = "MAX";
+
+// How the days until the disk is full follow from the hours: the network
+// pages multiply by the double nearest to 1/24, the DVR page divides by 24.
+// The two can differ in the last bit, so each page keeps its own.
+enum class FullDaysRule { TimesDaysPerHour, DividedByHoursPerDay };
+
+// The tail every report shares: totals per hour and per day, and how long
+// the usable disk lasts. Texts are in the "0.000" pattern.
+struct ReportTotals {
+    double totalHour = 0.0;
+    double totalDay = 0.0;
+    std::optional<double> fullHours; // absent when totalHour is exactly 0
+    std::optional<double> fullDays;
+    std::string totalHourText;
+    std::string totalDayText;
+    std::string fullHoursText; // "MAX" when fullHours is absent
+    std::string fullDaysText;
+};
+
+ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule rule,
+                              std::string_view decimalSeparator);
+
+} // namespace rp

@@ -1,0 +1,157 @@
+#include "catalogue/Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace rp {
+namespace {
+
+using T = MACHINE_TYPE;
+constexpr int kNoEntry = -1;
+
+struct ModelCase {
+    const char *name;
+    int channels;
+    int maxBitRate; // kNoEntry: DVR models have no limit entry
+    MACHINE_TYPE type;
+};
+
+constexpr std::array<ModelCase, 47> kExpectedModels = {{
+    {"MT-101", 4, 16, T::NVR_4MBPS},
+    {"MT-102", 16, 24, T::NVR_4MBPS},
+    {"MT-103", 9, 36, T::NVR_4MBPS},
+    {"MT-104", 4, 24, T::NVR_8MBPS},
+    {"MT-105", 4, 24, T::NVR_8MBPS},
+    {"MT-106", 9, 45, T::NVR_8MBPS},
+    {"MT-107", 9, 24, T::NVR_8MBPS},
+    {"MT-108", 16, 64, T::NVR_8MBPS},
+    {"MT-109", 25, 100, T::NVR_8MBPS},
+    {"QV-101", 16, 24, T::NVR_4MBPS},
+    {"QV-102", 4, 16, T::NVR_4MBPS},
+    {"QV-103", 4, 14, T::NVR_4MBPS},
+    {"QV-104", 9, 36, T::NVR_4MBPS},
+    {"QV-105", 25, 100, T::NVR_8MBPS},
+    {"QV-106", 16, 64, T::NVR_8MBPS},
+    {"QV-107", 9, 45, T::NVR_8MBPS},
+    {"QV-108", 6, 36, T::NVR_8MBPS},
+    {"QV-109", 12, 54, T::NVR_8MBPS},
+    {"QV-110", 16, 100, T::NVR_8MBPS},
+    {"QV-111", 4, 24, T::NVR_8MBPS},
+    {"QV-112", 4, 24, T::NVR_8MBPS},
+    {"QV-113", 9, 24, T::NVR_8MBPS},
+    {"MT-301", 4, 16, T::HYBRID_A},
+    {"MT-302", 9, 27, T::HYBRID_A},
+    {"MT-303", 16, 24, T::HYBRID_A},
+    {"MT-304", 16, 64, T::HYBRID_B},
+    {"MT-305", 9, 45, T::HYBRID_B},
+    {"QV-301", 4, 16, T::HYBRID_A},
+    {"QV-302", 9, 27, T::HYBRID_A},
+    {"QV-303", 16, 24, T::HYBRID_A},
+    {"QV-304", 16, 64, T::HYBRID_B},
+    {"QV-305", 9, 45, T::HYBRID_B},
+    {"QV-306", 4, 24, T::HYBRID_B},
+    {"MT-501", 4, kNoEntry, T::DVR_MODEL},
+    {"MT-502", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-501", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-502", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-503", 16, kNoEntry, T::DVR_MODEL},
+    {"QV-504", 8, kNoEntry, T::DVR_MODEL},
+    {"QV-505", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-506", 8, kNoEntry, T::DVR_MODEL},
+    {"QV-507", 16, kNoEntry, T::DVR_MODEL},
+    {"QV-508", 16, kNoEntry, T::DVR_MODEL},
+    {"QV-509", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-510", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-511", 8, kNoEntry, T::DVR_MODEL},
+    {"QV-512", 16, kNoEntry, T::DVR_MODEL},
+}};
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    const Catalogue catalogue = Catalogue::build();
+};
+
+TEST_F(CatalogueTest, EveryModelHasItsChannelsLimitAndType)
+{
+    for (const ModelCase &m : kExpectedModels) {
+        SCOPED_TRACE(m.name);
+        ASSERT_EQ(catalogue.ChannelCountMap.count(m.name), 1u);
+        EXPECT_EQ(catalogue.ChannelCountMap.at(m.name), m.channels);
+        ASSERT_EQ(catalogue.MachineTypeMap.count(m.name), 1u);
+        EXPECT_EQ(catalogue.MachineTypeMap.at(m.name), m.type);
+        if (m.maxBitRate == kNoEntry) {
+            EXPECT_EQ(catalogue.MaxBitRateMap.count(m.name), 0u);
+            EXPECT_EQ(catalogue.maxBitRate(m.name), 0);
+        } else {
+            ASSERT_EQ(catalogue.MaxBitRateMap.count(m.name), 1u);
+            EXPECT_EQ(catalogue.MaxBitRateMap.at(m.name), m.maxBitRate);
+            EXPECT_EQ(catalogue.maxBitRate(m.name), m.maxBitRate);
+        }
+        EXPECT_EQ(catalogue.channelCount(m.name), m.channels);
+        EXPECT_EQ(catalogue.machineType(m.name), m.type);
+    }
+}
+
+TEST_F(CatalogueTest, MapsHoldNoOtherNames)
+{
+    EXPECT_EQ(catalogue.ChannelCountMap.size(), 47u);
+    EXPECT_EQ(catalogue.MachineTypeMap.size(), 47u);
+    EXPECT_EQ(catalogue.MaxBitRateMap.size(), 33u);
+}
+
+TEST_F(CatalogueTest, ModelListsKeepSelectorOrder)
+{
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(catalogue.NVRModelList1, (Names{"MT-101", "MT-102", "MT-103"}));
+    EXPECT_EQ(catalogue.NVRModelList2,
+              (Names{"MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}));
+    EXPECT_EQ(catalogue.HYBRIDModelList1, (Names{"MT-301", "MT-302", "MT-303"}));
+    EXPECT_EQ(catalogue.HYBRIDModelList2, (Names{"MT-304", "MT-305"}));
+    EXPECT_EQ(catalogue.DVRModelList, (Names{"MT-501", "MT-502"}));
+}
+
+// The list a model sits in decides nothing by itself, but the split must agree
+// with its type, or the NVR page would offer the wrong bitrates.
+TEST_F(CatalogueTest, ListSplitFollowsMachineType)
+{
+    const struct {
+        const std::vector<std::string> &list;
+        MACHINE_TYPE type;
+        bool hasLimit;
+    } lists[] = {
+        {catalogue.NVRModelList1, T::NVR_4MBPS, true},
+        {catalogue.NVRModelList2, T::NVR_8MBPS, true},
+        {catalogue.HYBRIDModelList1, T::HYBRID_A, true},
+        {catalogue.HYBRIDModelList2, T::HYBRID_B, true},
+        {catalogue.DVRModelList, T::DVR_MODEL, false},
+    };
+    for (const auto &l : lists) {
+        for (const std::string &name : l.list) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(catalogue.machineType(name), l.type);
+            EXPECT_GT(catalogue.channelCount(name), 0);
+            EXPECT_EQ(catalogue.MaxBitRateMap.count(name), l.hasLimit ? 1u : 0u);
+        }
+    }
+}
+
+TEST_F(CatalogueTest, UnknownNamesGiveDefaults)
+{
+    const std::string unknown[] = {
+        "",          "mt-101",  "Mt-101", " MT-101", "MT-101 ", "MT-101\t", "MT-",
+        "MT-10",     "MT",      "MT-1010", "MT_101", "QV-100",  "QV-513",
+        std::string("MT-101\0", 7),
+    };
+    for (const std::string &name : unknown) {
+        SCOPED_TRACE("\"" + name + "\"");
+        EXPECT_EQ(catalogue.channelCount(name), 0);
+        EXPECT_EQ(catalogue.maxBitRate(name), 0);
+        EXPECT_EQ(catalogue.machineType(name), T::NVR_4MBPS);
+    }
+}
+
+} // namespace
+} // namespace rp

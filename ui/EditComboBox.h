@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+#include <span>
+#include <string_view>
+
+// An editable drop-down that behaves as the window's handlers expect:
+// - a pick or an edit by the user raises changed() (each keystroke is a change),
+//   and the text the handler reads is exactly what the user typed: no inline
+//   completion, no insertion of typed texts into the list;
+// - text set by code raises nothing;
+// - appending items or clearing them never changes the text shown.
+class EditComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit EditComboBox(QWidget *parent = nullptr);
+
+    QString text() const { return currentText(); }
+    std::string textUtf8() const { return currentText().toStdString(); }
+    void setText(const QString &text);
+
+    template <std::size_t N>
+    void addChoices(const std::array<std::string_view, N> &choices)
+    {
+        addChoices(std::span<const std::string_view>(choices.data(), N));
+    }
+    void addChoices(std::span<const std::string_view> choices);
+    void clearItems();
+
+    // Clears the list, then fills it and shows its first entry, all without a
+    // change event: what a model or camera change does to a row selector.
+    template <std::size_t N>
+    void resetChoices(const std::array<std::string_view, N> &choices)
+    {
+        clearItems();
+        addChoices(choices);
+        setText(QString::fromUtf8(choices.front().data(), qsizetype(choices.front().size())));
+    }
+
+signals:
+    void changed();
+
+private:
+    bool m_settingByCode = false;
+};

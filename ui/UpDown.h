@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// A horizontal up-down: two arrow buttons, left steps down and right steps up,
+// no edit field. It steps and wraps its own position before clicked() is
+// raised; a position set by code raises nothing.
+class UpDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Button { Prev, Next };
+
+    explicit UpDown(QWidget *parent = nullptr);
+
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    int position() const { return m_position; }
+    bool wrap() const { return m_wrap; }
+
+    void setMin(int min) { m_min = min; }
+    void setMax(int max) { m_max = max; }
+    void setPosition(int position) { m_position = position; }
+    void setWrap(bool wrap) { m_wrap = wrap; }
+
+    // What a press of the arrow does, for the keyboard and for tests.
+    void step(Button button);
+
+signals:
+    void clicked(UpDown::Button button);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QToolButton *m_prev;
+    QToolButton *m_next;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    bool m_wrap = false;
+};
