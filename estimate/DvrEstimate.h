@@ -1,0 +1,77 @@
+#pragma once
+
+#include "estimate/ReportTotals.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rp {
+
+// Base data rates in bit/s, row by resolution ("D1", "Half-D1", "CIF"),
+// column by quality ("Best" .. "Low"). Models with fewer than 16 channels:
+inline constexpr std::array<std::array<double, 5>, 3> DVRBitRateTable = {{
+    {4194304, 3145728, 2097152, 1048576, 524288},
+    {2097152, 1572864, 1048576, 524288, 262144},
+    {1048576, 786432, 524288, 262144, 131072},
+}};
+// Models with 16 or more channels record D1 at other rates:
+inline constexpr std::array<std::array<double, 5>, 3> DVRBitRateTable16CH = {{
+    {3145728, 2621440, 2097152, 1572864, 1048576},
+    {2097152, 1572864, 1048576, 524288, 262144},
+    {1048576, 786432, 524288, 262144, 131072},
+}};
+// Mobile-stream rate by quality; the last is a plain 25000, not a power of two.
+inline constexpr std::array<double, 5> DVRMobileBitRates = {786432, 524288, 262144, 32768, 25000};
+
+// Lookups by exact choice text; a text that is not listed gives 0.
+double DVRMobileBitRate(std::string_view quality);
+double DVRBitRate(std::string_view quality, std::string_view resolution);
+double DVRBitRate16CH(std::string_view quality, std::string_view resolution);
+double DVRCIFWeight(std::string_view resolution); // D1 4, Half-D1 2, CIF 1
+
+// Recording performance in CIF: 240 / 960 (NTSC), 200 / 800 (PAL), the
+// larger for 16 or more channels.
+double DVRMaxRecordingCIF(int channelCount, bool pal);
+
+// A third of the base rate is fixed; the rest grows with the frame rate up to
+// the full rate at 30 (NTSC) or 25 (PAL) fps. fps is not clamped.
+double DVRFrameRateBitRate(double base, double fps, bool pal);
+
+// Frame rate shown by a row's panel; 0 for an empty or non-numeric text.
+double DVRPanelFps(std::string_view panelText);
+
+struct DvrChannelInput {
+    bool enabled = false;
+    std::string resolution;
+    std::string quality;
+    double fps = 0.0;
+};
+
+struct DvrEstimateInput {
+    int channelCount = 0;              // N; rows beyond it, or beyond rows.size(), take no part
+    bool pal = false;
+    bool recordMobileStream = false;
+    // Check boxes of channels 1 to 4, read even when N is below 4: they alone
+    // decide the channel allowance.
+    std::array<bool, 4> firstFourEnabled{};
+    std::vector<DvrChannelInput> rows; // channel 1 first
+    double capacityGB = 0.0;
+    std::string decimalSeparator = ".";
+};
+
+struct DvrEstimateResult {
+    std::vector<double> rowGBPerHour;  // one per channel taking part
+    std::vector<std::string> rowTexts; // "0.000"
+    double totalCIF = 0.0;
+    int maxCIF = 0;
+    bool overLimit = false;            // totalCIF above maxCIF: red line and warning
+    std::string cifLineText;           // "240.0CIF / 240.0CIF"
+    std::string warningText;           // names maxCIF in "0"
+    ReportTotals totals;
+};
+
+DvrEstimateResult DvrEstimate(const DvrEstimateInput &input);
+
+} // namespace rp

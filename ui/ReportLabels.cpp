@@ -1,0 +1,25 @@
+#include "ui/ReportLabels.h"
+
+#include <QLabel>
+#include <QPalette>
+
+void ReportLabels::writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal,
+                               QLabel *dayTotal, QLabel *fullRecordHours, QLabel *fullRecordDays)
+{
+    hourTotal->setText(text(totals.totalHourText));
+    dayTotal->setText(text(totals.totalDayText));
+    fullRecordHours->setText(text(totals.fullHoursText));
+    fullRecordDays->setText(text(totals.fullDaysText));
+}
+
+void ReportLabels::setLimitColour(QLabel *label, bool overLimit)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, overLimit ? QColor(Qt::red) : QColor(Qt::black));
+    label->setPalette(palette);
+}
+
+bool ReportLabels::isRed(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText) == QColor(Qt::red);
+}
