@@ -1,5 +1,6 @@
 #include "ui/UpDown.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -18,6 +19,13 @@ UpDown::UpDown(QWidget *parent)
     m_prev->setAutoRepeat(true);
     m_next->setAutoRepeat(true);
     setFocusPolicy(Qt::StrongFocus);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_prev);
+    layout->addWidget(m_next);
+    m_prev->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_next->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_prev, &QToolButton::clicked, this, [this] { step(Button::Prev); });
     connect(m_next, &QToolButton::clicked, this, [this] { step(Button::Next); });
 }
@@ -54,10 +62,3 @@ void UpDown::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void UpDown::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const int half = width() / 2;
-    m_prev->setGeometry(0, 0, half, height());
-    m_next->setGeometry(half, 0, width() - half, height());
-}

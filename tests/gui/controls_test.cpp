@@ -1,0 +1,226 @@
+// The control layer: each kind of control behaves as the window's handlers expect.
+
+#include "tests/gui/TestSupport.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace testsupport;
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingRaisesOneChangePerKeystrokeWithTheTypedText();
+    void typedTextIsNeverCompletedOrInserted();
+    void textSetByCodeRaisesNothing();
+    void pickingAnItemRaisesAChange();
+    void itemChangesKeepTheShownText_data();
+    void itemChangesKeepTheShownText();
+    void resetChoicesShowsTheFirstItemSilently();
+    void upDownStepsAndWraps_data();
+    void upDownStepsAndWraps();
+    void upDownStepsBeforeItsClickEvent();
+    void upDownArrowsAndKeys();
+    void upDownPositionSetByCodeRaisesNothing();
+    void panelShowsItsCaption();
+    void warningBoxIsModalOwnedTitledWithOneButtonAndNoIcon();
+};
+
+void ControlsTest::typingRaisesOneChangePerKeystrokeWithTheTypedText()
+{
+    EditComboBox box;
+    box.addItem("MT-101");
+    box.setText(QString());
+    QStringList seen;
+    connect(&box, &EditComboBox::changed, [&] { seen << box.text(); });
+    typeInto(&box, "MT-1");
+    QCOMPARE(seen, (QStringList{"M", "MT", "MT-", "MT-1"}));
+}
+
+void ControlsTest::typedTextIsNeverCompletedOrInserted()
+{
+    EditComboBox box;
+    box.addItems({"MT-101", "MT-104"});
+    box.setText(QString());
+    QStringList seen;
+    connect(&box, &EditComboBox::changed, [&] { seen << box.text(); });
+    typeInto(&box, "mt-104");
+    QCOMPARE(seen.last(), QString("mt-104"));
+    typeInto(&box, "MT-10");
+    QCOMPARE(box.text(), QString("MT-10"));
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    QCOMPARE(box.count(), 2);
+    QCOMPARE(box.text(), QString("MT-10"));
+}
+
+void ControlsTest::textSetByCodeRaisesNothing()
+{
+    EditComboBox box;
+    box.addItems({"a", "b"});
+    QSignalSpy changes(&box, &EditComboBox::changed);
+    box.setText("typed by code");
+    box.setText("a");
+    box.setText(QString());
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(box.text(), QString());
+}
+
+void ControlsTest::pickingAnItemRaisesAChange()
+{
+    EditComboBox box;
+    box.addItems({"D1", "Half-D1", "CIF"});
+    box.setText("D1");
+    QStringList seen;
+    connect(&box, &EditComboBox::changed, [&] { seen << box.text(); });
+    pick(&box, "CIF");
+    QCOMPARE(seen, QStringList{"CIF"});
+}
+
+void ControlsTest::itemChangesKeepTheShownText_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("typed text in no list") << QString("2.5Mbps");
+    QTest::newRow("text equal to an item") << QString("1.0Mbps");
+}
+
+void ControlsTest::itemChangesKeepTheShownText()
+{
+    QFETCH(QString, shown);
+    EditComboBox box;
+    QSignalSpy changes(&box, &EditComboBox::changed);
+    box.setText(shown);
+    box.addChoices(std::array<std::string_view, 2>{"1.0Mbps", "2.0Mbps"});
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.count(), 2);
+    box.clearItems();
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.count(), 0);
+    box.addChoices(std::array<std::string_view, 1>{"8.0Mbps"});
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(changes.count(), 0);
+}
+
+void ControlsTest::resetChoicesShowsTheFirstItemSilently()
+{
+    EditComboBox box;
+    box.addItems({"old", "older"});
+    box.setText("typed");
+    QSignalSpy changes(&box, &EditComboBox::changed);
+    box.resetChoices(std::array<std::string_view, 3>{"D1", "Half-D1", "CIF"});
+    QCOMPARE(box.count(), 3);
+    QCOMPARE(box.itemText(0), QString("D1"));
+    QCOMPARE(box.text(), QString("D1"));
+    QCOMPARE(changes.count(), 0);
+}
+
+void ControlsTest::upDownStepsAndWraps_data()
+{
+    QTest::addColumn<int>("max");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("up within range") << 30 << true << 15 << true << 16;
+    QTest::newRow("down within range") << 30 << true << 15 << false << 14;
+    QTest::newRow("up from max wraps to min") << 30 << true << 30 << true << 0;
+    QTest::newRow("down from min wraps to max") << 30 << true << 0 << false << 30;
+    QTest::newRow("down from min wraps to a lowered max") << 25 << true << 0 << false << 25;
+    QTest::newRow("up from max without wrap stays") << 30 << false << 30 << true << 30;
+    QTest::newRow("down from min without wrap stays") << 30 << false << 0 << false << 0;
+}
+
+void ControlsTest::upDownStepsAndWraps()
+{
+    QFETCH(int, max);
+    QFETCH(bool, wrap);
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(int, expected);
+    UpDown upDown;
+    upDown.setMin(0);
+    upDown.setMax(max);
+    upDown.setWrap(wrap);
+    upDown.setPosition(start);
+    upDown.step(up ? UpDown::Button::Next : UpDown::Button::Prev);
+    QCOMPARE(upDown.position(), expected);
+}
+
+void ControlsTest::upDownStepsBeforeItsClickEvent()
+{
+    UpDown upDown;
+    upDown.setMax(30);
+    upDown.setWrap(true);
+    upDown.setPosition(30);
+    int seenPosition = -1;
+    UpDown::Button seenButton = UpDown::Button::Prev;
+    connect(&upDown, &UpDown::clicked, [&](UpDown::Button button) {
+        seenPosition = upDown.position();
+        seenButton = button;
+    });
+    upDown.step(UpDown::Button::Next);
+    QCOMPARE(seenPosition, 0);
+    QVERIFY(seenButton == UpDown::Button::Next);
+}
+
+void ControlsTest::upDownArrowsAndKeys()
+{
+    UpDown upDown;
+    upDown.resize(35, 24);
+    upDown.show();
+    upDown.setMax(30);
+    upDown.setWrap(true);
+    upDown.setPosition(10);
+    const auto arrows = upDown.findChildren<QToolButton *>();
+    QCOMPARE(arrows.size(), 2);
+    QToolButton *left = arrows[0]->arrowType() == Qt::LeftArrow ? arrows[0] : arrows[1];
+    QToolButton *right = left == arrows[0] ? arrows[1] : arrows[0];
+    QVERIFY(left->geometry().center().x() < right->geometry().center().x());
+    QTest::mouseClick(right, Qt::LeftButton);
+    QCOMPARE(upDown.position(), 11);
+    QTest::mouseClick(left, Qt::LeftButton);
+    QTest::mouseClick(left, Qt::LeftButton);
+    QCOMPARE(upDown.position(), 9);
+    QTest::keyClick(&upDown, Qt::Key_Right);
+    QCOMPARE(upDown.position(), 10);
+    QTest::keyClick(&upDown, Qt::Key_Left);
+    QCOMPARE(upDown.position(), 9);
+}
+
+void ControlsTest::upDownPositionSetByCodeRaisesNothing()
+{
+    UpDown upDown;
+    QSignalSpy clicks(&upDown, &UpDown::clicked);
+    upDown.setPosition(7);
+    upDown.setMax(25);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(upDown.position(), 7);
+}
+
+void ControlsTest::panelShowsItsCaption()
+{
+    Panel panel;
+    panel.setCaption("15");
+    QCOMPARE(panel.caption(), QString("15"));
+    QCOMPARE(panel.text(), QString("15"));
+}
+
+void ControlsTest::warningBoxIsModalOwnedTitledWithOneButtonAndNoIcon()
+{
+    QWidget owner;
+    WarningRecorder recorder;
+    WarningBox::show(&owner, "Total Bitrate is 24.0Mbps, please reset.");
+    QCOMPARE(recorder.seen().size(), std::size_t(1));
+    const auto &box = recorder.seen().front();
+    QCOMPARE(box.title, QString("Warning"));
+    QCOMPARE(box.text, QString("Total Bitrate is 24.0Mbps, please reset."));
+    QCOMPARE(box.owner, &owner);
+    QVERIFY(box.modal);
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
