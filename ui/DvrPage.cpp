@@ -1,5 +1,252 @@
 #include "app/TForm1.h"
 
+#include "catalogue/ChoiceLists.h"
+#include "estimate/DvrEstimate.h"
+#include "ui/EditComboBox.h"
+#include "ui/Panel.h"
+#include "ui/ReportLabels.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NtscMaxFps = 30;
+constexpr int PalMaxFps = 25;
+
+// The recording performance at D1 (4 CIF per frame) that the initial frame
+// rates share out: 240 CIF below 16 channels, 960 CIF from 16 on.
+struct InitialFrameRates {
+    int base = 0;
+    int rem = 0;
+};
+
+InitialFrameRates initialFrameRates(int channelCount)
+{
+    // No rows, nothing to share out: an unknown name (each keystroke of a
+    // name being typed) must not divide by zero.
+    if (channelCount <= 0)
+        return {};
+    const int totalCIF = channelCount < 16 ? 240 : 960;
+    const int totalFps = totalCIF / 4;
+    return {totalCIF / (4 * channelCount), totalFps % channelCount};
+}
+
+QString decimal(int value)
+{
+    return QString::number(value);
+}
+
+// Lowers every frame rate above the video system's limit and narrows the
+// ranges to it; rates below the limit are kept.
+void limitFrameRates(TForm1 &form, int limit)
+{
+    for (int i = 1; i <= form.selectedChannelCount(); ++i) {
+        UpDown *up = form.DVRCHFPSUPs[i];
+        if (up->position() > limit) {
+            up->setPosition(limit);
+            form.DVRFPSPanels[i]->setCaption(decimal(up->position()));
+        }
+        up->setMin(0);
+        up->setMax(limit);
+    }
+    UpDown *all = form.DVRSelectALLFPSUP;
+    if (all->position() > limit) {
+        all->setPosition(limit);
+        form.DVRSelectALLFPSPanel->setCaption(decimal(limit));
+    }
+    all->setMin(0);
+    all->setMax(limit);
+}
+
+} // namespace
+
 void TForm1::bindDvrPage()
 {
+    connect(DVRMachineComboBox, &EditComboBox::changed, this, &TForm1::DVRMachineComboBoxChange);
+    for (int i = 1; i <= PageRowCount; ++i) {
+        UpDown *up = DVRCHFPSUPs[i];
+        connect(up, &UpDown::clicked, this,
+                [this, up](UpDown::Button button) { DVRCHFPSUPClick(up, button); });
+    }
+    connect(DVRSelectALLFPSUP, &UpDown::clicked, this,
+            [this](UpDown::Button button) { DVRCHFPSUPClick(DVRSelectALLFPSUP, button); });
+    connect(DVRSetAllResolutionButton, &QPushButton::clicked, this,
+            &TForm1::DVRSetAllResolutionButtonClick);
+    connect(DVRSetAllQualityButton, &QPushButton::clicked, this,
+            &TForm1::DVRSetAllQualityButtonClick);
+    connect(DVRSelectALLFPSBtn, &QPushButton::clicked, this, &TForm1::DVRSelectALLFPSBtnClick);
+    connect(DVRSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::DVRSetAllCheckBoxClick);
+    // A radio button's click runs when it becomes checked, by the user or by code.
+    connect(DVRNTSCRB, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            DVRNTSCRBClick();
+    });
+    connect(DVRPALRB, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            DVRPALRBClick();
+    });
+    connect(DVRCalculateBtn, &QPushButton::clicked, this, &TForm1::DVRCalculateBtnClick);
+}
+
+void TForm1::DVRMachineComboBoxChange()
+{
+    if (activePageName() != QLatin1String("DVR_Page"))
+        return;
+
+    for (QWidget *w : std::initializer_list<QWidget *>{DVRResolutionLabel, DVRQualityLabel,
+                                                       DVRFPSLabel, DVRHourInfoLabel1,
+                                                       DVRSetAllGroup})
+        w->setVisible(true);
+
+    DVRSelectALLResolution->clearItems();
+    DVRSelectALLQuality->clearItems();
+
+    // Runs DVRNTSCRBClick, over the previous model's rows, when PAL was chosen.
+    DVRNTSCRB->setChecked(true);
+    PALSelected = false;
+
+    SelectedMachine = DVRMachineComboBox->textUtf8();
+    // The page has 16 rows; a typed name of a larger model gets all of them.
+    const int n = std::clamp(m_catalogue.channelCount(SelectedMachine), 0, int(PageRowCount));
+    SelectedChannelCount = n;
+
+    const InitialFrameRates rates = initialFrameRates(n);
+
+    for (int i = 1; i <= PageRowCount; ++i) {
+        DVRCheckBoxes[i]->setVisible(false);
+        DVRCheckBoxes[i]->setChecked(false);
+        DVRResolutionComboBoxes[i]->setVisible(false);
+        DVRResolutionComboBoxes[i]->clearItems();
+        DVRQualityComboBoxes[i]->setVisible(false);
+        DVRQualityComboBoxes[i]->clearItems();
+        DVRCHFPSUPs[i]->setVisible(false);
+        DVRCHFPSUPs[i]->setPosition(0);
+        DVRFPSPanels[i]->setVisible(false);
+        DVRFPSPanels[i]->setCaption(QString());
+        DVRHourDataLabels[i]->setVisible(false);
+        DVRHourDataLabels[i]->setText(QString());
+    }
+
+    for (int i = 1; i <= n; ++i) {
+        DVRCheckBoxes[i]->setVisible(true);
+        DVRCheckBoxes[i]->setChecked(true);
+        DVRResolutionComboBoxes[i]->setVisible(true);
+        DVRResolutionComboBoxes[i]->addChoices(rp::DVRResolutionItems);
+        DVRResolutionComboBoxes[i]->setText(QStringLiteral("D1"));
+        DVRQualityComboBoxes[i]->setVisible(true);
+        DVRQualityComboBoxes[i]->addChoices(rp::DVRQualityItems);
+        DVRQualityComboBoxes[i]->setText(QStringLiteral("Best"));
+        UpDown *up = DVRCHFPSUPs[i];
+        up->setVisible(true);
+        up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
+        up->setMin(0);
+        up->setMax(NtscMaxFps);
+        DVRFPSPanels[i]->setVisible(true);
+        DVRFPSPanels[i]->setCaption(decimal(up->position()));
+    }
+
+    DVRSelectALLResolution->addChoices(rp::DVRResolutionItems);
+    DVRSelectALLResolution->setText(QStringLiteral("D1"));
+    DVRSelectALLQuality->addChoices(rp::DVRQualityItems);
+    DVRSelectALLQuality->setText(QStringLiteral("Best"));
+
+    DVRSelectALLFPSPanel->setCaption(decimal(rates.base));
+    DVRSelectALLFPSUP->setPosition(DVRSelectALLFPSPanel->caption().toInt());
+}
+
+void TForm1::DVRCHFPSUPClick(QObject *sender, UpDown::Button /*button: already stepped*/)
+{
+    for (int i = 1; i <= PageRowCount; ++i) {
+        if (sender == DVRCHFPSUPs[i]) {
+            DVRFPSPanels[i]->setCaption(decimal(DVRCHFPSUPs[i]->position()));
+            break;
+        }
+    }
+    if (sender == DVRSelectALLFPSUP)
+        DVRSelectALLFPSPanel->setCaption(decimal(DVRSelectALLFPSUP->position()));
+}
+
+void TForm1::DVRSetAllResolutionButtonClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        DVRResolutionComboBoxes[i]->setText(DVRSelectALLResolution->text());
+}
+
+void TForm1::DVRSetAllQualityButtonClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        DVRQualityComboBoxes[i]->setText(DVRSelectALLQuality->text());
+}
+
+void TForm1::DVRSetAllCheckBoxClick()
+{
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        DVRCheckBoxes[i]->setChecked(DVRSetAllCheckBox->isChecked());
+}
+
+void TForm1::DVRSelectALLFPSBtnClick()
+{
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        DVRCHFPSUPs[i]->setPosition(DVRSelectALLFPSUP->position());
+        DVRFPSPanels[i]->setCaption(DVRSelectALLFPSPanel->caption());
+    }
+}
+
+void TForm1::DVRNTSCRBClick()
+{
+    PALSelected = false;
+    limitFrameRates(*this, NtscMaxFps);
+}
+
+void TForm1::DVRPALRBClick()
+{
+    PALSelected = true;
+    limitFrameRates(*this, PalMaxFps);
+}
+
+void TForm1::DVRCalculateBtnClick()
+{
+    if (activePageName() != QLatin1String("DVR_Page") || SelectedMachine.empty())
+        return;
+    DVRReportGroupBox->setVisible(true);
+
+    const int n = SelectedChannelCount;
+    rp::DvrEstimateInput input;
+    input.channelCount = n;
+    input.pal = PALSelected;
+    input.recordMobileStream = DVRRecordMobileStreamCheckBox->isChecked();
+    // The allowance counts the first four boxes whatever the model's size.
+    for (int i = 1; i <= 4; ++i)
+        input.firstFourEnabled[std::size_t(i - 1)] = DVRCheckBoxes[i]->isChecked();
+    input.rows.reserve(std::size_t(n));
+    for (int i = 1; i <= n; ++i) {
+        input.rows.push_back({DVRCheckBoxes[i]->isChecked(),
+                              DVRResolutionComboBoxes[i]->textUtf8(),
+                              DVRQualityComboBoxes[i]->textUtf8(),
+                              rp::DVRPanelFps(DVRFPSPanels[i]->caption().toStdString())});
+    }
+    input.capacityGB = DiskCapacityGB();
+    input.decimalSeparator = decimalSeparator();
+
+    const rp::DvrEstimateResult result = rp::DvrEstimate(input);
+
+    ReportLabels::writeRows(DVRHourDataLabels, result.rowTexts);
+    DVRTotalCIFValueLabel->setText(ReportLabels::text(result.cifLineText));
+    ReportLabels::setLimitColour(DVRTotalCIFValueLabel, result.overLimit);
+    // The box comes before the totals: they are written once it is closed.
+    if (result.overLimit)
+        showWarning(ReportLabels::text(result.warningText));
+
+    ReportLabels::writeTotals(result.totals, DVRHourTotalDataValueLabel, DVRDayTotalDataValueLabel,
+                              DVRFullRecordTimeValueLabel, DVRFullRecordDayValueLabel);
 }

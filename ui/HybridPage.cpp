@@ -1,5 +1,172 @@
 #include "app/TForm1.h"
 
+#include "catalogue/ChoiceLists.h"
+#include "estimate/HybridEstimate.h"
+#include "ui/EditComboBox.h"
+#include "ui/ReportLabels.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+namespace {
+
+// The quality choices a camera-type text selects; any other text selects none.
+std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
+{
+    const std::string type = cameraType.toStdString();
+    if (type == rp::CameraTypeItems[0])
+        return rp::HYBRIDAnalogQualityItems;
+    if (type == rp::CameraTypeItems[1])
+        return rp::HYBRIDIPQualityItems;
+    return {};
+}
+
+// Refills a quality selector for its camera type, keeping its text. False,
+// and the selector untouched, when the text names no camera type.
+bool refillQualityChoices(EditComboBox *quality, const QString &cameraType)
+{
+    const std::span<const std::string_view> choices = qualityChoicesFor(cameraType);
+    if (choices.empty())
+        return false;
+    quality->clearItems();
+    quality->addChoices(choices);
+    return true;
+}
+
+QString firstOf(std::span<const std::string_view> choices)
+{
+    return QString::fromUtf8(choices.front().data(), qsizetype(choices.front().size()));
+}
+
+} // namespace
+
 void TForm1::bindHybridPage()
 {
+    connect(HYBRIDMachineComboBox, &EditComboBox::changed, this,
+            &TForm1::HYBRIDMachineComboBoxChange);
+    auto bindCameraChange = [this](EditComboBox *box) {
+        connect(box, &EditComboBox::changed, this, [this, box] { HYBRIDCameraComboBoxChange(box); });
+    };
+    // The DVR resolution selectors share the handler, which ignores them.
+    for (int channel = 1; channel <= PageRowCount; ++channel) {
+        bindCameraChange(HYBRIDCameraComboBoxes[channel]);
+        bindCameraChange(DVRResolutionComboBoxes[channel]);
+    }
+    bindCameraChange(HYBRIDSelectALLCameraComboBox);
+    connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
+    connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
+    connect(HYBRIDCalculateBtn, &QPushButton::clicked, this, &TForm1::HYBRIDCalculateBtnClick);
+}
+
+void TForm1::HYBRIDMachineComboBoxChange()
+{
+    if (activePageName() != QLatin1String("Hybrid_Page"))
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{HYBRIDCameraLabel, HYBRIDQualityLabel,
+                                                       HYBRIDHourInfoLabel1, HYBRIDSetAllGroup})
+        w->setVisible(true);
+    HYBRIDSelectALLCameraComboBox->clearItems();
+    HYBRIDSelectALLComboBox->clearItems();
+    SelectedMachine = HYBRIDMachineComboBox->textUtf8();
+    // The page has 16 rows; a typed name of a larger (NVR) model uses all of them.
+    SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, PageRowCount);
+
+    for (int i = 1; i <= PageRowCount; ++i) {
+        HYBRIDCheckBoxes[i]->setVisible(false);
+        HYBRIDCheckBoxes[i]->setChecked(false);
+        HYBRIDComboBoxes[i]->setVisible(false);
+        HYBRIDComboBoxes[i]->clearItems();
+        HYBRIDCameraComboBoxes[i]->setVisible(false);
+        HYBRIDCameraComboBoxes[i]->clearItems();
+        HYBRIDHourDataLabels[i]->setVisible(false);
+        HYBRIDHourDataLabels[i]->setText(QString());
+    }
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        HYBRIDCheckBoxes[i]->setVisible(true);
+        HYBRIDCheckBoxes[i]->setChecked(true);
+        HYBRIDComboBoxes[i]->setVisible(true);
+        HYBRIDComboBoxes[i]->resetChoices(rp::HYBRIDAnalogQualityItems);
+        HYBRIDCameraComboBoxes[i]->setVisible(true);
+        HYBRIDCameraComboBoxes[i]->resetChoices(rp::CameraTypeItems);
+    }
+    HYBRIDSelectALLCameraComboBox->resetChoices(rp::CameraTypeItems);
+    HYBRIDSelectALLComboBox->resetChoices(rp::HYBRIDAnalogQualityItems);
+}
+
+void TForm1::HYBRIDCameraComboBoxChange(QObject *sender)
+{
+    EditComboBox *camera = nullptr;
+    EditComboBox *target = nullptr;
+    if (sender == HYBRIDSelectALLCameraComboBox) {
+        camera = HYBRIDSelectALLCameraComboBox;
+        target = HYBRIDSelectALLComboBox;
+    }
+    for (int i = 1; !target && i <= PageRowCount; ++i) {
+        if (sender == HYBRIDCameraComboBoxes[i]) {
+            camera = HYBRIDCameraComboBoxes[i];
+            target = HYBRIDComboBoxes[i];
+        }
+    }
+    if (!target)
+        return;
+    // Whatever the target held, a recognised camera type starts it at its first quality.
+    const QString cameraType = camera->text();
+    if (refillQualityChoices(target, cameraType))
+        target->setText(firstOf(qualityChoicesFor(cameraType)));
+}
+
+void TForm1::HYBRIDSetAllButtonClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    const QString cameraType = HYBRIDSelectALLCameraComboBox->text();
+    const QString quality = HYBRIDSelectALLComboBox->text();
+    // Texts are copied as they stand, typed ones too; a quality need not suit its camera.
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        HYBRIDCameraComboBoxes[i]->setText(cameraType);
+        refillQualityChoices(HYBRIDComboBoxes[i], cameraType);
+        HYBRIDComboBoxes[i]->setText(quality);
+    }
+}
+
+void TForm1::HYBRIDSetAllCheckBoxClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        HYBRIDCheckBoxes[i]->setChecked(HYBRIDSetAllCheckBox->isChecked());
+}
+
+void TForm1::HYBRIDCalculateBtnClick()
+{
+    if (activePageName() != QLatin1String("Hybrid_Page") || SelectedMachine.empty())
+        return;
+    HYBRIDReportGroupBox->setVisible(true);
+
+    rp::HybridEstimateInput input;
+    input.modelName = SelectedMachine;
+    input.channelCount = SelectedChannelCount;
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        input.rows.push_back({HYBRIDCheckBoxes[i]->isChecked(), HYBRIDCameraComboBoxes[i]->textUtf8(),
+                              HYBRIDComboBoxes[i]->textUtf8()});
+    }
+    input.recordSubStream = HYBRIDRecordSubStreamCheckBox->isChecked();
+    input.recordMobileStream = HYBRIDRecordMobileStreamCheckBox->isChecked();
+    input.capacityGB = DiskCapacityGB();
+    input.maxBitRate = catalogue().maxBitRate(SelectedMachine);
+    input.decimalSeparator = decimalSeparator();
+    const rp::HybridEstimateResult result = rp::HybridEstimate(input);
+
+    ReportLabels::writeRows(HYBRIDHourDataLabels, result.rowTexts);
+    ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel, HYBRIDDayTotalDataValueLabel,
+                              HYBRIDFullRecordTimeValueLabel, HYBRIDFullRecordDayValueLabel);
+    ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
+    if (result.bitrate.overLimit)
+        showWarning(ReportLabels::text(result.bitrate.warningText));
 }

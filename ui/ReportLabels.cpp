@@ -19,6 +19,18 @@ void ReportLabels::setLimitColour(QLabel *label, bool overLimit)
     label->setPalette(palette);
 }
 
+void ReportLabels::writeRow(QLabel *label, const std::string &text)
+{
+    label->setVisible(true);
+    label->setText(ReportLabels::text(text));
+}
+
+void ReportLabels::writeBitrateLine(QLabel *label, const rp::BitrateLine &line)
+{
+    label->setText(text(line.text));
+    setLimitColour(label, line.overLimit);
+}
+
 bool ReportLabels::isRed(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText) == QColor(Qt::red);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "estimate/BitrateLine.h"
 #include "estimate/ReportTotals.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 class QLabel;
 
@@ -22,6 +25,22 @@ void writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal, QLabel *dayT
 
 // Black within the model's limit, red above it.
 void setLimitColour(QLabel *label, bool overLimit);
+
+// Shows one row's figure label with its text.
+void writeRow(QLabel *label, const std::string &text);
+
+// Shows the rows' figure labels, channel 1 first, one per text; never past
+// the page's last row.
+template <typename Labels>
+void writeRows(const Labels &labels, const std::vector<std::string> &rowTexts)
+{
+    const int count = std::min(int(rowTexts.size()), Labels::size());
+    for (int channel = 1; channel <= count; ++channel)
+        writeRow(labels[channel], rowTexts[std::size_t(channel - 1)]);
+}
+
+// The bitrate line's text, black within the model's maximum, red above it.
+void writeBitrateLine(QLabel *label, const rp::BitrateLine &line);
 
 // The colour a limit label shows, for tests.
 bool isRed(const QLabel *label);

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -105,6 +106,8 @@ public:
         WarningBox::setObserver([this](QMessageBox &box) {
             m_seen.push_back({box.windowTitle(), box.text(), box.parentWidget(), box.isModal(),
                               int(box.buttons().size()), box.icon()});
+            if (m_whileOpen)
+                m_whileOpen();
             box.button(QMessageBox::Ok)->click();
         });
     }
@@ -115,8 +118,13 @@ public:
     const std::vector<Seen> &seen() const { return m_seen; }
     void clear() { m_seen.clear(); }
 
+    // Runs while each box is still open, before it is closed: to see what the
+    // window shows at that moment.
+    void whileOpen(std::function<void()> look) { m_whileOpen = std::move(look); }
+
 private:
     std::vector<Seen> m_seen;
+    std::function<void()> m_whileOpen;
 };
 
 } // namespace testsupport

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test twice: a normal build, then one with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests run headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+jobs=$(nproc)
+
+echo "== Normal build"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRP_BUILD_BENCH=ON
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON
+cmake --build build-asan -j"$jobs"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, when it is missing.
+# Debian 12, as root (or with sudo).
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    SUDO=""
+    [[ $(id -u) -ne 0 ]] && SUDO=sudo
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

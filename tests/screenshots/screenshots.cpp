@@ -1,0 +1,63 @@
+// Drives the real window through one estimate on each page, as a user would,
+// and saves a picture of each page. Run it under a display server (Xvfb):
+//   screenshots <output folder> [suffix]
+
+#include "tests/gui/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+using namespace testsupport;
+
+namespace {
+
+void save(TForm1 &form, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    QTest::qWait(200);
+    const QString path = QDir(folder).filePath(name);
+    if (!form.grab().save(path))
+        qFatal("could not write %s", qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString folder = args.size() > 1 ? args[1] : QStringLiteral(".");
+    const QString suffix = args.size() > 2 ? args[2] : QString();
+    WarningRecorder warnings;
+
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qFatal("window not shown");
+
+    save(form, folder, "window-start" + suffix + ".png");
+
+    typeInto(form.NVRMachineComboBox, "MT-109");
+    pick(form.NVRComboBoxes[3], "8.0Mbps");
+    form.NVRCheckBoxes[5]->setChecked(false);
+    click(form.NVRCalculateBtn);
+    save(form, folder, "nvr-page" + suffix + ".png");
+
+    showPage(form, "Hybrid_Page");
+    typeInto(form.HYBRIDMachineComboBox, "MT-303");
+    pick(form.HYBRIDCameraComboBoxes[1], "IP-Camera");
+    pick(form.HYBRIDComboBoxes[1], "8.0MKbps");
+    pick(form.HYBRIDComboBoxes[2], "1.0Mbps(Standard)");
+    click(form.HYBRIDCalculateBtn);
+    save(form, folder, "hybrid-page" + suffix + ".png");
+
+    showPage(form, "DVR_Page");
+    typeInto(form.DVRMachineComboBox, "QV-503");
+    pick(form.DVRResolutionComboBoxes[2], "Half-D1");
+    pick(form.DVRQualityComboBoxes[3], "Standard");
+    click(form.DVRCalculateBtn);
+    save(form, folder, "dvr-page" + suffix + ".png");
+    return 0;
+}
