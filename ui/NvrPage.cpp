@@ -127,14 +127,10 @@ void TForm1::NVRCalculateBtnClick()
     NVRReportGroupBox->setVisible(true);
 
     const rp::NvrEstimateResult result = rp::NvrEstimate(nvrEstimateInput(*this));
-    for (int i = 1; i <= int(result.rowTexts.size()); ++i) {
-        NVRHourDataLabels[i]->setVisible(true);
-        NVRHourDataLabels[i]->setText(ReportLabels::text(result.rowTexts[std::size_t(i - 1)]));
-    }
+    ReportLabels::writeRows(NVRHourDataLabels, result.rowTexts);
     ReportLabels::writeTotals(result.totals, NVRHourTotalDataValueLabel, NVRDayTotalDataValueLabel,
                               NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
-    NVRTotalBitRateValueLabel->setText(ReportLabels::text(result.bitrate.text));
-    ReportLabels::setLimitColour(NVRTotalBitRateValueLabel, result.bitrate.overLimit);
+    ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));
