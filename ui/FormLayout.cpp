@@ -241,8 +241,9 @@ void TForm1::createHybridPage()
                                            false));
     }
     for (int ch = 1; ch <= PageRowCount; ++ch) {
+        // Wider than designed so that "1.0Mbps(Standard)" shows whole.
         HYBRIDComboBoxes.bind(ch, comboBox(page, "HYBRIDComboBox" + channelSuffix(ch), 208,
-                                           rowTop(ch), 137, channelCaption(ch) + " quality"));
+                                           rowTop(ch), 150, channelCaption(ch) + " quality"));
     }
     for (int ch = 1; ch <= PageRowCount; ++ch) {
         HYBRIDCameraComboBoxes.bind(ch, comboBox(page, "HYBRIDCameraComboBox" + channelSuffix(ch),
@@ -267,7 +268,7 @@ void TForm1::createHybridPage()
 
     HYBRIDSetAllGroup = group(page, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = HYBRIDSetAllGroup;
-    HYBRIDSelectALLComboBox = comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 137,
+    HYBRIDSelectALLComboBox = comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148,
                                        "Quality for all channels");
     HYBRIDSetAllButton = button(g, "HYBRIDSetAllButton", "Set", 320, 24, 49, 21,
                                 "Set camera type and quality on all channels");

@@ -3,7 +3,7 @@
 Panel::Panel(QWidget *parent)
     : QLabel(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);
 }
