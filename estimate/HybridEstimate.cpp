@@ -1,6 +1,7 @@
 #include "estimate/HybridEstimate.h"
 
 #include "estimate/NumberFormat.h"
+#include "estimate/NetworkStreams.h"
 #include "estimate/Units.h"
 
 #include <algorithm>
@@ -40,11 +41,7 @@ bool isLightSubStreamModel(std::string_view model)
 
 constexpr std::string_view kAnalogCamera = "Analog-Camera";
 constexpr std::string_view kIPCamera = "IP-Camera";
-constexpr int kSubStreamKbps = 512;
-constexpr int kLightSubStreamKbps = 192;
 constexpr int kMobileStreamKbps = 2048;
-constexpr int kAllowanceKbps = 16;
-constexpr int kCappedAllowanceChannels = 4;
 constexpr double kBitsPerMbit = 1'000'000;
 
 } // namespace
@@ -60,21 +57,14 @@ double HYBRIDQualityBitRate(std::string_view qualityText)
 
 HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
 {
-    const std::size_t rowCount =
-        std::min(static_cast<std::size_t>(std::max(input.channelCount, 0)), input.rows.size());
-    const bool light = isLightSubStreamModel(input.modelName);
-
-    double sub = 0.0;
-    if (input.recordSubStream)
-        sub = GBPerHour(1000.0 * (light ? kLightSubStreamKbps : kSubStreamKbps));
-    const double mobile = input.recordMobileStream ? GBPerHour(1000.0 * kMobileStreamKbps) : 0.0;
-
+    const NetworkStreams streams =
+        networkStreams(input.rows, input.channelCount, isLightSubStreamModel(input.modelName),
+                       input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
+    const std::size_t rowCount = streams.rowCount;
+    const double sub = streams.sub;
+    const double mobile = streams.mobile;
     // Every enabled row earns the allowance, whatever its camera type reads.
-    int enabled = 0;
-    for (std::size_t i = 0; i < rowCount; ++i)
-        enabled += input.rows[i].enabled ? 1 : 0;
-    const double allowance =
-        ChannelAllowanceGBPerHour(kAllowanceKbps, light ? std::min(enabled, kCappedAllowanceChannels) : enabled);
+    const double allowance = streams.allowance;
 
     HybridEstimateResult result;
     result.rowGBPerHour.reserve(rowCount);

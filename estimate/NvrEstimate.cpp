@@ -2,6 +2,7 @@
 
 #include "estimate/LeadingNumber.h"
 #include "estimate/NumberFormat.h"
+#include "estimate/NetworkStreams.h"
 #include "estimate/Units.h"
 
 #include <algorithm>
@@ -23,11 +24,7 @@ bool isLightSubStreamModel(std::string_view model)
     return model == "QV-101" || model == "MT-102";
 }
 
-constexpr int kSubStreamKbps = 512;
-constexpr int kLightSubStreamKbps = 192;
 constexpr int kMobileStreamKbps = 100;
-constexpr int kAllowanceKbps = 16;
-constexpr int kCappedAllowanceChannels = 4;
 constexpr double kBitsPerMbit = 1'000'000;
 
 } // namespace
@@ -46,20 +43,13 @@ double NVRChannelMbps(std::string_view text)
 
 NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
 {
-    const std::size_t rowCount =
-        std::min(static_cast<std::size_t>(std::max(input.channelCount, 0)), input.rows.size());
-    const bool light = isLightSubStreamModel(input.modelName);
-
-    double sub = 0.0;
-    if (input.recordSubStream)
-        sub = GBPerHour(1000.0 * (light ? kLightSubStreamKbps : kSubStreamKbps));
-    const double mobile = input.recordMobileStream ? GBPerHour(1000.0 * kMobileStreamKbps) : 0.0;
-
-    int enabled = 0;
-    for (std::size_t i = 0; i < rowCount; ++i)
-        enabled += input.rows[i].enabled ? 1 : 0;
-    const double allowance =
-        ChannelAllowanceGBPerHour(kAllowanceKbps, light ? std::min(enabled, kCappedAllowanceChannels) : enabled);
+    const NetworkStreams streams =
+        networkStreams(input.rows, input.channelCount, isLightSubStreamModel(input.modelName),
+                       input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
+    const std::size_t rowCount = streams.rowCount;
+    const double sub = streams.sub;
+    const double mobile = streams.mobile;
+    const double allowance = streams.allowance;
 
     NvrEstimateResult result;
     result.rowGBPerHour.reserve(rowCount);

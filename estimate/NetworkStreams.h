@@ -1,0 +1,44 @@
+#pragma once
+
+#include "estimate/Units.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace rp {
+
+// The per-press stream figures both network pages (NVR and Hybrid) work out
+// before visiting their rows. They differ only in the mobile-stream rate and in
+// which models record the lighter sub stream with a capped allowance.
+struct NetworkStreams {
+    std::size_t rowCount = 0; // rows taking part: the channel count, within the rows given
+    double sub = 0.0;         // GB/h charged to each enabled channel that carries it
+    double mobile = 0.0;      // GB/h charged to each enabled channel
+    double allowance = 0.0;   // GB/h added once to the total
+};
+
+inline constexpr int SubStreamKbps = 512;
+inline constexpr int LightSubStreamKbps = 192;
+inline constexpr int NetworkAllowanceKbps = 16;
+inline constexpr int CappedAllowanceChannels = 4;
+
+template <typename Row>
+NetworkStreams networkStreams(const std::vector<Row> &rows, int channelCount, bool lightModel,
+                              bool recordSubStream, bool recordMobileStream, int mobileKbps)
+{
+    NetworkStreams s;
+    s.rowCount = std::min(static_cast<std::size_t>(std::max(channelCount, 0)), rows.size());
+    if (recordSubStream)
+        s.sub = GBPerHour(1000.0 * (lightModel ? LightSubStreamKbps : SubStreamKbps));
+    if (recordMobileStream)
+        s.mobile = GBPerHour(1000.0 * mobileKbps);
+    int enabled = 0;
+    for (std::size_t i = 0; i < s.rowCount; ++i)
+        enabled += rows[i].enabled ? 1 : 0;
+    s.allowance = ChannelAllowanceGBPerHour(
+        NetworkAllowanceKbps, lightModel ? std::min(enabled, CappedAllowanceChannels) : enabled);
+    return s;
+}
+
+} // namespace rp
