@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then one with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests run headless.
+# Last, a clang build runs each fuzz target briefly from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/deps.sh
+# clang and its runtime libraries (libFuzzer among them) for the fuzz stage.
+bash scripts/deps.sh clang libclang-rt-dev
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -20,3 +22,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== Fuzz targets, briefly (clang, libFuzzer)"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRP_FUZZ=ON -DRP_BUILD_GUI=OFF
+cmake --build build-fuzz -j"$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j"$jobs" -L '^fuzz$'
