@@ -1,14 +1,37 @@
 #include "ui/EditComboBox.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
+
+namespace {
+
+// One empty completer for the whole program, lent to each new line edit while
+// setLineEdit() looks for one, so that Qt builds no default completer.
+QCompleter *standInCompleter()
+{
+    static QPointer<QCompleter> standIn;
+    if (!standIn)
+        standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
+}
+
+} // namespace
 
 EditComboBox::EditComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(true);
-    // The default completer would turn "mt-104" into "MT-104" and a prefix
-    // into a whole name before the handler sees it.
+    // setEditable(true) would build each box's popup list at once (Qt builds
+    // it on first use otherwise) and setLineEdit() a default completer bound to
+    // the items unless the line edit already has one: together more than half
+    // of the window's start-up. The box wants no completer (it would turn
+    // "mt-104" into "MT-104" and a prefix into a whole name before the handler
+    // sees it), so it borrows the stand-in and lets it go.
+    auto *edit = new QLineEdit(this);
+    edit->setCompleter(standInCompleter());
+    setLineEdit(edit);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
