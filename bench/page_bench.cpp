@@ -6,6 +6,7 @@
 #include "ui/EditComboBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@ TForm1 &form()
 
 struct Page {
     QWidget *(*page)(TForm1 &);
+    QCheckBox *(*stream)(TForm1 &); // toggled between presses so every figure changes
     EditComboBox *(*selector)(TForm1 &);
     void (TForm1::*choose)();
     void (TForm1::*calculate)();
@@ -40,12 +42,15 @@ void showModel(TForm1 &f, const Page &p, const char *model)
 }
 
 const Page Nvr{[](TForm1 &f) { return f.NVR_Page; },
+               [](TForm1 &f) { return f.NVRRecordMobileStreamCheckBox; },
                [](TForm1 &f) { return f.NVRMachineComboBox; }, &TForm1::NVRMachineComboBoxChange,
                &TForm1::NVRCalculateBtnClick};
 const Page Hybrid{[](TForm1 &f) { return f.Hybrid_Page; },
+                  [](TForm1 &f) { return f.HYBRIDRecordMobileStreamCheckBox; },
                   [](TForm1 &f) { return f.HYBRIDMachineComboBox; },
                   &TForm1::HYBRIDMachineComboBoxChange, &TForm1::HYBRIDCalculateBtnClick};
 const Page Dvr{[](TForm1 &f) { return f.DVR_Page; },
+               [](TForm1 &f) { return f.DVRRecordMobileStreamCheckBox; },
                [](TForm1 &f) { return f.DVRMachineComboBox; }, &TForm1::DVRMachineComboBoxChange,
                &TForm1::DVRCalculateBtnClick};
 
@@ -63,7 +68,12 @@ void calculate(benchmark::State &state, const Page &page, const char *model)
 {
     TForm1 &f = form();
     showModel(f, page, model);
+    QCheckBox *stream = page.stream(f);
     for (auto _ : state) {
+        state.PauseTiming();
+        stream->toggle();
+        QApplication::processEvents();
+        state.ResumeTiming();
         (f.*page.calculate)();
         QApplication::processEvents();
     }

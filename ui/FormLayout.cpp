@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -64,6 +65,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, int lef
 }
 
 // A label whose text changes later: it gets the room up to the given width.
+// It keeps no accessible name of its own, so that a screen reader speaks the
+// figure it shows; what the figure is comes from its caption or description.
 QLabel *valueLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
                    int width, int height = 17)
 {
@@ -85,6 +88,9 @@ EditComboBox *comboBox(QWidget *parent, const QString &name, int left, int top, 
 {
     auto *c = place(new EditComboBox(parent), name, left, top, width, ComboHeight);
     c->setAccessibleName(accessibleName);
+    // Screen readers on Unix speak a combo box by its text and the field that
+    // takes the typing by its own name.
+    c->lineEdit()->setAccessibleName(accessibleName);
     return c;
 }
 
@@ -92,6 +98,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, i
                     int width, int height, const QString &accessibleName = {})
 {
     auto *b = place(new QPushButton(text, parent), name, left, top, width, height);
+    // Enter presses the focused button, as Space does; outside a dialog Qt
+    // leaves that off.
+    b->setAutoDefault(true);
     if (!accessibleName.isEmpty())
         b->setAccessibleName(accessibleName);
     return b;
@@ -108,6 +117,22 @@ QFont boldValueFont(const QFont &pageFont)
     QFont f = pageFont;
     f.setBold(true);
     return f;
+}
+
+// Each caption of a "Report" group labels its figure or the disk-size
+// selector beside it, for screen readers.
+void labelReportLines(QWidget *report)
+{
+    for (QLabel *caption : report->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QString name = caption->objectName();
+        if (name.endsWith(QLatin1String("ValueLabel")))
+            continue;
+        const QString role = name.chopped(int(QLatin1String("Label").size()));
+        if (role.endsWith(QLatin1String("DiskSize")))
+            caption->setBuddy(report->findChild<EditComboBox *>());
+        else
+            caption->setBuddy(report->findChild<QLabel *>(role + QLatin1String("ValueLabel")));
+    }
 }
 
 // The labels of one "Report" group, as (caption, value) pairs.
@@ -137,6 +162,7 @@ void TForm1::createControls()
     g_scaleX = std::max(1.0, needed / 153.0);
 
     MachinePage = place(new QTabWidget(this), QStringLiteral("MachinePage"), 0, 0, 665, 689);
+    MachinePage->setAccessibleName(QStringLiteral("Recorder type"));
 
     NVR_Page = new QWidget;
     NVR_Page->setObjectName(QStringLiteral("NVR_Page"));
@@ -175,7 +201,7 @@ void TForm1::createNvrPage()
         auto *hour = valueLabel(page, "NVRHourDataLabel" + channelSuffix(ch),
                                 "HourData" + channelSuffix(ch), 232 + 312 * column(ch),
                                 rowTop(row(ch)), 80, ComboHeight);
-        hour->setAccessibleName(channelCaption(ch) + " data per hour");
+        hour->setAccessibleDescription(channelCaption(ch) + " data per hour");
         NVRHourDataLabels.bind(ch, hour);
     }
 
@@ -225,6 +251,7 @@ void TForm1::createNvrPage()
 
     SelectNVRGB = group(page, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
     NVRMachineComboBox = comboBox(SelectNVRGB, "NVRMachineComboBox", 8, 20, 169, "NVR model");
+    labelReportLines(NVRReportGroupBox);
 }
 
 void TForm1::createHybridPage()
@@ -251,7 +278,7 @@ void TForm1::createHybridPage()
                                                  channelCaption(ch) + " camera type"));
         auto *hour = valueLabel(page, "HYBRIDHourDataLabel" + channelSuffix(ch),
                                 "HourData" + channelSuffix(ch), 376, rowTop(ch), 80, ComboHeight);
-        hour->setAccessibleName(channelCaption(ch) + " data per hour");
+        hour->setAccessibleDescription(channelCaption(ch) + " data per hour");
         HYBRIDHourDataLabels.bind(ch, hour);
     }
 
@@ -305,6 +332,7 @@ void TForm1::createHybridPage()
                                      16, 288);
     HYBRIDFullRecordDayValueLabel = valueLabel(r, "HYBRIDFullRecordDayValueLabel", "DayValue", 24,
                                                312, 156);
+    labelReportLines(r);
 }
 
 void TForm1::createDvrPage()
@@ -340,11 +368,11 @@ void TForm1::createDvrPage()
     for (int ch = 1; ch <= PageRowCount; ++ch) {
         auto *panel = place(new Panel(page), "DVRFPSPanel" + channelSuffix(ch), 352, rowTop(ch), 57,
                             ComboHeight);
-        panel->setAccessibleName(channelCaption(ch) + " frame rate");
+        panel->setAccessibleDescription(channelCaption(ch) + " frame rate");
         DVRFPSPanels.bind(ch, panel);
         auto *hour = valueLabel(page, "DVRHourDataLabel" + channelSuffix(ch),
                                 "HourData" + channelSuffix(ch), 480, rowTop(ch), 80, ComboHeight);
-        hour->setAccessibleName(channelCaption(ch) + " data per hour");
+        hour->setAccessibleDescription(channelCaption(ch) + " data per hour");
         DVRHourDataLabels.bind(ch, hour);
     }
 
@@ -365,7 +393,7 @@ void TForm1::createDvrPage()
     DVRSetAllQualityButton = button(g, "DVRSetAllQualityButton", "Set", 136, 56, 49, 21,
                                     "Set quality on all channels");
     DVRSelectALLFPSPanel = place(new Panel(g), "DVRSelectALLFPSPanel", 16, 88, 65, 24);
-    DVRSelectALLFPSPanel->setAccessibleName("Frame rate for all channels");
+    DVRSelectALLFPSPanel->setAccessibleDescription("Frame rate for all channels");
     DVRSelectALLFPSUP = place(new UpDown(g), "DVRSelectALLFPSUP", 88, 88, 35, 24);
     DVRSelectALLFPSUP->setMin(0);
     DVRSelectALLFPSUP->setMax(30);
@@ -409,4 +437,5 @@ void TForm1::createDvrPage()
                                   152);
     DVRFullRecordDayValueLabel = valueLabel(r, "DVRFullRecordDayValueLabel", "DayValue", 192, 152,
                                             130);
+    labelReportLines(r);
 }
