@@ -362,7 +362,7 @@ void TForm1::createDvrPage()
         up->setMin(0);
         up->setMax(30);
         up->setWrap(true);
-        up->setAccessibleName(channelCaption(ch) + " frames per second");
+        up->setSpokenName(channelCaption(ch) + " frames per second");
         DVRCHFPSUPs.bind(ch, up);
     }
     for (int ch = 1; ch <= PageRowCount; ++ch) {
@@ -398,7 +398,7 @@ void TForm1::createDvrPage()
     DVRSelectALLFPSUP->setMin(0);
     DVRSelectALLFPSUP->setMax(30);
     DVRSelectALLFPSUP->setWrap(true);
-    DVRSelectALLFPSUP->setAccessibleName("Frames per second for all channels");
+    DVRSelectALLFPSUP->setSpokenName("Frames per second for all channels");
     DVRSelectALLFPSBtn = button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,
                                 "Set frame rate on all channels");
 

@@ -30,6 +30,13 @@ UpDown::UpDown(QWidget *parent)
     connect(m_next, &QToolButton::clicked, this, [this] { step(Button::Next); });
 }
 
+void UpDown::setSpokenName(const QString &name)
+{
+    setAccessibleName(name);
+    m_prev->setAccessibleName(tr("Decrease %1").arg(name));
+    m_next->setAccessibleName(tr("Increase %1").arg(name));
+}
+
 void UpDown::step(Button button)
 {
     if (button == Button::Next) {

@@ -26,6 +26,9 @@ public:
     void setPosition(int position) { m_position = position; }
     void setWrap(bool wrap) { m_wrap = wrap; }
 
+    // Names the control and its two arrows for a screen reader.
+    void setSpokenName(const QString &name);
+
     // What a press of the arrow does, for the keyboard and for tests.
     void step(Button button);
 

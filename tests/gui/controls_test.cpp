@@ -178,6 +178,10 @@ void ControlsTest::upDownArrowsAndKeys()
     QToolButton *left = arrows[0]->arrowType() == Qt::LeftArrow ? arrows[0] : arrows[1];
     QToolButton *right = left == arrows[0] ? arrows[1] : arrows[0];
     QVERIFY(left->geometry().center().x() < right->geometry().center().x());
+    upDown.setSpokenName("CH03 frames per second");
+    QCOMPARE(upDown.accessibleName(), QString("CH03 frames per second"));
+    QCOMPARE(left->accessibleName(), QString("Decrease CH03 frames per second"));
+    QCOMPARE(right->accessibleName(), QString("Increase CH03 frames per second"));
     QTest::mouseClick(right, Qt::LeftButton);
     QCOMPARE(upDown.position(), 11);
     QTest::mouseClick(left, Qt::LeftButton);
