@@ -57,20 +57,16 @@ double HYBRIDQualityBitRate(std::string_view qualityText)
 
 HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
 {
+    // Every enabled row earns the allowance, whatever its camera type reads.
     const NetworkStreams streams =
         networkStreams(input.rows, input.channelCount, isLightSubStreamModel(input.modelName),
                        input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
-    const std::size_t rowCount = streams.rowCount;
-    const double sub = streams.sub;
-    const double mobile = streams.mobile;
-    // Every enabled row earns the allowance, whatever its camera type reads.
-    const double allowance = streams.allowance;
 
     HybridEstimateResult result;
-    result.rowGBPerHour.reserve(rowCount);
-    result.rowTexts.reserve(rowCount);
+    result.rowGBPerHour.reserve(streams.rowCount);
+    result.rowTexts.reserve(streams.rowCount);
     double sum = 0.0;
-    for (std::size_t i = 0; i < rowCount; ++i) {
+    for (std::size_t i = 0; i < streams.rowCount; ++i) {
         const HybridChannelInput &channel = input.rows[i];
         double row = 0.0;
         // Analog cameras have no sub stream; an unknown camera type records nothing.
@@ -78,9 +74,9 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
         const bool ip = channel.cameraType == kIPCamera;
         if (channel.enabled && (analog || ip)) {
             const double bitrate = HYBRIDQualityBitRate(channel.quality);
-            row = mobile + GBPerHour(bitrate);
+            row = streams.mobile + GBPerHour(bitrate);
             if (ip)
-                row = sub + row;
+                row = streams.sub + row;
             result.bitrateSum += bitrate;
         }
         sum += row;
@@ -89,7 +85,7 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
     }
 
     result.totals =
-        makeReportTotals(allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
+        makeReportTotals(streams.allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
     result.bitrate = makeBitrateLine(result.bitrateSum / kBitsPerMbit, input.maxBitRate, input.decimalSeparator);
     return result;
 }

@@ -46,20 +46,16 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
     const NetworkStreams streams =
         networkStreams(input.rows, input.channelCount, isLightSubStreamModel(input.modelName),
                        input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
-    const std::size_t rowCount = streams.rowCount;
-    const double sub = streams.sub;
-    const double mobile = streams.mobile;
-    const double allowance = streams.allowance;
 
     NvrEstimateResult result;
-    result.rowGBPerHour.reserve(rowCount);
-    result.rowTexts.reserve(rowCount);
+    result.rowGBPerHour.reserve(streams.rowCount);
+    result.rowTexts.reserve(streams.rowCount);
     double sum = 0.0;
-    for (std::size_t i = 0; i < rowCount; ++i) {
+    for (std::size_t i = 0; i < streams.rowCount; ++i) {
         double row = 0.0;
         if (input.rows[i].enabled) {
             const double mbps = NVRChannelMbps(input.rows[i].bitrateText);
-            row = GBPerHour(mbps * kBitsPerMbit) + sub + mobile;
+            row = GBPerHour(mbps * kBitsPerMbit) + streams.sub + streams.mobile;
             result.bitrateSumMbps += mbps;
         }
         sum += row;
@@ -68,7 +64,7 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
     }
 
     result.totals =
-        makeReportTotals(allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
+        makeReportTotals(streams.allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
     result.bitrate = makeBitrateLine(result.bitrateSumMbps, input.maxBitRate, input.decimalSeparator);
     return result;
 }
