@@ -135,13 +135,6 @@ void labelReportLines(QWidget *report)
     }
 }
 
-// The labels of one "Report" group, as (caption, value) pairs.
-struct ReportLine {
-    const char *role;
-    const char *caption;
-    const char *placeholder;
-};
-
 } // namespace
 
 void TForm1::createControls()
