@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <exception>
@@ -8,6 +9,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its installed entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("recording-planner"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("recording-planner")));
     try {
         TForm1 form;
         form.show();
