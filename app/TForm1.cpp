@@ -4,6 +4,7 @@
 #include "rp_version.h"
 #include "ui/EditComboBox.h"
 #include "ui/Panel.h"
+#include "ui/RowControls.h"
 #include "ui/WarningBox.h"
 
 #include <QCheckBox>
@@ -124,52 +125,38 @@ void TForm1::InitModelLists()
 
 void TForm1::InitCheckBoxArrays()
 {
-    auto reset = [](QCheckBox *box) {
-        box->setVisible(false);
-        box->setChecked(false);
-    };
-    for (int n = 1; n <= NVRCheckBoxes.size(); ++n)
-        reset(NVRCheckBoxes[n]);
-    for (int n = 1; n <= HYBRIDCheckBoxes.size(); ++n)
-        reset(HYBRIDCheckBoxes[n]);
-    for (int n = 1; n <= DVRCheckBoxes.size(); ++n)
-        reset(DVRCheckBoxes[n]);
+    for (int n = 1; n <= NVRRowCount; ++n)
+        RowControls::clear(NVRCheckBoxes[n]);
+    for (int n = 1; n <= PageRowCount; ++n)
+        RowControls::clear(HYBRIDCheckBoxes[n]);
+    for (int n = 1; n <= PageRowCount; ++n)
+        RowControls::clear(DVRCheckBoxes[n]);
 }
 
 void TForm1::InitComboBoxArrays()
 {
-    auto reset = [](EditComboBox *box) {
-        box->setVisible(false);
-        box->clearItems();
-    };
-    for (int n = 1; n <= NVRComboBoxes.size(); ++n)
-        reset(NVRComboBoxes[n]);
+    for (int n = 1; n <= NVRRowCount; ++n)
+        RowControls::clear(NVRComboBoxes[n]);
     for (int n = 1; n <= PageRowCount; ++n) {
-        reset(HYBRIDComboBoxes[n]);
-        reset(HYBRIDCameraComboBoxes[n]);
+        RowControls::clear(HYBRIDComboBoxes[n]);
+        RowControls::clear(HYBRIDCameraComboBoxes[n]);
     }
     for (int n = 1; n <= PageRowCount; ++n) {
-        reset(DVRResolutionComboBoxes[n]);
-        reset(DVRQualityComboBoxes[n]);
-        DVRCHFPSUPs[n]->setVisible(false);
-        DVRCHFPSUPs[n]->setPosition(0);
-        DVRFPSPanels[n]->setVisible(false);
-        DVRFPSPanels[n]->setCaption(QString());
+        RowControls::clear(DVRResolutionComboBoxes[n]);
+        RowControls::clear(DVRQualityComboBoxes[n]);
+        RowControls::clear(DVRCHFPSUPs[n]);
+        RowControls::clear(DVRFPSPanels[n]);
     }
 }
 
 void TForm1::InitHourDataLabelArrays()
 {
-    auto reset = [](QLabel *label) {
-        label->setVisible(false);
-        label->setText(QString());
-    };
-    for (int n = 1; n <= NVRHourDataLabels.size(); ++n)
-        reset(NVRHourDataLabels[n]);
-    for (int n = 1; n <= HYBRIDHourDataLabels.size(); ++n)
-        reset(HYBRIDHourDataLabels[n]);
-    for (int n = 1; n <= DVRHourDataLabels.size(); ++n)
-        reset(DVRHourDataLabels[n]);
+    for (int n = 1; n <= NVRRowCount; ++n)
+        RowControls::clear(NVRHourDataLabels[n]);
+    for (int n = 1; n <= PageRowCount; ++n)
+        RowControls::clear(HYBRIDHourDataLabels[n]);
+    for (int n = 1; n <= PageRowCount; ++n)
+        RowControls::clear(DVRHourDataLabels[n]);
 }
 
 void TForm1::MachinePageChange()

@@ -5,6 +5,7 @@
 #include "ui/EditComboBox.h"
 #include "ui/Panel.h"
 #include "ui/ReportLabels.h"
+#include "ui/RowControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -119,29 +120,21 @@ void TForm1::DVRMachineComboBoxChange()
     const InitialFrameRates rates = initialFrameRates(n);
 
     for (int i = 1; i <= PageRowCount; ++i) {
-        DVRCheckBoxes[i]->setVisible(false);
-        DVRCheckBoxes[i]->setChecked(false);
-        DVRResolutionComboBoxes[i]->setVisible(false);
-        DVRResolutionComboBoxes[i]->clearItems();
-        DVRQualityComboBoxes[i]->setVisible(false);
-        DVRQualityComboBoxes[i]->clearItems();
-        DVRCHFPSUPs[i]->setVisible(false);
-        DVRCHFPSUPs[i]->setPosition(0);
-        DVRFPSPanels[i]->setVisible(false);
-        DVRFPSPanels[i]->setCaption(QString());
-        DVRHourDataLabels[i]->setVisible(false);
-        DVRHourDataLabels[i]->setText(QString());
+        RowControls::clear(DVRCheckBoxes[i]);
+        RowControls::clear(DVRResolutionComboBoxes[i]);
+        RowControls::clear(DVRQualityComboBoxes[i]);
+        RowControls::clear(DVRCHFPSUPs[i]);
+        RowControls::clear(DVRFPSPanels[i]);
+        RowControls::clear(DVRHourDataLabels[i]);
     }
 
     for (int i = 1; i <= n; ++i) {
         DVRCheckBoxes[i]->setVisible(true);
         DVRCheckBoxes[i]->setChecked(true);
         DVRResolutionComboBoxes[i]->setVisible(true);
-        DVRResolutionComboBoxes[i]->addChoices(rp::DVRResolutionItems);
-        DVRResolutionComboBoxes[i]->setText(QStringLiteral("D1"));
+        DVRResolutionComboBoxes[i]->resetChoices(rp::DVRResolutionItems);
         DVRQualityComboBoxes[i]->setVisible(true);
-        DVRQualityComboBoxes[i]->addChoices(rp::DVRQualityItems);
-        DVRQualityComboBoxes[i]->setText(QStringLiteral("Best"));
+        DVRQualityComboBoxes[i]->resetChoices(rp::DVRQualityItems);
         UpDown *up = DVRCHFPSUPs[i];
         up->setVisible(true);
         up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
@@ -151,10 +144,8 @@ void TForm1::DVRMachineComboBoxChange()
         DVRFPSPanels[i]->setCaption(decimal(up->position()));
     }
 
-    DVRSelectALLResolution->addChoices(rp::DVRResolutionItems);
-    DVRSelectALLResolution->setText(QStringLiteral("D1"));
-    DVRSelectALLQuality->addChoices(rp::DVRQualityItems);
-    DVRSelectALLQuality->setText(QStringLiteral("Best"));
+    DVRSelectALLResolution->resetChoices(rp::DVRResolutionItems);
+    DVRSelectALLQuality->resetChoices(rp::DVRQualityItems);
 
     DVRSelectALLFPSPanel->setCaption(decimal(rates.base));
     DVRSelectALLFPSUP->setPosition(DVRSelectALLFPSPanel->caption().toInt());

@@ -65,6 +65,14 @@ void EditComboBox::addChoices(std::span<const std::string_view> choices)
     m_settingByCode = false;
 }
 
+void EditComboBox::resetChoices(std::span<const std::string_view> choices)
+{
+    clearItems();
+    addChoices(choices);
+    if (!choices.empty())
+        setText(QString::fromUtf8(choices.front().data(), qsizetype(choices.front().size())));
+}
+
 void EditComboBox::clearItems()
 {
     // QComboBox::clear() empties the text of an editable box; keep it.

@@ -36,10 +36,9 @@ public:
     template <std::size_t N>
     void resetChoices(const std::array<std::string_view, N> &choices)
     {
-        clearItems();
-        addChoices(choices);
-        setText(QString::fromUtf8(choices.front().data(), qsizetype(choices.front().size())));
+        resetChoices(std::span<const std::string_view>(choices.data(), N));
     }
+    void resetChoices(std::span<const std::string_view> choices);
 
 signals:
     void changed();

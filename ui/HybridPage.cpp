@@ -4,6 +4,7 @@
 #include "estimate/HybridEstimate.h"
 #include "ui/EditComboBox.h"
 #include "ui/ReportLabels.h"
+#include "ui/RowControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,23 +26,6 @@ std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
     if (type == rp::CameraTypeItems[1])
         return rp::HYBRIDIPQualityItems;
     return {};
-}
-
-// Refills a quality selector for its camera type, keeping its text. False,
-// and the selector untouched, when the text names no camera type.
-bool refillQualityChoices(EditComboBox *quality, const QString &cameraType)
-{
-    const std::span<const std::string_view> choices = qualityChoicesFor(cameraType);
-    if (choices.empty())
-        return false;
-    quality->clearItems();
-    quality->addChoices(choices);
-    return true;
-}
-
-QString firstOf(std::span<const std::string_view> choices)
-{
-    return QString::fromUtf8(choices.front().data(), qsizetype(choices.front().size()));
 }
 
 } // namespace
@@ -78,14 +62,10 @@ void TForm1::HYBRIDMachineComboBoxChange()
     SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, PageRowCount);
 
     for (int i = 1; i <= PageRowCount; ++i) {
-        HYBRIDCheckBoxes[i]->setVisible(false);
-        HYBRIDCheckBoxes[i]->setChecked(false);
-        HYBRIDComboBoxes[i]->setVisible(false);
-        HYBRIDComboBoxes[i]->clearItems();
-        HYBRIDCameraComboBoxes[i]->setVisible(false);
-        HYBRIDCameraComboBoxes[i]->clearItems();
-        HYBRIDHourDataLabels[i]->setVisible(false);
-        HYBRIDHourDataLabels[i]->setText(QString());
+        RowControls::clear(HYBRIDCheckBoxes[i]);
+        RowControls::clear(HYBRIDComboBoxes[i]);
+        RowControls::clear(HYBRIDCameraComboBoxes[i]);
+        RowControls::clear(HYBRIDHourDataLabels[i]);
     }
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         HYBRIDCheckBoxes[i]->setVisible(true);
@@ -115,10 +95,11 @@ void TForm1::HYBRIDCameraComboBoxChange(QObject *sender)
     }
     if (!target)
         return;
-    // Whatever the target held, a recognised camera type starts it at its first quality.
-    const QString cameraType = camera->text();
-    if (refillQualityChoices(target, cameraType))
-        target->setText(firstOf(qualityChoicesFor(cameraType)));
+    // Whatever the target held, a recognised camera type starts it at its first
+    // quality; any other text leaves it as it is.
+    const std::span<const std::string_view> choices = qualityChoicesFor(camera->text());
+    if (!choices.empty())
+        target->resetChoices(choices);
 }
 
 void TForm1::HYBRIDSetAllButtonClick()
@@ -126,11 +107,16 @@ void TForm1::HYBRIDSetAllButtonClick()
     if (SelectedMachine.empty())
         return;
     const QString cameraType = HYBRIDSelectALLCameraComboBox->text();
+    const std::span<const std::string_view> choices = qualityChoicesFor(cameraType);
     const QString quality = HYBRIDSelectALLComboBox->text();
-    // Texts are copied as they stand, typed ones too; a quality need not suit its camera.
+    // Texts are copied as they stand, typed ones too; a quality need not suit its
+    // camera, and a camera text that names no type leaves the row's list as it is.
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         HYBRIDCameraComboBoxes[i]->setText(cameraType);
-        refillQualityChoices(HYBRIDComboBoxes[i], cameraType);
+        if (!choices.empty()) {
+            HYBRIDComboBoxes[i]->clearItems();
+            HYBRIDComboBoxes[i]->addChoices(choices);
+        }
         HYBRIDComboBoxes[i]->setText(quality);
     }
 }

@@ -4,6 +4,7 @@
 #include "estimate/NvrEstimate.h"
 #include "ui/EditComboBox.h"
 #include "ui/ReportLabels.h"
+#include "ui/RowControls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,12 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// The page has 25 rows; a channel count is never allowed to reach past them.
-int nvrRows(int channelCount)
-{
-    return std::clamp(channelCount, 0, TForm1::NVRRowCount);
-}
 
 // Fills a bitrate selector with its model class's choices and shows the first.
 // Classes without NVR choices leave the selector empty, keeping its text.
@@ -30,22 +25,11 @@ void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
         box->resetChoices(rp::NVRQualityItemsType1);
 }
 
-// A row of a former model: hidden, cleared, its selector's text kept.
-void resetRow(QCheckBox *enabled, EditComboBox *bitrate, QLabel *hourData)
-{
-    enabled->setVisible(false);
-    enabled->setChecked(false);
-    bitrate->setVisible(false);
-    bitrate->clearItems();
-    hourData->setVisible(false);
-    hourData->setText(QString());
-}
-
 rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
 {
     rp::NvrEstimateInput input;
     input.modelName = form.selectedMachine();
-    input.channelCount = nvrRows(form.selectedChannelCount());
+    input.channelCount = form.selectedChannelCount();
     for (int i = 1; i <= input.channelCount; ++i) {
         const bool enabled = form.NVRCheckBoxes[i]->isChecked();
         input.rows.push_back({enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
@@ -79,7 +63,8 @@ void TForm1::NVRMachineComboBoxChange()
     NVRSelectALLComboBox->clearItems();
 
     SelectedMachine = NVRMachineComboBox->textUtf8();
-    SelectedChannelCount = nvrRows(catalogue().channelCount(SelectedMachine));
+    // The page has 25 rows; no count may reach past them.
+    SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, NVRRowCount);
 
     // Over 16 channels the right column is in use and the report goes under
     // its last row; otherwise it fills the empty column below "Select Record".
@@ -90,8 +75,11 @@ void TForm1::NVRMachineComboBoxChange()
     NVRReportGroupBox->move(NVRReportGroupBox->x(), above->y() + above->height() + 10);
 
     const rp::MACHINE_TYPE type = catalogue().machineType(SelectedMachine);
-    for (int i = 1; i <= NVRRowCount; ++i)
-        resetRow(NVRCheckBoxes[i], NVRComboBoxes[i], NVRHourDataLabels[i]);
+    for (int i = 1; i <= NVRRowCount; ++i) {
+        RowControls::clear(NVRCheckBoxes[i]);
+        RowControls::clear(NVRComboBoxes[i]);
+        RowControls::clear(NVRHourDataLabels[i]);
+    }
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         NVRCheckBoxes[i]->setVisible(true);
         NVRCheckBoxes[i]->setChecked(true);
@@ -107,7 +95,7 @@ void TForm1::NVRSetAllButtonClick()
         return;
     // Copied as it stands, also a typed text that is not among the choices.
     const QString text = NVRSelectALLComboBox->text();
-    for (int i = 1; i <= nvrRows(SelectedChannelCount); ++i)
+    for (int i = 1; i <= SelectedChannelCount; ++i)
         NVRComboBoxes[i]->setText(text);
 }
 
@@ -116,7 +104,7 @@ void TForm1::NVRSetAllCheckBoxClick()
     if (SelectedMachine.empty())
         return;
     const bool checked = NVRSetAllCheckBox->isChecked();
-    for (int i = 1; i <= nvrRows(SelectedChannelCount); ++i)
+    for (int i = 1; i <= SelectedChannelCount; ++i)
         NVRCheckBoxes[i]->setChecked(checked);
 }
 
