@@ -71,7 +71,7 @@ double DVRPanelFps(std::string_view panelText)
 DvrEstimateResult DvrEstimate(const DvrEstimateInput &input)
 {
     const int n = input.channelCount;
-    const std::size_t rowCount = std::min(static_cast<std::size_t>(std::max(n, 0)), input.rows.size());
+    const std::size_t rowCount = participatingRows(n, input.rows.size());
     const bool manyChannels = n >= kManyChannels;
 
     const int firstFour = static_cast<int>(

@@ -28,7 +28,7 @@ NetworkStreams networkStreams(const std::vector<Row> &rows, int channelCount, bo
                               bool recordSubStream, bool recordMobileStream, int mobileKbps)
 {
     NetworkStreams s;
-    s.rowCount = std::min(static_cast<std::size_t>(std::max(channelCount, 0)), rows.size());
+    s.rowCount = participatingRows(channelCount, rows.size());
     if (recordSubStream)
         s.sub = GBPerHour(1000.0 * (lightModel ? LightSubStreamKbps : SubStreamKbps));
     if (recordMobileStream)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 namespace rp {
 
@@ -12,6 +13,13 @@ inline constexpr double GBPerBit = 0x1p-33;
 constexpr double GBPerHour(double bitsPerSecond)
 {
     return bitsPerSecond * 60 * 60 * GBPerBit;
+}
+
+// How many rows take part: the channel count, within the rows given; a
+// negative count takes none.
+constexpr std::size_t participatingRows(int channelCount, std::size_t rowsGiven)
+{
+    return std::min(static_cast<std::size_t>(std::max(channelCount, 0)), rowsGiven);
 }
 
 inline constexpr double HoursPerDay = 24;
