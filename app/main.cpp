@@ -9,9 +9,11 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // Lets the desktop match the window to its installed entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("recording-planner"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("recording-planner")));
+    // Lets the desktop match the window to its installed entry, icon and AppStream data,
+    // which all carry this id.
+    const QString applicationId = QStringLiteral("invalid.recording_planner.RecordingPlanner");
+    QGuiApplication::setDesktopFileName(applicationId);
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(applicationId));
     try {
         TForm1 form;
         form.show();
