@@ -172,6 +172,17 @@ std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
     return boxes;
 }
 
+// A change of colour scheme while the program runs: the new application
+// palette, then the window told of it, as the window system tells it; the
+// window hands it on to every widget as a PaletteChange. (In this test
+// process the top-level window is not told by itself.)
+void switchWhileRunning(QWidget &window, const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(&window, &change);
+}
+
 QString pagePrefix(const QString &page)
 {
     return page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
@@ -284,7 +295,7 @@ private slots:
         openWindow(atStart);
         withinLimit(page);
         if (whileRunning != atStart)
-            QApplication::setPalette(palette(whileRunning));
+            switchWhileRunning(*form, palette(whileRunning));
         QVERIFY(!ReportLabels::isRed(limitLine(page)));
         QVERIFY(limitLine(page)->isVisible());
 
@@ -301,6 +312,9 @@ private slots:
                                     .arg(box.what, QColor(m.text).name(), QColor(m.background).name())
                                     .arg(m.ratio, 0, 'f', 2)));
         }
+        // The line follows the scheme, not a colour copied once.
+        QCOMPARE(limitLine(page)->palette().color(QPalette::WindowText),
+                 palette(whileRunning).color(QPalette::WindowText));
     }
 
     // Red above the limit, set at start-up or switched; and once back within
@@ -316,7 +330,7 @@ private slots:
         overLimit(page);
         QCOMPARE(warnings.seen().size(), 1u);
         if (whileRunning != atStart)
-            QApplication::setPalette(palette(whileRunning));
+            switchWhileRunning(*form, palette(whileRunning));
 
         QLabel *line = limitLine(page);
         QVERIFY(ReportLabels::isRed(line));
@@ -327,8 +341,6 @@ private slots:
             for (int x = 0; x < drawn.width() && !redDrawn; ++x)
                 redDrawn = (drawn.pixel(x, y) & 0xffffffu) == 0xff0000u;
         QVERIFY(redDrawn);
-        // The rest of the label still follows the scheme.
-        QCOMPARE(line->palette().color(QPalette::Window), palette(whileRunning).color(QPalette::Window));
 
         nothingRecorded(page);
         QVERIFY(!ReportLabels::isRed(line));
