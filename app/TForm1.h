@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class ReportMenu;
 class QTabWidget;
 
 // The one window. It holds the catalogue, the selection shared by the three
@@ -160,6 +161,11 @@ public:
     ChannelArray<QLabel, 25> NVRHourDataLabels;
     ChannelArray<QLabel, 16> HYBRIDHourDataLabels;
     ChannelArray<QLabel, 16> DVRHourDataLabels;
+
+    // Each page's "Copy Report" (ui/ReportMenu.h).
+    ReportMenu *NVRReportMenu = nullptr;
+    ReportMenu *HYBRIDReportMenu = nullptr;
+    ReportMenu *DVRReportMenu = nullptr;
 
     static constexpr int NVRRowCount = 25;
     static constexpr int PageRowCount = 16;

@@ -4,6 +4,7 @@
 #include "estimate/DvrEstimate.h"
 #include "ui/EditComboBox.h"
 #include "ui/Panel.h"
+#include "ui/ReportMenu.h"
 #include "ui/ReportLabels.h"
 #include "ui/RowControls.h"
 
@@ -93,6 +94,8 @@ void TForm1::bindDvrPage()
             DVRPALRBClick();
     });
     connect(DVRCalculateBtn, &QPushButton::clicked, this, &TForm1::DVRCalculateBtnClick);
+    DVRReportMenu = new ReportMenu(DVR_Page, DVRReportGroupBox, DVRMachineComboBox);
+    DVRReportMenu->makeRowsSelectable(DVRHourDataLabels);
 }
 
 void TForm1::DVRMachineComboBoxChange()
@@ -240,4 +243,6 @@ void TForm1::DVRCalculateBtnClick()
 
     ReportLabels::writeTotals(result.totals, DVRHourTotalDataValueLabel, DVRDayTotalDataValueLabel,
                               DVRFullRecordTimeValueLabel, DVRFullRecordDayValueLabel);
+    DVRReportMenu->setReport(
+        rp::dvrReportCopy(SelectedMachine, input, result, DVRDiskSizeComboBox->textUtf8()));
 }

@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "estimate/HybridEstimate.h"
 #include "ui/EditComboBox.h"
+#include "ui/ReportMenu.h"
 #include "ui/ReportLabels.h"
 #include "ui/RowControls.h"
 
@@ -46,6 +47,8 @@ void TForm1::bindHybridPage()
     connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
     connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
     connect(HYBRIDCalculateBtn, &QPushButton::clicked, this, &TForm1::HYBRIDCalculateBtnClick);
+    HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox);
+    HYBRIDReportMenu->makeRowsSelectable(HYBRIDHourDataLabels);
 }
 
 void TForm1::HYBRIDMachineComboBoxChange()
@@ -153,6 +156,8 @@ void TForm1::HYBRIDCalculateBtnClick()
     ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel, HYBRIDDayTotalDataValueLabel,
                               HYBRIDFullRecordTimeValueLabel, HYBRIDFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
+    HYBRIDReportMenu->setReport(
+        rp::hybridReportCopy(input, result, HYBRIDDiskSizeComboBox->textUtf8()));
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));
 }

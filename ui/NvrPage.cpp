@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "estimate/NvrEstimate.h"
 #include "ui/EditComboBox.h"
+#include "ui/ReportMenu.h"
 #include "ui/ReportLabels.h"
 #include "ui/RowControls.h"
 
@@ -50,6 +51,8 @@ void TForm1::bindNvrPage()
     connect(NVRSetAllButton, &QPushButton::clicked, this, &TForm1::NVRSetAllButtonClick);
     connect(NVRSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::NVRSetAllCheckBoxClick);
     connect(NVRCalculateBtn, &QPushButton::clicked, this, &TForm1::NVRCalculateBtnClick);
+    NVRReportMenu = new ReportMenu(NVR_Page, NVRReportGroupBox, NVRMachineComboBox);
+    NVRReportMenu->makeRowsSelectable(NVRHourDataLabels);
 }
 
 void TForm1::NVRMachineComboBoxChange()
@@ -114,11 +117,13 @@ void TForm1::NVRCalculateBtnClick()
         return;
     NVRReportGroupBox->setVisible(true);
 
-    const rp::NvrEstimateResult result = rp::NvrEstimate(nvrEstimateInput(*this));
+    const rp::NvrEstimateInput input = nvrEstimateInput(*this);
+    const rp::NvrEstimateResult result = rp::NvrEstimate(input);
     ReportLabels::writeRows(NVRHourDataLabels, result.rowTexts);
     ReportLabels::writeTotals(result.totals, NVRHourTotalDataValueLabel, NVRDayTotalDataValueLabel,
                               NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
+    NVRReportMenu->setReport(rp::nvrReportCopy(input, result, DiskSizeComboBox->textUtf8()));
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));

@@ -14,8 +14,12 @@ void ReportLabels::writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal
 
 void ReportLabels::setLimitColour(QLabel *label, bool overLimit)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, overLimit ? QColor(Qt::red) : QColor(Qt::black));
+    // Within the limit the label sets no colour of its own, so it inherits the
+    // text colour of whatever palette is in use, also one changed later. Above
+    // it only the text colour is set; every other role still follows along.
+    QPalette palette;
+    if (overLimit)
+        palette.setColor(QPalette::WindowText, QColor(Qt::red));
     label->setPalette(palette);
 }
 

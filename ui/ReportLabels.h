@@ -23,7 +23,7 @@ inline QString text(const std::string &utf8)
 void writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal, QLabel *dayTotal,
                  QLabel *fullRecordHours, QLabel *fullRecordDays);
 
-// Black within the model's limit, red above it.
+// The palette's text colour within the model's limit, red above it.
 void setLimitColour(QLabel *label, bool overLimit);
 
 // Shows one row's figure label with its text.
@@ -39,7 +39,8 @@ void writeRows(const Labels &labels, const std::vector<std::string> &rowTexts)
         writeRow(labels[channel], rowTexts[std::size_t(channel - 1)]);
 }
 
-// The bitrate line's text, black within the model's maximum, red above it.
+// The bitrate line's text, in the text colour within the model's maximum,
+// red above it.
 void writeBitrateLine(QLabel *label, const rp::BitrateLine &line);
 
 // The colour a limit label shows, for tests.

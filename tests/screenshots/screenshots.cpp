@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 
 using namespace testsupport;
 
@@ -20,6 +22,32 @@ void save(TForm1 &form, const QString &folder, const QString &name)
     if (!form.grab().save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo("wrote %s", qPrintable(path));
+}
+
+// The colours of a common dark desktop scheme.
+QPalette darkPalette()
+{
+    const QColor window(0x2a, 0x2e, 0x32), button(0x31, 0x36, 0x3b), base(0x1b, 0x1e, 0x20),
+        text(0xfc, 0xfc, 0xfc);
+    QPalette p;
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, button);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Light, button.lighter(135));
+    p.setColor(QPalette::Midlight, button.lighter(115));
+    p.setColor(QPalette::Mid, button.darker(125));
+    p.setColor(QPalette::Dark, button.darker(160));
+    p.setColor(QPalette::Shadow, QColor(0x0e, 0x0f, 0x10));
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    p.setColor(QPalette::HighlightedText, text);
+    const QColor dimmed(0x6e, 0x71, 0x75);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dimmed);
+    return p;
 }
 
 } // namespace
@@ -59,5 +87,28 @@ int main(int argc, char *argv[])
     pick(form.DVRQualityComboBoxes[3], "Standard");
     click(form.DVRCalculateBtn);
     save(form, folder, "dvr-page" + suffix + ".png");
+
+    // The NVR estimate again, in a dark scheme, then its Report menu opened
+    // from the keyboard.
+    QApplication::setPalette(darkPalette());
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(&form, &change);
+    showPage(form, "NVR_Page");
+    click(form.NVRCalculateBtn);
+    save(form, folder, "nvr-page-dark" + suffix + ".png");
+
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("window not active");
+    form.NVRCalculateBtn->setFocus();
+    QTest::keyClick(form.NVRCalculateBtn, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(300);
+    if (!qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        qFatal("the Report menu did not open");
+    const QString path = QDir(folder).filePath("nvr-report-menu" + suffix + ".png");
+    const QRect frame = form.frameGeometry();
+    if (!form.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path))
+        qFatal("could not write %s", qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
     return 0;
 }

@@ -1,0 +1,126 @@
+#include "estimate/ReportText.h"
+
+#include "estimate/NumberFormat.h"
+#include "estimate/ReportTotals.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <utility>
+
+namespace rp {
+
+namespace {
+
+void copyTotals(ReportCopy &report, const ReportTotals &totals)
+{
+    report.totalHour = totals.totalHourText;
+    report.totalDay = totals.totalDayText;
+    report.fullHours = totals.fullHoursText;
+    report.fullDays = totals.fullDaysText;
+}
+
+// A tab or line break typed or pasted into a selector would split a line or
+// add a column: each becomes a space.
+std::string oneCell(std::string text)
+{
+    for (char &c : text) {
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return text;
+}
+
+std::string channelCaption(int number)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "CH%02d", number);
+    return buffer;
+}
+
+template <typename Rows, typename Settings>
+std::vector<ReportChannel> tickedChannels(const Rows &rows, const std::vector<std::string> &rowTexts,
+                                          Settings settings)
+{
+    std::vector<ReportChannel> channels;
+    // The estimate gives one text per channel taking part.
+    for (std::size_t i = 0; i < rowTexts.size() && i < rows.size(); ++i) {
+        if (rows[i].enabled)
+            channels.push_back({int(i) + 1, settings(rows[i]), rowTexts[i]});
+    }
+    return channels;
+}
+
+} // namespace
+
+ReportCopy nvrReportCopy(const NvrEstimateInput &input, const NvrEstimateResult &result,
+                         std::string diskSize)
+{
+    ReportCopy report;
+    report.page = "NVR";
+    report.model = input.modelName;
+    report.channels = tickedChannels(input.rows, result.rowTexts,
+                                     [](const NvrChannelInput &row) { return row.bitrateText; });
+    report.limitCaption = "Total BitRate";
+    report.limitLine = result.bitrate.text;
+    copyTotals(report, result.totals);
+    report.diskSize = std::move(diskSize);
+    return report;
+}
+
+ReportCopy hybridReportCopy(const HybridEstimateInput &input, const HybridEstimateResult &result,
+                            std::string diskSize)
+{
+    ReportCopy report;
+    report.page = "Hybrid";
+    report.model = input.modelName;
+    report.channels = tickedChannels(input.rows, result.rowTexts, [](const HybridChannelInput &row) {
+        return row.cameraType + ' ' + row.quality;
+    });
+    report.limitCaption = "Total BitRate";
+    report.limitLine = result.bitrate.text;
+    copyTotals(report, result.totals);
+    report.diskSize = std::move(diskSize);
+    return report;
+}
+
+ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
+                         const DvrEstimateResult &result, std::string diskSize)
+{
+    ReportCopy report;
+    report.page = "DVR";
+    report.model = std::move(model);
+    report.channels = tickedChannels(input.rows, result.rowTexts, [](const DvrChannelInput &row) {
+        return row.resolution + ' ' + row.quality + ' ' + formatFloat(row.fps, NumberPattern::Whole)
+            + "fps";
+    });
+    report.limitCaption = "Total CIF";
+    report.limitLine = result.cifLineText;
+    copyTotals(report, result.totals);
+    report.diskSize = std::move(diskSize);
+    return report;
+}
+
+std::string reportText(const ReportCopy &report)
+{
+    std::string text;
+    auto line = [&text](const std::string &caption, const std::string &value) {
+        text += oneCell(caption);
+        text += '\t';
+        text += oneCell(value);
+        text += '\n';
+    };
+    line(report.page, report.model);
+    if (!report.channels.empty())
+        line("Channel", "Data/Hour(GB)");
+    for (const ReportChannel &channel : report.channels)
+        line(channelCaption(channel.number) + ' ' + channel.settings, channel.gbPerHour);
+    line(report.limitCaption, report.limitLine);
+    line("Total Data/Hour (GB)", report.totalHour);
+    line("Total Data/Day (GB)", report.totalDay);
+    line("Hard Disk Size", report.diskSize);
+    line("Full Record Time (Hour)", report.fullHours);
+    line("Full Record Time (Day)", report.fullDays);
+    return text;
+}
+
+} // namespace rp

@@ -1,0 +1,354 @@
+// Every text of the window stays readable under a light and a dark colour
+// scheme, set before the window opens or switched while it runs, and the
+// limit line is red above the limit whatever the scheme.
+//
+// Readability is measured on the window as drawn: for each visible text the
+// background is the commonest colour of the box the text sits in, the text's
+// colour the pixel in that box that stands out most from it, and the two
+// must reach a contrast ratio of 4.5:1 (WCAG 2).
+
+#include "tests/gui/TestSupport.h"
+
+#include "ui/ReportLabels.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QImage>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+// As a dark desktop colour scheme hands it to Qt: every role in all three
+// colour groups, disabled texts dimmed.
+QPalette darkPalette()
+{
+    const QColor window(0x2a, 0x2e, 0x32), button(0x31, 0x36, 0x3b), base(0x1b, 0x1e, 0x20),
+        text(0xfc, 0xfc, 0xfc), dimmed(0x6e, 0x71, 0x75);
+    QPalette p;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, disabled ? dimmed : text);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+        p.setColor(group, QPalette::Text, disabled ? dimmed : text);
+        p.setColor(group, QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
+        p.setColor(group, QPalette::Button, button);
+        p.setColor(group, QPalette::ButtonText, disabled ? dimmed : text);
+        p.setColor(group, QPalette::BrightText, Qt::white);
+        p.setColor(group, QPalette::Light, button.lighter(135));
+        p.setColor(group, QPalette::Midlight, button.lighter(115));
+        p.setColor(group, QPalette::Mid, button.darker(125));
+        p.setColor(group, QPalette::Dark, button.darker(160));
+        p.setColor(group, QPalette::Shadow, QColor(0x0e, 0x0f, 0x10));
+        p.setColor(group, QPalette::Highlight, disabled ? button : QColor(0x3d, 0xae, 0xe9));
+        p.setColor(group, QPalette::HighlightedText, disabled ? dimmed : text);
+        p.setColor(group, QPalette::ToolTipBase, button);
+        p.setColor(group, QPalette::ToolTipText, text);
+        p.setColor(group, QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+        p.setColor(group, QPalette::LinkVisited, QColor(0x9b, 0x59, 0xb6));
+    }
+    return p;
+}
+
+enum class Scheme { Light, Dark };
+
+QPalette palette(Scheme scheme)
+{
+    return scheme == Scheme::Dark ? darkPalette() : QApplication::style()->standardPalette();
+}
+
+double luminance(QRgb rgb)
+{
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct TextBox {
+    QString what;
+    const QWidget *widget;
+    QRect rect; // where the text is drawn, in the widget
+};
+
+struct Measured {
+    QRgb text;
+    QRgb background;
+    double ratio;
+};
+
+Measured measure(const QImage &image, const QRect &box)
+{
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    Measured m{background, background, 1.0};
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrast(it.key(), background);
+        if (ratio > m.ratio)
+            m = {it.key(), background, ratio};
+    }
+    return m;
+}
+
+// Where each visible text of the page (and of the tab bar) is drawn, as the
+// style lays it out.
+std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
+{
+    std::vector<TextBox> boxes;
+    const QStyle *style = form.style();
+    auto textRect = [](const QWidget *w, const QString &text, const QRect &within, Qt::Alignment align) {
+        const QSize size = w->fontMetrics().size(Qt::TextSingleLine, text);
+        return QStyle::alignedRect(w->layoutDirection(), align, size, within).intersected(within);
+    };
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *label = qobject_cast<const QLabel *>(w)) {
+            if (!label->text().isEmpty())
+                boxes.push_back({"label " + w->objectName(), w,
+                                 textRect(w, label->text(), label->contentsRect(), label->alignment())});
+        } else if (auto *check = qobject_cast<const QAbstractButton *>(w);
+                   check && (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))) {
+            QStyleOptionButton option;
+            option.initFrom(w);
+            option.text = check->text();
+            const bool radio = qobject_cast<const QRadioButton *>(w);
+            const QRect contents = style->subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, w);
+            boxes.push_back({"button " + w->objectName(), w,
+                             textRect(w, check->text(), contents, Qt::AlignLeft | Qt::AlignVCenter)});
+        } else if (auto *push = qobject_cast<const QPushButton *>(w)) {
+            boxes.push_back({"button " + w->objectName(), w,
+                             textRect(w, push->text(), w->rect().adjusted(3, 3, -3, -3), Qt::AlignCenter)});
+        } else if (auto *group = qobject_cast<const QGroupBox *>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(w);
+            option.text = group->title();
+            option.lineWidth = 1;
+            option.textAlignment = group->alignment();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            boxes.push_back({"group title " + w->objectName(), w,
+                             style->subControlRect(QStyle::CC_GroupBox, &option,
+                                                   QStyle::SC_GroupBoxLabel, w)});
+        } else if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+            if (!combo->currentText().isEmpty()) {
+                const QWidget *edit = combo->lineEdit();
+                boxes.push_back({"selector " + w->objectName(), edit, edit->rect().adjusted(1, 1, -1, -1)});
+            }
+        }
+    }
+    const QTabBar *bar = form.MachinePage->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        boxes.push_back({"tab " + bar->tabText(i), bar,
+                         textRect(bar, bar->tabText(i), bar->tabRect(i).adjusted(3, 3, -3, -3),
+                                  Qt::AlignCenter)});
+    }
+    return boxes;
+}
+
+// A change of colour scheme while the program runs: the new application
+// palette, then the window told of it, as the window system tells it; the
+// window hands it on to every widget as a PaletteChange. (In this test
+// process the top-level window is not told by itself.)
+void switchWhileRunning(QWidget &window, const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(&window, &change);
+}
+
+QString pagePrefix(const QString &page)
+{
+    return page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scheme)
+
+class ContrastTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form;
+    QPalette startPalette;
+
+    void openWindow(Scheme scheme)
+    {
+        QApplication::setPalette(palette(scheme));
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QLabel *limitLine(const QString &page)
+    {
+        return find<QLabel>(*form, pagePrefix(page) + (page == "DVR_Page" ? "TotalCIFValueLabel"
+                                                                           : "TotalBitRateValueLabel"));
+    }
+
+    // An estimate within the model's limit, chosen from the lists.
+    void withinLimit(const QString &page)
+    {
+        showPage(*form, page);
+        if (page == "NVR_Page") {
+            pick(form->NVRMachineComboBox, "MT-101");
+            click(form->NVRCheckBoxes[2]);
+            click(form->NVRCalculateBtn);
+        } else if (page == "Hybrid_Page") {
+            pick(form->HYBRIDMachineComboBox, "MT-301");
+            pick(form->HYBRIDCameraComboBoxes[1], "IP-Camera");
+            click(form->HYBRIDCalculateBtn);
+        } else {
+            pick(form->DVRMachineComboBox, "MT-501");
+            pick(form->DVRResolutionComboBoxes[2], "CIF");
+            click(form->DVRCalculateBtn);
+        }
+    }
+
+    // Above it: typed or stepped past what the model records.
+    void overLimit(const QString &page)
+    {
+        showPage(*form, page);
+        if (page == "NVR_Page") {
+            pick(form->NVRMachineComboBox, "MT-101");
+            typeInto(form->NVRComboBoxes[1], "20Mbps");
+            click(form->NVRCalculateBtn);
+        } else if (page == "Hybrid_Page") {
+            pick(form->HYBRIDMachineComboBox, "MT-301");
+            pick(form->HYBRIDSelectALLCameraComboBox, "IP-Camera");
+            pick(form->HYBRIDSelectALLComboBox, "8.0MKbps");
+            click(form->HYBRIDSetAllButton);
+            click(form->HYBRIDCalculateBtn);
+        } else {
+            pick(form->DVRMachineComboBox, "MT-501");
+            stepUp(form->DVRCHFPSUPs[1]);
+            click(form->DVRCalculateBtn);
+        }
+    }
+
+    // Clears every channel's tick, which brings any page back within its limit.
+    void nothingRecorded(const QString &page)
+    {
+        QCheckBox *all = page == "NVR_Page"      ? form->NVRSetAllCheckBox
+                         : page == "Hybrid_Page" ? form->HYBRIDSetAllCheckBox
+                                                 : form->DVRSetAllCheckBox;
+        click(all);
+        click(find<QPushButton>(*form, pagePrefix(page) + "CalculateBtn"));
+    }
+
+    static void schemes()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<Scheme>("atStart");
+        QTest::addColumn<Scheme>("whileRunning");
+        for (const char *page : {"NVR_Page", "Hybrid_Page", "DVR_Page"}) {
+            const QByteArray name(page);
+            QTest::newRow(name + " light") << page << Scheme::Light << Scheme::Light;
+            QTest::newRow(name + " dark") << page << Scheme::Dark << Scheme::Dark;
+            QTest::newRow(name + " light, then dark") << page << Scheme::Light << Scheme::Dark;
+            QTest::newRow(name + " dark, then light") << page << Scheme::Dark << Scheme::Light;
+        }
+    }
+
+private slots:
+    void initTestCase() { startPalette = QApplication::palette(); }
+    void cleanup()
+    {
+        form.reset();
+        QApplication::setPalette(startPalette);
+    }
+
+    void everyTextReadable_data() { schemes(); }
+    void everyTextReadable()
+    {
+        QFETCH(QString, page);
+        QFETCH(Scheme, atStart);
+        QFETCH(Scheme, whileRunning);
+        openWindow(atStart);
+        withinLimit(page);
+        if (whileRunning != atStart)
+            switchWhileRunning(*form, palette(whileRunning));
+        QVERIFY(!ReportLabels::isRed(limitLine(page)));
+        QVERIFY(limitLine(page)->isVisible());
+
+        const QImage image = form->grab().toImage();
+        const QWidget *shownPage = form->MachinePage->currentWidget();
+        const std::vector<TextBox> boxes = texts(*form, shownPage);
+        QVERIFY(boxes.size() > 30); // rows, headings, the report and the groups
+        for (const TextBox &box : boxes) {
+            const QRect inWindow(box.widget->mapTo(form.get(), box.rect.topLeft()), box.rect.size());
+            QVERIFY2(!inWindow.isEmpty(), qPrintable(box.what));
+            const Measured m = measure(image, inWindow);
+            QVERIFY2(m.ratio >= 4.5,
+                     qPrintable(QString("%1: %2 on %3, %4:1")
+                                    .arg(box.what, QColor(m.text).name(), QColor(m.background).name())
+                                    .arg(m.ratio, 0, 'f', 2)));
+        }
+        // The line follows the scheme, not a colour copied once.
+        QCOMPARE(limitLine(page)->palette().color(QPalette::WindowText),
+                 palette(whileRunning).color(QPalette::WindowText));
+    }
+
+    // Red above the limit, set at start-up or switched; and once back within
+    // it, the line takes the scheme's own text colour again.
+    void limitLineRedAboveTheLimit_data() { schemes(); }
+    void limitLineRedAboveTheLimit()
+    {
+        QFETCH(QString, page);
+        QFETCH(Scheme, atStart);
+        QFETCH(Scheme, whileRunning);
+        WarningRecorder warnings;
+        openWindow(atStart);
+        overLimit(page);
+        QCOMPARE(warnings.seen().size(), 1u);
+        if (whileRunning != atStart)
+            switchWhileRunning(*form, palette(whileRunning));
+
+        QLabel *line = limitLine(page);
+        QVERIFY(ReportLabels::isRed(line));
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
+        const QImage drawn = line->grab().toImage();
+        bool redDrawn = false;
+        for (int y = 0; y < drawn.height() && !redDrawn; ++y)
+            for (int x = 0; x < drawn.width() && !redDrawn; ++x)
+                redDrawn = (drawn.pixel(x, y) & 0xffffffu) == 0xff0000u;
+        QVERIFY(redDrawn);
+
+        nothingRecorded(page);
+        QVERIFY(!ReportLabels::isRed(line));
+        QCOMPARE(line->palette().color(QPalette::WindowText),
+                 palette(whileRunning).color(QPalette::WindowText));
+        QCOMPARE(warnings.seen().size(), 1u);
+    }
+};
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "estimate/ReportText.h"
+
+#include <QObject>
+
+#include <optional>
+
+class EditComboBox;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QPoint;
+class QWidget;
+
+// "Copy Report" for one page: the context menu of its "Report" group, also
+// opened by the menu key or Shift+F10 from any control of the page. It copies
+// the estimate the last "Calculate" showed, and is disabled until there is one
+// and again once the model changes or the report is hidden.
+//
+// The report's figures can be selected with the mouse. A right click on one
+// opens this menu too, with "Copy" for the figure (its selection, or all of
+// it when nothing is selected) above "Copy Report".
+class ReportMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model);
+
+    // Row figures outside the group: selectable, with the label's own menu.
+    template <typename Labels>
+    void makeRowsSelectable(const Labels &labels)
+    {
+        for (int channel = 1; channel <= Labels::size(); ++channel)
+            makeSelectable(labels[channel]);
+    }
+
+    void setReport(rp::ReportCopy report);
+    void forget();
+
+    // The menu's entry, for tests.
+    QAction *copyAction() const { return m_copy; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static void makeSelectable(QLabel *label);
+    void open(const QPoint &globalPos, QLabel *figure);
+    void openFromKeyboard();
+    void copyReport();
+
+    QWidget *m_page;
+    QGroupBox *m_report;
+    QAction *m_copy;
+    std::optional<rp::ReportCopy> m_last;
+};
