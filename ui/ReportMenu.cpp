@@ -87,10 +87,10 @@ void ReportMenu::open(const QPoint &globalPos, QLabel *figure)
 
 void ReportMenu::openFromKeyboard()
 {
-    // Beside the report when it is shown, else at the control that has the focus.
+    // Under the report when it is shown, so that no figure is covered; else
+    // under the control that has the focus.
     if (m_report->isVisible()) {
-        open(m_report->mapToGlobal(QPoint(m_report->width() / 4, m_report->fontMetrics().height())),
-             nullptr);
+        open(m_report->mapToGlobal(QPoint(0, m_report->height())), nullptr);
         return;
     }
     QWidget *focus = QApplication::focusWidget();
