@@ -114,12 +114,24 @@ def _xdotool(*args):
 
 
 def click_at(x, y):
-    _xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+    # No --sync: it waits for the pointer to move, forever when it is already there.
+    _xdotool("mousemove", str(x), str(y), "click", "1")
 
 
 def press(*keys):
     """Presses each key (xdotool names, e.g. "Tab", "alt+Down", "F4") in turn."""
     _xdotool("key", "--delay", "30", *keys)
+
+
+def focus_window_of(pid):
+    """Gives the keyboard focus to the program's window, as a window manager
+    would on start; Xvfb runs none."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=10)
+    for window in found.stdout.split():
+        _xdotool("windowfocus", "--sync", window)
+        return
+    raise StepFailed(f"no window of process {pid} on the display")
 
 
 def type_text(text):

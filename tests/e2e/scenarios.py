@@ -70,6 +70,9 @@ class App:
     def selector(self, name):
         return self.field(name).parent
 
+    def find_all_showing(self, role, name):
+        return self.tree.find_all(self.window(), role, name)
+
     # ---- acting, by real input at the reported positions
     def click(self, role, name):
         self.tree.click(self.find(role, name))
@@ -79,12 +82,9 @@ class App:
         wait_until(f"the {name} page in front", lambda: self.current_page() == name)
 
     def current_page(self):
-        tabs = [a for a in self.tree.children(self.window())
-                if self.tree.role(a) == "page tab list"]
-        for tab in self.tree.children(tabs[0]) if tabs else []:
-            if self.tree.role(tab) == "page tab" and self.tree.acc_selected(tab):
-                return self.tree.name(tab)
-        return None
+        # Qt 6.4 marks no tab as selected; the tab list is named by the current one.
+        tabs = self.tree.find_all(self.window(), "page tab list")
+        return self.tree.name(tabs[0]) if tabs else None
 
     def open_list(self, name):
         """Opens the selector's list with its arrow; returns the shown list."""
@@ -145,17 +145,227 @@ class App:
         return [w for w in self.windows() if w is not None and self.tree.role(w) in
                 ("dialog", "alert", "file chooser")]
 
+    def focused(self):
+        """The showing node that has the keyboard focus, or None."""
+        for a in self.tree.walk(self.window()):
+            if self.tree.focused(a):
+                return a
+        return None
 
-def probe(app):
-    t = app.tree
-    tabs = [a for a in t.children(app.window()) if t.role(a) == "page tab list"][0]
-    for tab in t.children(tabs):
-        print(t.name(tab), [str(x) for x in tab.getState().getStates()])
-    app.click("page tab", "DVR")
-    time.sleep(0.5)
-    for tab in t.children(tabs):
-        print(t.name(tab), [str(x) for x in tab.getState().getStates()])
-    print(t.name(tabs))
+    def focused_name(self):
+        a = self.focused()
+        return self.tree.name(a) if a is not None else None
+
+    def key_to(self, role, name, key="Tab", limit=80):
+        """Presses `key` until the control has the focus. A selector is
+        focused as a whole: Qt reports the focus on the box, not its field."""
+        control = self.selector(name) if role == "combo box" else self.find(role, name)
+        for _ in range(limit):
+            if self.tree.focused(control):
+                return
+            desktop.press(key)
+        raise StepFailed(f"{key} never brought the focus to {role} {name!r}")
+
+    def press_until_chosen(self, shown, entry, key="Down", limit=30):
+        """In an open list, presses `key` until `entry` is the chosen item."""
+        for _ in range(limit):
+            chosen = [self.tree.name(i) for i in self.tree.children(shown)
+                      if self.tree.acc_selected(i) or self.tree.focused(i)]
+            if entry in chosen:
+                return
+            desktop.press(key)
+        raise StepFailed(f"{key} never reached {entry!r} in the open list")
+
+    def warning(self, timeout=5.0):
+        """The open warning box: (box, title, text)."""
+        box = wait_until("a warning box", lambda: next(
+            (w for w in self.windows() if self.tree.role(w) in ("alert", "dialog")), None),
+            timeout)
+        texts = [self.tree.name(a) for a in self.tree.walk(box)
+                 if self.tree.role(a) == "label" and self.tree.name(a)]
+        return box, self.tree.name(box), "\n".join(texts)
+
+    def no_warning_open(self):
+        wait_until("no warning box", lambda: not any(
+            self.tree.role(w) in ("alert", "dialog") for w in self.windows()))
 
 
-ALL = [probe]
+def expect(what, seen, wanted):
+    if seen != wanted:
+        raise StepFailed(f"{what}: expected {wanted!r}, read {seen!r}")
+
+
+def rows(*figures):
+    return {f"CH{ch:02d} data per hour": text for ch, text in enumerate(figures, start=1)}
+
+
+def calculate(app, page):
+    """Presses the page's "Calculate" and waits for the report to show."""
+    app.click("push button", f"Calculate {page} estimate")
+    app.find("panel", "Report")
+
+
+def close_by_click(app, box):
+    app.tree.click(app.tree.find(box, "push button", "OK"))
+    app.no_warning_open()
+
+
+def close_by_enter(app, box):
+    desktop.press("Return")
+    app.no_warning_open()
+
+
+OVER_BITRATE_16 = "Total Bitrate is 16.0Mbps, please reset."
+
+
+def nvr_estimate_with_the_mouse(app):
+    app.pick("NVR model", "MT-101")
+    app.click("check box", "Record SubStream")
+    app.click("check box", "Record MobileStream")
+    app.pick("Bitrate for all channels", "4.0Mbps")
+    app.click("push button", "Set bitrate on all channels")
+    app.pick("CH04 bitrate", "1.0Mbps")
+    calculate(app, "NVR")
+    expect("NVR report within the limit", app.report(), {
+        "Total BitRate :": "13.0Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "5.475",
+        "Total Data/Day  (GB) :": "131.401", "Full Record Time (Hour) :": "42.465",
+        "Full Record Time (Day) :": "1.769"})
+    expect("NVR rows", app.row_figures(), rows("1.676", "1.676", "1.676", "0.419"))
+    app.no_warning_open()
+
+    # Over the limit: a typed bitrate the list does not offer.
+    app.type_into("CH04 bitrate", "4.5Mbps")
+    app.click("push button", "Calculate NVR estimate")
+    box, title, text = app.warning()
+    expect("warning title", title, "Warning")
+    expect("warning text", text, OVER_BITRATE_16)
+    over = {"Total BitRate :": "16.5Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "6.942",
+            "Total Data/Day  (GB) :": "166.605", "Full Record Time (Hour) :": "33.492",
+            "Full Record Time (Day) :": "1.396"}
+    expect("NVR report behind the open warning", app.report(), over)
+    close_by_click(app, box)
+    expect("NVR report over the limit", app.report(), over)
+    expect("NVR rows over the limit", app.row_figures(), rows("1.676", "1.676", "1.676", "1.886"))
+
+
+def hybrid_estimate_with_the_mouse(app):
+    app.show_page("Hybrid")
+    app.pick("Hybrid model", "MT-301")
+    calculate(app, "Hybrid")
+    expect("Hybrid report as chosen", app.report(), {
+        "Total BitRate :": "8.0Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "6.813",
+        "Total Data/Day  (GB) :": "163.507", "Full Record Time (Hour) :": "34.127",
+        "Full Record Time (Day) :": "1.422"})
+    expect("Hybrid rows", app.row_figures(), rows("1.696", "1.696", "1.696", "1.696"))
+    app.no_warning_open()
+
+    app.pick("Camera type for all channels", "IP-Camera")
+    app.pick("Quality for all channels", "4.0MKbps")
+    app.click("push button", "Set camera type and quality on all channels")
+    app.pick("CH04 quality", "8.0MKbps")
+    app.click("push button", "Calculate Hybrid estimate")
+    box, title, text = app.warning()
+    expect("warning title", title, "Warning")
+    expect("warning text", text, OVER_BITRATE_16)
+    close_by_enter(app, box)
+    expect("Hybrid report over the limit", app.report(), {
+        "Total BitRate :": "20.0Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "12.700",
+        "Total Data/Day  (GB) :": "304.806", "Full Record Time (Hour) :": "18.307",
+        "Full Record Time (Day) :": "0.763"})
+    expect("Hybrid rows over the limit", app.row_figures(),
+           rows("2.749", "2.749", "2.749", "4.426"))
+
+
+def frame_rates(app):
+    return {app.tree.description(a): app.tree.name(a)
+            for a in app.tree.walk(app.window())
+            if app.tree.role(a) == "label" and "rame rate" in app.tree.description(a)}
+
+
+def dvr_estimate_with_the_mouse(app):
+    app.show_page("DVR")
+    app.pick("DVR model", "MT-501")
+    calculate(app, "DVR")
+    expect("DVR report at 15 fps", app.report(), {
+        "Total CIF :": "240.0CIF / 240.0CIF", "Total Data/Hour (GB) :": "6.019",
+        "Total Data/Day  (GB) :": "144.462", "Full Record Time (Hour) :": "38.626",
+        "Full Record Time (Day) :": "1.609"})
+    expect("DVR rows", app.row_figures(), rows("1.501", "1.501", "1.501", "1.501"))
+    app.no_warning_open()
+
+    increase = app.find("push button", "Increase Frames per second for all channels")
+    for _ in range(15):
+        app.tree.click(increase)
+    wait_until("the hot key at 30 fps",
+               lambda: frame_rates(app).get("Frame rate for all channels") == "30")
+    app.click("push button", "Set frame rate on all channels")
+    wait_until("every row at 30 fps", lambda: frame_rates(app) == {
+        "Frame rate for all channels": "30", **{f"CH{ch:02d} frame rate": "30" for ch in range(1, 5)}})
+    app.click("push button", "Calculate DVR estimate")
+    box, title, text = app.warning()
+    expect("warning title", title, "Warning")
+    expect("warning text", text,
+           "It exceeded the maxmum recording performance (240 CIF).Please input again.")
+    close_by_click(app, box)
+    expect("DVR report over the limit", app.report(), {
+        "Total CIF :": "480.0CIF / 240.0CIF", "Total Data/Hour (GB) :": "8.363",
+        "Total Data/Day  (GB) :": "200.712", "Full Record Time (Hour) :": "27.801",
+        "Full Record Time (Day) :": "1.158"})
+    expect("DVR rows over the limit", app.row_figures(), rows("2.087", "2.087", "2.087", "2.087"))
+
+
+def model_picked_again_after_a_page_change(app):
+    app.pick("NVR model", "MT-102")
+    app.show_page("DVR")
+    app.show_page("NVR")
+    expect("model still shown", app.text_of("NVR model"), "MT-102")
+    app.pick("NVR model", "MT-102")
+    app.click("push button", "Calculate NVR estimate")
+    try:
+        app.find("panel", "Report", timeout=3)
+    except StepFailed:
+        raise StepFailed("picking the shown model again from the list did not choose it: "
+                         "\"Calculate\" shows no report")
+    expect("bitrate line", app.report().get("Total BitRate :"), "16.0Mbps / 24.0Mbps")
+    figures = app.row_figures()
+    expect("rows reported", sorted(figures), sorted(rows(*["x"] * 16)))
+    expect("one figure for 16 equal rows", len(set(figures.values())), 1)
+
+
+def nvr_estimate_with_the_keyboard(app):
+    desktop.focus_window_of(app.process.pid)
+    app.key_to("combo box", "NVR model")
+    desktop.press("alt+Down")
+    shown = app.shown_list(app.selector("NVR model"), "NVR model")
+    app.press_until_chosen(shown, "MT-101")
+    desktop.press("Return")
+    wait_until("MT-101 chosen", lambda: app.text_of("NVR model") == "MT-101"
+               and app.find_all_showing("check box", "CH04"))
+    for name in ("Record SubStream", "Record MobileStream", "CH02", "CH03", "CH04"):
+        app.key_to("check box", name)
+        desktop.press("space")
+        wait_until(f"{name} cleared", lambda: not app.checked("check box", name))
+    app.key_to("push button", "Calculate NVR estimate")
+    desktop.press("Return")
+    app.find("panel", "Report")
+    expect("NVR report, one row", app.report(), {
+        "Total BitRate :": "1.0Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "0.426",
+        "Total Data/Day  (GB) :": "10.219", "Full Record Time (Hour) :": "546.030",
+        "Full Record Time (Day) :": "22.751"})
+    expect("NVR rows, one row", app.row_figures(), rows("0.419", "0.000", "0.000", "0.000"))
+
+    app.key_to("combo box", "Hard Disk Size")
+    desktop.press("F4")
+    shown = app.shown_list(app.selector("Hard Disk Size"), "Hard Disk Size")
+    app.press_until_chosen(shown, "1.0TB")
+    desktop.press("Return")
+    wait_until("1.0TB chosen", lambda: app.text_of("Hard Disk Size") == "1.0TB")
+    app.key_to("push button", "Calculate NVR estimate", key="shift+Tab")
+    desktop.press("space")
+    wait_until("the report for 1.0TB",
+               lambda: app.report().get("Full Record Time (Hour) :") == "2236.539")
+    expect("NVR report, 1.0TB", app.report()["Full Record Time (Day) :"], "93.189")
+
+
+ALL = [nvr_estimate_with_the_mouse, hybrid_estimate_with_the_mouse, dvr_estimate_with_the_mouse,
+       model_picked_again_after_a_page_change, nvr_estimate_with_the_keyboard]
