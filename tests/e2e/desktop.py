@@ -19,7 +19,7 @@ MARKER = "RP_E2E_RUN"
 REQUIRED_TOOLS = {
     "Xvfb": "xvfb",
     "xdotool": "xdotool",
-    "dbus-run-session": "dbus-x11 (or dbus)",
+    "dbus-run-session": "dbus-x11",
     "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
 }
 

@@ -12,9 +12,11 @@ is ended before it returns.
 
 import os
 import select
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import traceback
 import uuid
@@ -106,6 +108,9 @@ def outside(program, artifacts, scenario_names):
 
 def inside(program, artifacts, scenario_names):
     """Under dbus-run-session: the accessibility bus, then each scenario."""
+    # A private runtime folder, as a desktop session has, for the program.
+    runtime = tempfile.mkdtemp(prefix="rp-e2e-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     import scenarios  # imports pyatspi, which needs the buses
@@ -132,6 +137,7 @@ def inside(program, artifacts, scenario_names):
                     app.stop()
     finally:
         launcher.terminate()
+        shutil.rmtree(runtime, ignore_errors=True)
     print(f"{len(chosen) - len(failed)} of {len(chosen)} scenarios passed"
           + (f"; failed: {', '.join(failed)}" if failed else ""), flush=True)
     return 1 if failed or not chosen else 0

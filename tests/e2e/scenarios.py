@@ -1,6 +1,7 @@
 """The end-to-end scenarios, and the program as a user sees it."""
 
 import os
+import re
 import subprocess
 import time
 
@@ -367,5 +368,61 @@ def nvr_estimate_with_the_keyboard(app):
     expect("NVR report, 1.0TB", app.report()["Full Record Time (Day) :"], "93.189")
 
 
+OPERABLE_ROLES = {"push button", "check box", "radio button", "combo box", "text", "page tab",
+                  "spin button", "toggle button", "list item", "menu item"}
+FIGURE = re.compile(r"^(-?[0-9][0-9.]*|-?INF|NAN|MAX)(CIF|Mbps)?( / .*)?$")
+PLACEHOLDER = re.compile(r"^(BitRateValue|CIFValue|HourValue|DayValue|HourData[0-9][0-9])$")
+
+
+def sweep(app, root, where, counts):
+    """What a screen reader finds under root: every control the user can
+    operate has a role and a name, every figure its caption. Returns faults."""
+    t = app.tree
+    faults = []
+    for acc in t.walk(root):
+        role, name = t.role(acc), t.name(acc)
+        state = acc.getState()
+        operable = role in OPERABLE_ROLES or (
+            state.contains(t.pyatspi.STATE_FOCUSABLE) and role not in ("label", "panel"))
+        if operable and t.showing(acc):
+            counts["controls"] += 1
+            identity = name
+            if role == "combo box":
+                # Named by its shown text; the field inside says what it is.
+                fields = [c for c in t.children(acc) if t.role(c) == "text"]
+                identity = t.name(fields[0]) if fields else ""
+            if not name or not identity or PLACEHOLDER.match(name):
+                faults.append(f"{where}: {role} without a name ({name!r}, {identity!r})")
+        if role == "label" and name:
+            if PLACEHOLDER.match(name):
+                faults.append(f"{where}: a label shows its placeholder {name!r}")
+            if FIGURE.match(name):
+                counts["figures"] += 1
+                captions = [c for c in t.labels_of(acc) if c != "Report"]
+                if not captions and not t.description(acc):
+                    faults.append(f"{where}: figure {name!r} has no caption or description")
+    return faults
+
+
+def every_control_named_every_figure_captioned(app):
+    counts = {"controls": 0, "figures": 0}
+    faults = []
+    for page, model in (("NVR", "MT-109"), ("Hybrid", "MT-303"), ("DVR", "MT-502")):
+        app.show_page(page)
+        faults += sweep(app, app.window(), f"{page}, at first", counts)
+        app.pick(f"{page} model", model)
+        faults += sweep(app, app.window(), f"{page}, {model} chosen", counts)
+        app.click("push button", f"Calculate {page} estimate")
+        app.find("panel", "Report")
+        for box in [w for w in app.windows() if app.tree.role(w) in ("alert", "dialog")]:
+            faults += sweep(app, box, f"{page}, warning box", counts)
+            close_by_enter(app, box)
+        faults += sweep(app, app.window(), f"{page}, {model} calculated", counts)
+    print(f"  swept {counts['controls']} controls and {counts['figures']} figures", flush=True)
+    if faults:
+        raise StepFailed("\n".join(faults))
+
+
 ALL = [nvr_estimate_with_the_mouse, hybrid_estimate_with_the_mouse, dvr_estimate_with_the_mouse,
-       model_picked_again_after_a_page_change, nvr_estimate_with_the_keyboard]
+       model_picked_again_after_a_page_change, nvr_estimate_with_the_keyboard,
+       every_control_named_every_figure_captioned]
