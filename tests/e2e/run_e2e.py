@@ -10,6 +10,7 @@ a missing tool fails the run. Whatever happens, every process the run started
 is ended before it returns.
 """
 
+import ctypes
 import os
 import select
 import shutil
@@ -68,6 +69,11 @@ def outside(program, artifacts, scenario_names):
         return 1
     os.makedirs(artifacts, exist_ok=True)
 
+    # Orphans of the run (the buses' daemons once dbus-run-session is gone)
+    # become this process's children, so that it reaps them itself.
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
     run_id = uuid.uuid4().hex
     env = dict(os.environ, **{desktop.MARKER: run_id})
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
@@ -102,6 +108,11 @@ def outside(program, artifacts, scenario_names):
         if left:
             print(f"FAIL: processes outlived the run: {left}", flush=True)
             status = 1
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                pass
+        except ChildProcessError:
+            pass
     print(f"end-to-end run took {time.monotonic() - started:.1f}s", flush=True)
     return status
 
