@@ -158,9 +158,9 @@ class App:
         return self.tree.name(a) if a is not None else None
 
     def key_to(self, role, name, key="Tab", limit=80):
-        """Presses `key` until the control has the focus. A selector is
-        focused as a whole: Qt reports the focus on the box, not its field."""
-        control = self.selector(name) if role == "combo box" else self.find(role, name)
+        """Presses `key` until the control has the focus (for a selector, its
+        edit field, which is what a reader announces by name)."""
+        control = self.field(name) if role == "combo box" else self.find(role, name)
         for _ in range(limit):
             if self.tree.focused(control):
                 return
@@ -379,6 +379,8 @@ def sweep(app, root, where, counts):
     operate has a role and a name, every figure its caption. Returns faults."""
     t = app.tree
     faults = []
+    left, top, width, height = t.extents(root)
+    right, bottom = left + width, top + height
     for acc in t.walk(root):
         role, name = t.role(acc), t.name(acc)
         state = acc.getState()
@@ -386,6 +388,10 @@ def sweep(app, root, where, counts):
             state.contains(t.pyatspi.STATE_FOCUSABLE) and role not in ("label", "panel"))
         if operable and t.showing(acc):
             counts["controls"] += 1
+            x, y, w, h = t.extents(acc)
+            if w <= 0 or h <= 0 or x < left or y < top or x + w > right or y + h > bottom:
+                faults.append(f"{where}: {role} {name!r} at {(x, y, w, h)} lies outside "
+                              f"the window {(left, top, right - left, bottom - top)}")
             identity = name
             if role == "combo box":
                 # Named by its shown text; the field inside says what it is.
