@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then one with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests run headless.
-# The normal build also runs the program on a real display (Xvfb) through the
+# Both also run the program on a real display (Xvfb) through the
 # accessibility tree (CTest label e2e). Last, a clang build runs each fuzz
 # target briefly from its seed corpus.
 set -euo pipefail
@@ -26,9 +26,9 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
-# Not the end-to-end stage: it checks what the user sees, which the sanitizers
-# do not change, and the widget tests already run our code under them.
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE '^e2e$'
+# The end-to-end stage too: only there does our code meet the real display
+# and the accessibility bridge's calls from outside.
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== Fuzz targets, briefly (clang, libFuzzer)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRP_FUZZ=ON -DRP_BUILD_GUI=OFF
