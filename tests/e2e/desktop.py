@@ -143,10 +143,9 @@ def type_text(text):
 class Tree:
     """The program's accessible tree, as the AT-SPI registry shows it."""
 
-    def __init__(self, app_name):
+    def __init__(self):
         import pyatspi  # only under the accessibility bus
         self.pyatspi = pyatspi
-        self.app_name = app_name
 
     def application(self, pid):
         for app in self.pyatspi.Registry.getDesktop(0):
@@ -169,6 +168,9 @@ class Tree:
 
     def checked(self, acc):
         return acc.getState().contains(self.pyatspi.STATE_CHECKED)
+
+    def selected(self, acc):
+        return acc.getState().contains(self.pyatspi.STATE_SELECTED)
 
     def focused(self, acc):
         return acc.getState().contains(self.pyatspi.STATE_FOCUSED)
@@ -224,6 +226,3 @@ class Tree:
 
     def click(self, acc):
         click_at(*self.centre(acc))
-
-    def acc_selected(self, acc):
-        return acc.getState().contains(self.pyatspi.STATE_SELECTED)

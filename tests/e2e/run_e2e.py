@@ -22,6 +22,7 @@ import time
 import traceback
 import uuid
 
+sys.dont_write_bytecode = True  # nothing lands in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 

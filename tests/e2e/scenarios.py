@@ -3,7 +3,6 @@
 import os
 import re
 import subprocess
-import time
 
 import desktop
 from desktop import StepFailed, wait_until
@@ -22,7 +21,7 @@ class App:
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LANG="C.UTF-8")
         process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
-        tree = desktop.Tree("recording-planner")
+        tree = desktop.Tree()
         try:
             root = wait_until("the program in the accessibility tree",
                               lambda: tree.application(process.pid), timeout=20)
@@ -56,7 +55,6 @@ class App:
             if self.tree.name(w).startswith("Recording Planner"):
                 return w
         return None
-
 
     # ---- finding
     def find(self, role, name, timeout=5.0):
@@ -142,21 +140,6 @@ class App:
                 if self.tree.role(a) == "label"
                 and self.tree.description(a).endswith("data per hour")}
 
-    def dialogs(self):
-        return [w for w in self.windows() if w is not None and self.tree.role(w) in
-                ("dialog", "alert", "file chooser")]
-
-    def focused(self):
-        """The showing node that has the keyboard focus, or None."""
-        for a in self.tree.walk(self.window()):
-            if self.tree.focused(a):
-                return a
-        return None
-
-    def focused_name(self):
-        a = self.focused()
-        return self.tree.name(a) if a is not None else None
-
     def key_to(self, role, name, key="Tab", limit=80):
         """Presses `key` until the control has the focus (for a selector, its
         edit field, which is what a reader announces by name)."""
@@ -171,7 +154,7 @@ class App:
         """In an open list, presses `key` until `entry` is the chosen item."""
         for _ in range(limit):
             chosen = [self.tree.name(i) for i in self.tree.children(shown)
-                      if self.tree.acc_selected(i) or self.tree.focused(i)]
+                      if self.tree.selected(i) or self.tree.focused(i)]
             if entry in chosen:
                 return
             desktop.press(key)
