@@ -310,10 +310,17 @@ def model_picked_again_after_a_page_change(app):
     except StepFailed:
         raise StepFailed("picking the shown model again from the list did not choose it: "
                          "\"Calculate\" shows no report")
-    expect("bitrate line", app.report().get("Total BitRate :"), "16.0Mbps / 24.0Mbps")
-    figures = app.row_figures()
-    expect("rows reported", sorted(figures), sorted(rows(*["x"] * 16)))
-    expect("one figure for 16 equal rows", len(set(figures.values())), 1)
+    # All 16 rows ticked again at 1.0Mbps, with both streams: what the model
+    # gives when chosen afresh.
+    expect("MT-102 rows", app.row_figures(), rows(*["0.541"] * 16))
+    app.pick("Hard Disk Size", "1.0TB")
+    app.click("push button", "Calculate NVR estimate")
+    wait_until("the report for 1.0TB",
+               lambda: app.report().get("Full Record Time (Hour) :") == "109.584")
+    expect("MT-102 report", app.report(), {
+        "Total BitRate :": "16.0Mbps / 24.0Mbps", "Total Data/Hour (GB) :": "8.690",
+        "Total Data/Day  (GB) :": "208.569", "Full Record Time (Hour) :": "109.584",
+        "Full Record Time (Day) :": "4.566"})
 
 
 def nvr_estimate_with_the_keyboard(app):
