@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, then one with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests run headless.
-# Last, a clang build runs each fuzz target briefly from its seed corpus.
+# Both also run the program on a real display (Xvfb) through the
+# accessibility tree (CTest label e2e). Last, a clang build runs each fuzz
+# target briefly from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
-# clang and its runtime libraries (libFuzzer among them) for the fuzz stage.
-bash scripts/deps.sh clang libclang-rt-dev
+# clang and its runtime libraries (libFuzzer among them) for the fuzz stage;
+# a display server, an input tool, the accessibility bus and its Python
+# binding, a session bus and a screenshot tool for the end-to-end stage.
+bash scripts/deps.sh clang libclang-rt-dev \
+    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -21,6 +26,8 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
+# The end-to-end stage too: only there does our code meet the real display
+# and the accessibility bridge's calls from outside.
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== Fuzz targets, briefly (clang, libFuzzer)"

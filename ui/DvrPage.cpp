@@ -115,9 +115,12 @@ void TForm1::DVRMachineComboBoxChange()
     DVRNTSCRB->setChecked(true);
     PALSelected = false;
 
-    SelectedMachine = DVRMachineComboBox->textUtf8();
     // The page has 16 rows; a typed name of a larger model gets all of them.
-    const int n = std::clamp(m_catalogue.channelCount(SelectedMachine), 0, int(PageRowCount));
+    // A text that names no model (a typo, a name half typed) chooses nothing,
+    // so "Calculate" and "Set" leave the page and its report alone.
+    const std::string name = DVRMachineComboBox->textUtf8();
+    const int n = std::clamp(m_catalogue.channelCount(name), 0, int(PageRowCount));
+    SelectedMachine = n > 0 ? name : std::string();
     SelectedChannelCount = n;
 
     const InitialFrameRates rates = initialFrameRates(n);

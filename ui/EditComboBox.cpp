@@ -31,12 +31,27 @@ EditComboBox::EditComboBox(QWidget *parent)
     // sees it), so it borrows the stand-in and lets it go.
     auto *edit = new QLineEdit(this);
     edit->setCompleter(standInCompleter());
+    // Qt also raises activated() when Enter or leaving the edit finds the typed
+    // text in the list, or when the list opens: no pick, and the keystrokes
+    // were already changes. These two connections come before the box's own
+    // and bracket them.
+    const auto finishing = [this] { m_editFinishing = true; };
+    connect(edit, &QLineEdit::returnPressed, this, finishing);
+    connect(edit, &QLineEdit::editingFinished, this, finishing);
     setLineEdit(edit);
+    const auto finished = [this] { m_editFinishing = false; };
+    connect(edit, &QLineEdit::returnPressed, this, finished);
+    connect(edit, &QLineEdit::editingFinished, this, finished);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
-    connect(this, &QComboBox::currentTextChanged, this, [this] {
-        if (!m_settingByCode)
+    // A change is what the user does: an edit of the text (typing, paste,
+    // delete, undo) or a pick, from the open list or by arrow keys or the wheel
+    // on the closed box. A pick counts even when it shows the text already
+    // shown, which currentTextChanged would not report.
+    connect(edit, &QLineEdit::textEdited, this, &EditComboBox::changed);
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_editFinishing)
             emit changed();
     });
 }
@@ -45,24 +60,18 @@ void EditComboBox::setText(const QString &text)
 {
     if (currentText() == text)
         return;
-    m_settingByCode = true;
     setEditText(text);
-    m_settingByCode = false;
 }
 
 void EditComboBox::addChoices(std::span<const std::string_view> choices)
 {
     // Qt shows the first item added to an empty editable box; keep the text.
     const QString shown = currentText();
-    m_settingByCode = true;
-    {
-        const QSignalBlocker blocker(this);
-        for (std::string_view choice : choices)
-            addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
-        if (currentText() != shown)
-            setEditText(shown);
-    }
-    m_settingByCode = false;
+    const QSignalBlocker blocker(this);
+    for (std::string_view choice : choices)
+        addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
+    if (currentText() != shown)
+        setEditText(shown);
 }
 
 void EditComboBox::resetChoices(std::span<const std::string_view> choices)
@@ -77,12 +86,8 @@ void EditComboBox::clearItems()
 {
     // QComboBox::clear() empties the text of an editable box; keep it.
     const QString shown = currentText();
-    m_settingByCode = true;
-    {
-        const QSignalBlocker blocker(this);
-        clear();
-        if (currentText() != shown)
-            setEditText(shown);
-    }
-    m_settingByCode = false;
+    const QSignalBlocker blocker(this);
+    clear();
+    if (currentText() != shown)
+        setEditText(shown);
 }

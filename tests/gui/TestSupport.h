@@ -10,14 +10,19 @@
 #include "ui/WarningBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <vector>
@@ -48,14 +53,74 @@ inline void typeInto(EditComboBox *box, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-// Picks an entry of the box's list, as the drop-down does.
-inline void pick(EditComboBox *box, const QString &text)
+inline int indexOf(EditComboBox *box, const QString &text)
 {
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         qFatal("%s does not offer %s", qPrintable(box->objectName()), qPrintable(text));
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    return index;
+}
+
+inline void waitForList(EditComboBox *box, bool open)
+{
+    if (!QTest::qWaitFor([&] { return box->view()->isVisible() == open; }, 2000))
+        qFatal("the list of %s did not %s", qPrintable(box->objectName()), open ? "open" : "close");
+}
+
+// Picks an entry with the mouse: a click on the box's arrow opens the list, a
+// click on the entry picks it and closes the list.
+inline void pick(EditComboBox *box, const QString &text)
+{
+    const int index = indexOf(box, text);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    waitForList(box, true);
+    // A list opened by a press ignores a release that comes sooner than a
+    // double click would (press, drag, release picks); a user is slower.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    QAbstractItemView *view = box->view();
+    const QRect entry = view->visualRect(box->model()->index(index, 0));
+    if (!view->viewport()->rect().contains(entry.center()))
+        qFatal("%s of %s is not in sight", qPrintable(text), qPrintable(box->objectName()));
+    // Qt drops the odd click on a list just opened (the same happens to a user,
+    // who clicks again), so give it a few.
+    for (int clicks = 0; view->isVisible() && clicks < 5; ++clicks) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+        if (view->isVisible())
+            QTest::qWait(50);
+    }
+    waitForList(box, false);
+}
+
+// Picks an entry with the keyboard: F4 or Alt+Down opens the list, the arrow
+// keys move to the entry, Enter picks it.
+inline void pickWithKeys(EditComboBox *box, const QString &text, bool altDown = false)
+{
+    const int index = indexOf(box, text);
+    box->lineEdit()->setFocus();
+    if (altDown)
+        QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+    else
+        QTest::keyClick(box->lineEdit(), Qt::Key_F4);
+    waitForList(box, true);
+    QAbstractItemView *view = box->view();
+    for (int presses = 0; view->currentIndex().row() != index; ++presses) {
+        if (presses > box->count())
+            qFatal("the arrow keys do not reach %s in %s", qPrintable(text),
+                   qPrintable(box->objectName()));
+        QWidget *focus = QApplication::focusWidget();
+        if (focus != view)
+            qFatal("the open list of %s has no keyboard focus", qPrintable(box->objectName()));
+        const int row = view->currentIndex().row();
+        QTest::keyClick(focus, row < 0 || row < index ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    waitForList(box, false);
 }
 
 inline void click(QAbstractButton *button)
@@ -78,14 +143,26 @@ inline void showPage(TForm1 &form, const QString &pageName)
     qFatal("no page %s", qPrintable(pageName));
 }
 
+// The arrow button of an up-down: left steps down, right steps up.
+inline QToolButton *upDownArrow(UpDown *upDown, bool up)
+{
+    const Qt::ArrowType type = up ? Qt::RightArrow : Qt::LeftArrow;
+    for (QToolButton *button : upDown->findChildren<QToolButton *>()) {
+        if (button->arrowType() == type)
+            return button;
+    }
+    qFatal("%s has no such arrow", qPrintable(upDown->objectName()));
+    return nullptr;
+}
+
 inline void stepUp(UpDown *upDown)
 {
-    upDown->step(UpDown::Button::Next);
+    click(upDownArrow(upDown, true));
 }
 
 inline void stepDown(UpDown *upDown)
 {
-    upDown->step(UpDown::Button::Prev);
+    click(upDownArrow(upDown, false));
 }
 
 // Records every warning box as it opens, then closes it with its OK button.

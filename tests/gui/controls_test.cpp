@@ -2,7 +2,9 @@
 
 #include "tests/gui/TestSupport.h"
 
+#include <QClipboard>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QToolButton>
 
 using namespace testsupport;
@@ -15,7 +17,11 @@ private slots:
     void typingRaisesOneChangePerKeystrokeWithTheTypedText();
     void typedTextIsNeverCompletedOrInserted();
     void textSetByCodeRaisesNothing();
-    void pickingAnItemRaisesAChange();
+    void everyPickRaisesOneChange_data();
+    void everyPickRaisesOneChange();
+    void enterOrLeavingAfterTypingAnEntryRaisesNothing_data();
+    void enterOrLeavingAfterTypingAnEntryRaisesNothing();
+    void editingKeysRaiseOneChangeEach();
     void itemChangesKeepTheShownText_data();
     void itemChangesKeepTheShownText();
     void resetChoicesShowsTheFirstItemSilently();
@@ -67,15 +73,136 @@ void ControlsTest::textSetByCodeRaisesNothing()
     QCOMPARE(box.text(), QString());
 }
 
-void ControlsTest::pickingAnItemRaisesAChange()
+enum class Gesture { Mouse, F4, AltDown, DownKeyOnClosedBox, UpKeyOnClosedBox, WheelOnClosedBox };
+
+void ControlsTest::everyPickRaisesOneChange_data()
 {
-    EditComboBox box;
-    box.addItems({"D1", "Half-D1", "CIF"});
-    box.setText("D1");
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("picked");
+    const auto row = [](const char *name, Gesture gesture, const char *shown, const char *picked) {
+        QTest::newRow(name) << int(gesture) << QString(shown) << QString(picked);
+    };
+    row("mouse, another entry", Gesture::Mouse, "D1", "CIF");
+    row("mouse, the entry shown", Gesture::Mouse, "D1", "D1");
+    row("mouse, the entry typed", Gesture::Mouse, "typed:Half-D1", "Half-D1");
+    row("F4, another entry", Gesture::F4, "D1", "Half-D1");
+    row("F4, the entry shown", Gesture::F4, "Half-D1", "Half-D1");
+    row("Alt+Down, the entry shown", Gesture::AltDown, "CIF", "CIF");
+    row("Alt+Down, the entry typed", Gesture::AltDown, "typed:CIF", "CIF");
+    row("Down on the closed box", Gesture::DownKeyOnClosedBox, "D1", "Half-D1");
+    row("Up on the closed box", Gesture::UpKeyOnClosedBox, "CIF", "Half-D1");
+    row("wheel on the closed box", Gesture::WheelOnClosedBox, "D1", "Half-D1");
+}
+
+void ControlsTest::everyPickRaisesOneChange()
+{
+    QFETCH(int, gesture);
+    QFETCH(QString, shown);
+    QFETCH(QString, picked);
+    QWidget window;
+    auto *box = new EditComboBox(&window);
+    box->setObjectName("box");
+    box->addItems({"D1", "Half-D1", "CIF"});
+    box->resize(120, 24);
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Shown by a pick, or typed in full (the list still points at the old entry).
+    if (shown.startsWith("typed:")) {
+        box->setText("D1");
+        typeInto(box, shown.mid(6));
+    } else {
+        pick(box, shown);
+    }
     QStringList seen;
-    connect(&box, &EditComboBox::changed, [&] { seen << box.text(); });
-    pick(&box, "CIF");
-    QCOMPARE(seen, QStringList{"CIF"});
+    connect(box, &EditComboBox::changed, [&] { seen << box->text(); });
+    switch (Gesture(gesture)) {
+    case Gesture::Mouse:
+        pick(box, picked);
+        break;
+    case Gesture::F4:
+        pickWithKeys(box, picked);
+        break;
+    case Gesture::AltDown:
+        pickWithKeys(box, picked, true);
+        break;
+    case Gesture::DownKeyOnClosedBox:
+    case Gesture::UpKeyOnClosedBox:
+        box->lineEdit()->setFocus();
+        QTest::keyClick(box->lineEdit(),
+                        Gesture(gesture) == Gesture::UpKeyOnClosedBox ? Qt::Key_Up : Qt::Key_Down);
+        break;
+    case Gesture::WheelOnClosedBox: {
+        const QPoint at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        break;
+    }
+    }
+    QCOMPARE(seen, QStringList{picked});
+    QVERIFY(!box->view()->isVisible());
+}
+
+void ControlsTest::enterOrLeavingAfterTypingAnEntryRaisesNothing_data()
+{
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("focus to another control") << true;
+}
+
+// Qt lines the list up with a typed entry on Enter or focus loss; that is no
+// pick, and the keystrokes were the changes.
+void ControlsTest::enterOrLeavingAfterTypingAnEntryRaisesNothing()
+{
+    QFETCH(bool, leave);
+    QWidget window;
+    auto *box = new EditComboBox(&window);
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    box->addItems({"D1", "Half-D1", "CIF"});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    typeInto(box, "CIF");
+    QSignalSpy changes(box, &EditComboBox::changed);
+    if (leave)
+        QTest::mouseClick(other, Qt::LeftButton);
+    else
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(box->text(), QString("CIF"));
+    // Escape on an open list picks nothing either.
+    box->lineEdit()->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_F4);
+    waitForList(box, true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    waitForList(box, false);
+    QCOMPARE(changes.count(), 0);
+}
+
+void ControlsTest::editingKeysRaiseOneChangeEach()
+{
+    QWidget window;
+    auto *box = new EditComboBox(&window);
+    box->addItems({"D1", "CIF"});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    typeInto(box, "CI");
+    QStringList seen;
+    connect(box, &EditComboBox::changed, [&] { seen << box->text(); });
+    QLineEdit *edit = box->lineEdit();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::clipboard()->setText("Half-D1");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    // Keys that change nothing raise nothing.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(seen, (QStringList{"C", "CI", "Half-D1", "alf-D1"}));
 }
 
 void ControlsTest::itemChangesKeepTheShownText_data()
@@ -144,7 +271,10 @@ void ControlsTest::upDownStepsAndWraps()
     upDown.setMax(max);
     upDown.setWrap(wrap);
     upDown.setPosition(start);
-    upDown.step(up ? UpDown::Button::Next : UpDown::Button::Prev);
+    if (up)
+        stepUp(&upDown);
+    else
+        stepDown(&upDown);
     QCOMPARE(upDown.position(), expected);
 }
 
@@ -160,7 +290,7 @@ void ControlsTest::upDownStepsBeforeItsClickEvent()
         seenPosition = upDown.position();
         seenButton = button;
     });
-    upDown.step(UpDown::Button::Next);
+    stepUp(&upDown);
     QCOMPARE(seenPosition, 0);
     QVERIFY(seenButton == UpDown::Button::Next);
 }
