@@ -221,15 +221,12 @@ private slots:
             QCOMPARE(step.hotKey, whole ? QString("7") : QString("0"));
         }
 
-        // "Calculate" with a name that is no model: no rows, nothing recorded.
+        // "Calculate" with a name that is no model does nothing.
         WarningRecorder warnings;
         click(button("DVRCalculateBtn"));
         QVERIFY(warnings.seen().empty());
-        QVERIFY(shown(find<QGroupBox>(*form, "DVRReportGroupBox")));
-        QCOMPARE(label("DVRTotalCIFValueLabel")->text(), "0.0CIF / 240.0CIF");
-        QCOMPARE(label("DVRHourTotalDataValueLabel")->text(), "0.000");
-        QCOMPARE(label("DVRFullRecordTimeValueLabel")->text(), "MAX");
-        QCOMPARE(label("DVRFullRecordDayValueLabel")->text(), "MAX");
+        QVERIFY(!shown(find<QGroupBox>(*form, "DVRReportGroupBox")));
+        QVERIFY(form->selectedMachine().empty());
         for (int ch = 1; ch <= 16; ++ch)
             QVERIFY(!shown(rowHour(ch)));
     }
@@ -560,6 +557,58 @@ private slots:
         QCOMPARE(label("DVRDayTotalDataValueLabel")->text(), totals[1]);
         QCOMPARE(label("DVRFullRecordTimeValueLabel")->text(), totals[2]);
         QCOMPARE(label("DVRFullRecordDayValueLabel")->text(), totals[3]);
+    }
+
+    // After a good estimate, a text that names no model chooses nothing:
+    // "Calculate" and the "Set" buttons leave the report and the rows alone.
+    // A catalogued name of more channels than rows still chooses 16 rows.
+    void textNamingNoModelKeepsTheReport_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("wrong case") << "mt-501" << 0;
+        QTest::newRow("letter for a digit") << "MT-5O1" << 0;
+        QTest::newRow("one digit short") << "MT-50" << 0;
+        QTest::newRow("trailing space") << "MT-501 " << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("25-channel name") << "MT-109" << 16;
+    }
+
+    void textNamingNoModelKeepsTheReport()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rows);
+        choose("MT-501");
+        WarningRecorder warnings;
+        click(button("DVRCalculateBtn"));
+        const QStringList names = {"DVRTotalCIFValueLabel", "DVRHourTotalDataValueLabel",
+                                   "DVRDayTotalDataValueLabel", "DVRFullRecordTimeValueLabel",
+                                   "DVRFullRecordDayValueLabel"};
+        QStringList before;
+        for (const QString &name : names)
+            before << label(qPrintable(name))->text();
+        QVERIFY(!before[1].isEmpty());
+
+        choose(text);
+        QCOMPARE(form->selectedMachine(), rows ? text.toStdString() : std::string());
+        QCOMPARE(form->selectedChannelCount(), rows);
+        for (int ch = 1; ch <= 16; ++ch)
+            QCOMPARE(shown(rowBox(ch)), ch <= rows);
+        pick(find<EditComboBox>(*form, "DVRSelectALLResolution"), "CIF");
+        click(button("DVRSetAllResolutionButton"));
+        click(button("DVRSelectALLFPSBtn"));
+        click(button("DVRCalculateBtn"));
+        QStringList after;
+        for (const QString &name : names)
+            after << label(qPrintable(name))->text();
+        if (rows == 0) {
+            QCOMPARE(after, before);
+            QVERIFY(rowResolution(1)->text().isEmpty() || !shown(rowResolution(1)));
+        } else {
+            QCOMPARE(rowResolution(16)->text(), QString("CIF"));
+            QVERIFY(shown(rowHour(16)));
+            QVERIFY(after != before);
+        }
     }
 };
 

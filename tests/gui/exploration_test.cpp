@@ -11,6 +11,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "ui/ReportLabels.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -204,6 +205,7 @@ private:
 
     void typeKeys(EditComboBox *box, const QString &text, bool replace);
     void paste(EditComboBox *box, const QString &text);
+    void pickSomehow(EditComboBox *box, const QString &item);
     void press(QAbstractButton *button);
     template <typename T>
     T *anyReachable(const std::vector<T *> &controls);
@@ -588,7 +590,7 @@ void Explorer::pickItem()
         return note("pick: no selector with items reachable");
     const QString item = box->itemText(m_random.below(std::size_t(box->count())));
     note(QStringLiteral("pick %1 in %2").arg(quoted(item), box->objectName()));
-    pick(box, item);
+    pickSomehow(box, item);
 }
 
 void Explorer::chooseModel()
@@ -597,7 +599,7 @@ void Explorer::chooseModel()
     if (m_random.chance(40)) {
         const QString item = machine->itemText(m_random.below(std::size_t(machine->count())));
         note(QStringLiteral("pick model %1 in %2").arg(quoted(item), machine->objectName()));
-        return pick(machine, item);
+        return pickSomehow(machine, item);
     }
     const QString name = m_random.chance(70) ? modelName() : modelPrefix();
     if (m_random.chance(50)) {
@@ -662,7 +664,7 @@ void Explorer::changeDiskSize()
     if (m_random.chance(60)) {
         const QString size = m_random.of(m_diskSizes);
         note(QStringLiteral("pick disk size %1 in %2").arg(quoted(size), disk->objectName()));
-        return pick(disk, size);
+        return pickSomehow(disk, size);
     }
     static const std::vector<QString> odd = {"1.0tb", "1.0TB ", " 2.0TB", "1TB",  "1.00TB",
                                              "0GB",   "-1.0TB", "1e400TB", "250", "24.0TB24.0TB"};
@@ -704,13 +706,24 @@ void Explorer::typeKeys(EditComboBox *box, const QString &text, bool replace)
     }
 }
 
-// Select all, then the clipboard's text in one edit.
+// Select all, then Ctrl+V with the text on the clipboard: one edit.
 void Explorer::paste(EditComboBox *box, const QString &text)
 {
     QLineEdit *edit = box->lineEdit();
     edit->setFocus();
-    edit->selectAll();
-    edit->insert(text);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Mostly by keys: a pick with the mouse waits out Qt's guard against a
+// press-drag-release pick, too slow for thousands of them.
+void Explorer::pickSomehow(EditComboBox *box, const QString &item)
+{
+    if (m_random.chance(1))
+        pick(box, item);
+    else
+        pickWithKeys(box, item, m_random.chance(50));
 }
 
 // Clicks (or presses Space on) a button. Without a model chosen since the

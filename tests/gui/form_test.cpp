@@ -378,7 +378,7 @@ void FormTest::pageChangeForgetsTheModelAndNothingElse()
     typeInto(form->NVRMachineComboBox, "MT-101");
     QCOMPARE(form->selectedMachine(), std::string("MT-101"));
     QCOMPARE(form->selectedChannelCount(), 4);
-    form->NVRCheckBoxes[2]->setChecked(false);
+    click(form->NVRCheckBoxes[2]);
 
     showPage(*form, "DVR_Page");
     QVERIFY(form->selectedMachine().empty());
