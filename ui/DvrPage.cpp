@@ -17,27 +17,6 @@
 
 namespace {
 
-constexpr int NtscMaxFps = 30;
-constexpr int PalMaxFps = 25;
-
-// The recording performance at D1 (4 CIF per frame) that the initial frame
-// rates share out: 240 CIF below 16 channels, 960 CIF from 16 on.
-struct InitialFrameRates {
-    int base = 0;
-    int rem = 0;
-};
-
-InitialFrameRates initialFrameRates(int channelCount)
-{
-    // No rows, nothing to share out: an unknown name (each keystroke of a
-    // name being typed) must not divide by zero.
-    if (channelCount <= 0)
-        return {};
-    const int totalCIF = channelCount < 16 ? 240 : 960;
-    const int totalFps = totalCIF / 4;
-    return {totalCIF / (4 * channelCount), totalFps % channelCount};
-}
-
 QString decimal(int value)
 {
     return QString::number(value);
@@ -117,7 +96,7 @@ void TForm1::DVRMachineComboBoxChange()
     const int n = std::clamp(m_catalogue.channelCount(SelectedMachine), 0, int(PageRowCount));
     SelectedChannelCount = n;
 
-    const InitialFrameRates rates = initialFrameRates(n);
+    const rp::DVRFrameRateShares rates = rp::DVRInitialFrameRates(n);
 
     for (int i = 1; i <= PageRowCount; ++i) {
         RowControls::clear(DVRCheckBoxes[i]);
@@ -139,7 +118,7 @@ void TForm1::DVRMachineComboBoxChange()
         up->setVisible(true);
         up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
         up->setMin(0);
-        up->setMax(NtscMaxFps);
+        up->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
         DVRFPSPanels[i]->setVisible(true);
         DVRFPSPanels[i]->setCaption(decimal(up->position()));
     }
@@ -196,13 +175,13 @@ void TForm1::DVRSelectALLFPSBtnClick()
 void TForm1::DVRNTSCRBClick()
 {
     PALSelected = false;
-    limitFrameRates(*this, NtscMaxFps);
+    limitFrameRates(*this, rp::DVRMaxFrameRate(/*pal=*/false));
 }
 
 void TForm1::DVRPALRBClick()
 {
     PALSelected = true;
-    limitFrameRates(*this, PalMaxFps);
+    limitFrameRates(*this, rp::DVRMaxFrameRate(/*pal=*/true));
 }
 
 void TForm1::DVRCalculateBtnClick()
