@@ -1,6 +1,7 @@
-// Input: the model's light-sub-stream flag, channel count, the two stream flags, capacity, maximum total
-// bitrate, decimal separator, the number of rows (0..32), then per row an
-// enabled flag, a camera type and a quality text.
+// Input: the model's light-sub-stream flag, channel count, the two stream
+// flags, capacity, maximum total bitrate, decimal separator, the number of
+// rows (0..32), then per row an enabled flag, a camera type and a quality
+// text.
 
 #include "FuzzSupport.h"
 

@@ -1,6 +1,7 @@
-// Input: the model's light-sub-stream flag, channel count, the two stream flags, capacity, maximum total
-// bitrate, decimal separator, the number of rows (0..32), then per row an
-// enabled flag and a bitrate text. See ByteReader for how each is read.
+// Input: the model's light-sub-stream flag, channel count, the two stream
+// flags, capacity, maximum total bitrate, decimal separator, the number of
+// rows (0..32), then per row an enabled flag and a bitrate text. See
+// ByteReader for how each is read.
 
 #include "FuzzSupport.h"
 
