@@ -5,6 +5,17 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <memory>
+
+namespace {
+
+int failedToStart(const QString &reason)
+{
+    QMessageBox::critical(nullptr, QString::fromLatin1(TForm1::Title), reason);
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,15 +25,15 @@ int main(int argc, char *argv[])
     const QString applicationId = QStringLiteral("invalid.recording_planner.RecordingPlanner");
     QGuiApplication::setDesktopFileName(applicationId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(applicationId));
+    // A window that cannot be built leaves nothing to run: say why and stop.
+    std::unique_ptr<TForm1> form;
     try {
-        TForm1 form;
-        form.show();
-        application.exec();
+        form = std::make_unique<TForm1>();
+        form->show();
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, QString::fromLatin1(TForm1::Title),
-                              QString::fromLocal8Bit(error.what()));
+        return failedToStart(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        QMessageBox::critical(nullptr, QString::fromLatin1(TForm1::Title), QString());
+        return failedToStart(QString());
     }
-    return 0;
+    return application.exec();
 }

@@ -9,18 +9,23 @@ namespace {
 // DVR models have no bitrate limit, so they get no MaxBitRateMap entry.
 constexpr int kNoMax = -1;
 
+// Light sub stream: the model records a lighter sub stream and earns the
+// network allowance for at most four channels.
+constexpr bool kLight = true;
+
 struct Model {
     std::string_view name;
     int channels;
     int maxBitRateMbps;
     MACHINE_TYPE type;
+    bool lightSubStream = false;
 };
 
 // Every known model, offered or not. Only the names in the model lists
 // appear in the selectors; the rest are accepted when typed exactly.
 constexpr std::array<Model, 47> kModels = {{
     {"MT-101", 4, 16, MACHINE_TYPE::NVR_4MBPS},
-    {"MT-102", 16, 24, MACHINE_TYPE::NVR_4MBPS},
+    {"MT-102", 16, 24, MACHINE_TYPE::NVR_4MBPS, kLight},
     {"MT-103", 9, 36, MACHINE_TYPE::NVR_4MBPS},
     {"MT-104", 4, 24, MACHINE_TYPE::NVR_8MBPS},
     {"MT-105", 4, 24, MACHINE_TYPE::NVR_8MBPS},
@@ -28,7 +33,7 @@ constexpr std::array<Model, 47> kModels = {{
     {"MT-107", 9, 24, MACHINE_TYPE::NVR_8MBPS},
     {"MT-108", 16, 64, MACHINE_TYPE::NVR_8MBPS},
     {"MT-109", 25, 100, MACHINE_TYPE::NVR_8MBPS},
-    {"QV-101", 16, 24, MACHINE_TYPE::NVR_4MBPS},
+    {"QV-101", 16, 24, MACHINE_TYPE::NVR_4MBPS, kLight},
     {"QV-102", 4, 16, MACHINE_TYPE::NVR_4MBPS},
     {"QV-103", 4, 14, MACHINE_TYPE::NVR_4MBPS},
     {"QV-104", 9, 36, MACHINE_TYPE::NVR_4MBPS},
@@ -43,12 +48,12 @@ constexpr std::array<Model, 47> kModels = {{
     {"QV-113", 9, 24, MACHINE_TYPE::NVR_8MBPS},
     {"MT-301", 4, 16, MACHINE_TYPE::HYBRID_A},
     {"MT-302", 9, 27, MACHINE_TYPE::HYBRID_A},
-    {"MT-303", 16, 24, MACHINE_TYPE::HYBRID_A},
+    {"MT-303", 16, 24, MACHINE_TYPE::HYBRID_A, kLight},
     {"MT-304", 16, 64, MACHINE_TYPE::HYBRID_B},
     {"MT-305", 9, 45, MACHINE_TYPE::HYBRID_B},
     {"QV-301", 4, 16, MACHINE_TYPE::HYBRID_A},
     {"QV-302", 9, 27, MACHINE_TYPE::HYBRID_A},
-    {"QV-303", 16, 24, MACHINE_TYPE::HYBRID_A},
+    {"QV-303", 16, 24, MACHINE_TYPE::HYBRID_A, kLight},
     {"QV-304", 16, 64, MACHINE_TYPE::HYBRID_B},
     {"QV-305", 9, 45, MACHINE_TYPE::HYBRID_B},
     {"QV-306", 4, 24, MACHINE_TYPE::HYBRID_B},
@@ -67,6 +72,22 @@ constexpr std::array<Model, 47> kModels = {{
     {"QV-511", 8, kNoMax, MACHINE_TYPE::DVR_MODEL},
     {"QV-512", 16, kNoMax, MACHINE_TYPE::DVR_MODEL},
 }};
+
+// The page a model class belongs to.
+Page pageOf(MACHINE_TYPE type)
+{
+    switch (type) {
+    case MACHINE_TYPE::NVR_4MBPS:
+    case MACHINE_TYPE::NVR_8MBPS:
+        return Page::NVR;
+    case MACHINE_TYPE::HYBRID_A:
+    case MACHINE_TYPE::HYBRID_B:
+        return Page::HYBRID;
+    case MACHINE_TYPE::DVR_MODEL:
+        break;
+    }
+    return Page::DVR;
+}
 
 template <typename Map>
 auto lookup(const Map &map, std::string_view name) -> typename Map::mapped_type
@@ -132,6 +153,15 @@ int Catalogue::maxBitRate(std::string_view name) const
 MACHINE_TYPE Catalogue::machineType(std::string_view name) const
 {
     return lookup(MachineTypeMap, name);
+}
+
+bool Catalogue::lightSubStream(std::string_view name, Page page) const
+{
+    for (const Model &m : kModels) {
+        if (m.name == name)
+            return m.lightSubStream && pageOf(m.type) == page;
+    }
+    return false;
 }
 
 } // namespace rp

@@ -18,6 +18,9 @@ enum class MACHINE_TYPE : std::uint8_t {
     HYBRID_B = 4,
 };
 
+// The page whose estimate a model's facts feed.
+enum class Page : std::uint8_t { NVR, HYBRID, DVR };
+
 // All that is known about recorder models. Names are compared exactly,
 // byte for byte; a name the tables lack gives 0 (and NVR_4MBPS).
 struct Catalogue {
@@ -41,6 +44,10 @@ struct Catalogue {
     int channelCount(std::string_view name) const;
     int maxBitRate(std::string_view name) const;
     MACHINE_TYPE machineType(std::string_view name) const;
+    // Whether the model records the lighter sub stream, with the network
+    // allowance capped at four channels. Each page honours it only for its
+    // own models: a Hybrid model typed on the NVR page records the full one.
+    bool lightSubStream(std::string_view name, Page page) const;
 };
 
 } // namespace rp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace rp {
@@ -11,11 +12,46 @@ inline constexpr std::array<std::string_view, 5> NVRQualityItemsType0 = {
     "1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps", "4.0Mbps"};
 inline constexpr std::array<std::string_view, 5> NVRQualityItemsType1 = {
     "1.0Mbps", "2.0Mbps", "4.0Mbps", "6.0Mbps", "8.0Mbps"};
-inline constexpr std::array<std::string_view, 5> HYBRIDAnalogQualityItems = {
-    "2.0Mbps(Best)", "1.5Mbps(High)", "1.0Mbps(Standard)", "512Kbps(Medium)", "256Kbps(Low)"};
-inline constexpr std::array<std::string_view, 6> HYBRIDIPQualityItems = {
-    "1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0MKbps", "4.0MKbps", "8.0MKbps"};
-inline constexpr std::array<std::string_view, 2> CameraTypeItems = {"Analog-Camera", "IP-Camera"};
+
+// A Hybrid quality choice and the stream bitrate it stands for.
+struct QualityRate {
+    std::string_view text;
+    double bitsPerSecond;
+};
+
+inline constexpr std::array<QualityRate, 5> HYBRIDAnalogQualityRates = {{
+    {"2.0Mbps(Best)", 2'000'000},
+    {"1.5Mbps(High)", 1'500'000},
+    {"1.0Mbps(Standard)", 1'000'000},
+    {"512Kbps(Medium)", 512'000},
+    {"256Kbps(Low)", 256'000},
+}};
+// "MKbps" in these texts means Mbit/s.
+inline constexpr std::array<QualityRate, 6> HYBRIDIPQualityRates = {{
+    {"1.0Mbps", 1'000'000},
+    {"1.5Mbps", 1'500'000},
+    {"2.0Mbps", 2'000'000},
+    {"3.0MKbps", 3'000'000},
+    {"4.0MKbps", 4'000'000},
+    {"8.0MKbps", 8'000'000},
+}};
+
+// The texts of a {text, ...} table, in its order, as a selector takes them.
+template <typename Row, std::size_t N>
+constexpr std::array<std::string_view, N> choiceTexts(const std::array<Row, N> &table)
+{
+    std::array<std::string_view, N> texts{};
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = table[i].text;
+    return texts;
+}
+
+inline constexpr std::array<std::string_view, 5> HYBRIDAnalogQualityItems = choiceTexts(HYBRIDAnalogQualityRates);
+inline constexpr std::array<std::string_view, 6> HYBRIDIPQualityItems = choiceTexts(HYBRIDIPQualityRates);
+
+inline constexpr std::string_view AnalogCamera = "Analog-Camera";
+inline constexpr std::string_view IPCamera = "IP-Camera";
+inline constexpr std::array<std::string_view, 2> CameraTypeItems = {AnalogCamera, IPCamera};
 inline constexpr std::array<std::string_view, 3> DVRResolutionItems = {"D1", "Half-D1", "CIF"};
 inline constexpr std::array<std::string_view, 5> DVRQualityItems = {
     "Best", "High", "Standard", "Medium", "Low"};
@@ -32,7 +68,7 @@ inline constexpr std::array<DiskSize, 13> DiskSizeItems = {{
     {"24.0TB", 24576},
 }};
 
-inline constexpr std::string_view DefaultDiskSize = "250GB";
+inline constexpr std::string_view DefaultDiskSize = DiskSizeItems.front().text; // "250GB"
 
 // Usable GB of a disk-size text: nominal size x 0.93 for one of the thirteen
 // exact texts, 0 for anything else.

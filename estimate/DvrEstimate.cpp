@@ -15,8 +15,7 @@ namespace {
 constexpr int kAllowanceKbps = 8;
 constexpr int kManyChannels = 16;
 
-double tableRate(const std::array<std::array<double, 5>, 3> &table, std::string_view quality,
-                 std::string_view resolution)
+double tableRate(const DVRRateTable &table, std::string_view quality, std::string_view resolution)
 {
     const int r = indexOf(DVRResolutionItems, resolution);
     const int q = indexOf(DVRQualityItems, quality);
@@ -45,7 +44,7 @@ double DVRBitRate16CH(std::string_view quality, std::string_view resolution)
 
 double DVRCIFWeight(std::string_view resolution)
 {
-    constexpr std::array<double, 3> weights = {4, 2, 1};
+    constexpr std::array<double, DVRResolutionItems.size()> weights = {4, 2, 1};
     const int r = indexOf(DVRResolutionItems, resolution);
     return r < 0 ? 0.0 : weights[static_cast<std::size_t>(r)];
 }
@@ -57,9 +56,26 @@ double DVRMaxRecordingCIF(int channelCount, bool pal)
     return pal ? 200 : 240;
 }
 
+int DVRMaxFrameRate(bool pal)
+{
+    return pal ? 25 : 30;
+}
+
+DVRFrameRateShares DVRInitialFrameRates(int channelCount)
+{
+    // An unknown name (each keystroke of a name being typed) has no rows:
+    // nothing to share out, and no division by zero.
+    if (channelCount <= 0)
+        return {};
+    const int totalCIF = static_cast<int>(DVRMaxRecordingCIF(channelCount, false));
+    const int cifPerFrame = static_cast<int>(DVRCIFWeight(DVRResolutionItems.front())); // D1
+    const int totalFps = totalCIF / cifPerFrame;
+    return {totalCIF / (cifPerFrame * channelCount), totalFps % channelCount};
+}
+
 double DVRFrameRateBitRate(double base, double fps, bool pal)
 {
-    const double maxFps = pal ? 25 : 30;
+    const double maxFps = DVRMaxFrameRate(pal);
     return base * (1.0 / 3) + (base * 2 * (1.0 / 3)) * fps / maxFps;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ChoiceLists.h"
 #include "estimate/ReportTotals.h"
 
 #include <array>
@@ -9,21 +10,22 @@
 
 namespace rp {
 
-// Base data rates in bit/s, row by resolution ("D1", "Half-D1", "CIF"),
-// column by quality ("Best" .. "Low"). Models with fewer than 16 channels:
-inline constexpr std::array<std::array<double, 5>, 3> DVRBitRateTable = {{
+// Base data rates in bit/s, row by position in DVRResolutionItems, column by
+// position in DVRQualityItems. Models with fewer than 16 channels:
+using DVRRateTable = std::array<std::array<double, DVRQualityItems.size()>, DVRResolutionItems.size()>;
+inline constexpr DVRRateTable DVRBitRateTable = {{
     {4194304, 3145728, 2097152, 1048576, 524288},
     {2097152, 1572864, 1048576, 524288, 262144},
     {1048576, 786432, 524288, 262144, 131072},
 }};
 // Models with 16 or more channels record D1 at other rates:
-inline constexpr std::array<std::array<double, 5>, 3> DVRBitRateTable16CH = {{
+inline constexpr DVRRateTable DVRBitRateTable16CH = {{
     {3145728, 2621440, 2097152, 1572864, 1048576},
     {2097152, 1572864, 1048576, 524288, 262144},
     {1048576, 786432, 524288, 262144, 131072},
 }};
 // Mobile-stream rate by quality; the last is a plain 25000, not a power of two.
-inline constexpr std::array<double, 5> DVRMobileBitRates = {786432, 524288, 262144, 32768, 25000};
+inline constexpr std::array<double, DVRQualityItems.size()> DVRMobileBitRates = {786432, 524288, 262144, 32768, 25000};
 
 // Lookups by exact choice text; a text that is not listed gives 0.
 double DVRMobileBitRate(std::string_view quality);
@@ -35,8 +37,20 @@ double DVRCIFWeight(std::string_view resolution); // D1 4, Half-D1 2, CIF 1
 // larger for 16 or more channels.
 double DVRMaxRecordingCIF(int channelCount, bool pal);
 
+// Highest frame rate of the video system: 30 (NTSC) or 25 (PAL).
+int DVRMaxFrameRate(bool pal);
+
+// The frame rates a model's rows start with: the NTSC recording performance
+// shared out at D1 (4 CIF a frame). Every row gets `base`; rows 1 to `rem`
+// get one more, so the shares add up to it exactly. No rows, no rates.
+struct DVRFrameRateShares {
+    int base = 0;
+    int rem = 0;
+};
+DVRFrameRateShares DVRInitialFrameRates(int channelCount);
+
 // A third of the base rate is fixed; the rest grows with the frame rate up to
-// the full rate at 30 (NTSC) or 25 (PAL) fps. fps is not clamped.
+// the full rate at DVRMaxFrameRate. fps is not clamped.
 double DVRFrameRateBitRate(double base, double fps, bool pal);
 
 // Frame rate shown by a row's panel; 0 for an empty or non-numeric text.

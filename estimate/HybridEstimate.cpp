@@ -1,56 +1,30 @@
 #include "estimate/HybridEstimate.h"
 
+#include "catalogue/ChoiceLists.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/NetworkStreams.h"
 #include "estimate/Units.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <span>
 
 namespace rp {
 
 namespace {
 
-struct QualityRate {
-    std::string_view text;
-    double bitsPerSecond;
-};
-
-// Both quality lists; "MKbps" in the IP texts means Mbit/s.
-constexpr std::array<QualityRate, 11> kQualityRates = {{
-    {"2.0Mbps(Best)", 2'000'000},
-    {"1.5Mbps(High)", 1'500'000},
-    {"1.0Mbps(Standard)", 1'000'000},
-    {"512Kbps(Medium)", 512'000},
-    {"256Kbps(Low)", 256'000},
-    {"1.0Mbps", 1'000'000},
-    {"1.5Mbps", 1'500'000},
-    {"2.0Mbps", 2'000'000},
-    {"3.0MKbps", 3'000'000},
-    {"4.0MKbps", 4'000'000},
-    {"8.0MKbps", 8'000'000},
-}};
-
-// These models record a lighter sub stream and earn the allowance for at
-// most four channels.
-bool isLightSubStreamModel(std::string_view model)
-{
-    return model == "MT-303" || model == "QV-303";
-}
-
-constexpr std::string_view kAnalogCamera = "Analog-Camera";
-constexpr std::string_view kIPCamera = "IP-Camera";
 constexpr int kMobileStreamKbps = 2048;
-constexpr double kBitsPerMbit = 1'000'000;
 
 } // namespace
 
 double HYBRIDQualityBitRate(std::string_view qualityText)
 {
-    for (const QualityRate &rate : kQualityRates) {
-        if (rate.text == qualityText)
-            return rate.bitsPerSecond;
+    for (const auto &rates : {std::span<const QualityRate>(HYBRIDAnalogQualityRates),
+                              std::span<const QualityRate>(HYBRIDIPQualityRates)}) {
+        for (const QualityRate &rate : rates) {
+            if (rate.text == qualityText)
+                return rate.bitsPerSecond;
+        }
     }
     return 0.0;
 }
@@ -59,7 +33,7 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
 {
     // Every enabled row earns the allowance, whatever its camera type reads.
     const NetworkStreams streams =
-        networkStreams(input.rows, input.channelCount, isLightSubStreamModel(input.modelName),
+        networkStreams(input.rows, input.channelCount, input.lightSubStream,
                        input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
 
     HybridEstimateResult result;
@@ -70,8 +44,8 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
         const HybridChannelInput &channel = input.rows[i];
         double row = 0.0;
         // Analog cameras have no sub stream; an unknown camera type records nothing.
-        const bool analog = channel.cameraType == kAnalogCamera;
-        const bool ip = channel.cameraType == kIPCamera;
+        const bool analog = channel.cameraType == AnalogCamera;
+        const bool ip = channel.cameraType == IPCamera;
         if (channel.enabled && (analog || ip)) {
             const double bitrate = HYBRIDQualityBitRate(channel.quality);
             row = streams.mobile + GBPerHour(bitrate);
@@ -86,7 +60,7 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
 
     result.totals =
         makeReportTotals(streams.allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
-    result.bitrate = makeBitrateLine(result.bitrateSum / kBitsPerMbit, input.maxBitRate, input.decimalSeparator);
+    result.bitrate = makeBitrateLine(result.bitrateSum / BitsPerMbit, input.maxBitRate, input.decimalSeparator);
     return result;
 }
 

@@ -10,17 +10,17 @@
 namespace rp {
 
 // Stream bitrate in bit/s of a Hybrid quality text, by exact whole-text
-// match with the eleven choice texts; any other text gives 0.
+// match with the texts of both quality lists; any other text gives 0.
 double HYBRIDQualityBitRate(std::string_view qualityText);
 
 struct HybridChannelInput {
     bool enabled = false;
-    std::string cameraType; // "Analog-Camera", "IP-Camera" or anything typed
+    std::string cameraType; // AnalogCamera, IPCamera or anything typed
     std::string quality;
 };
 
 struct HybridEstimateInput {
-    std::string modelName;
+    bool lightSubStream = false;          // the model's, from the catalogue
     int channelCount = 0;                 // may exceed rows.size(); only given rows are read
     std::vector<HybridChannelInput> rows; // channel 1 first
     bool recordSubStream = false;

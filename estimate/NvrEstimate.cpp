@@ -17,15 +17,7 @@ bool isUnitLetter(char c)
     return c == 'M' || c == 'b' || c == 'p' || c == 's';
 }
 
-// These models record a lighter sub stream and earn the allowance for at
-// most four channels.
-bool isLightSubStreamModel(std::string_view model)
-{
-    return model == "QV-101" || model == "MT-102";
-}
-
 constexpr int kMobileStreamKbps = 100;
-constexpr double kBitsPerMbit = 1'000'000;
 
 } // namespace
 
@@ -44,7 +36,7 @@ double NVRChannelMbps(std::string_view text)
 NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
 {
     const NetworkStreams streams =
-        networkStreams(input.rows, input.channelCount, isLightSubStreamModel(input.modelName),
+        networkStreams(input.rows, input.channelCount, input.lightSubStream,
                        input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
 
     NvrEstimateResult result;
@@ -55,7 +47,7 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
         double row = 0.0;
         if (input.rows[i].enabled) {
             const double mbps = NVRChannelMbps(input.rows[i].bitrateText);
-            row = GBPerHour(mbps * kBitsPerMbit) + streams.sub + streams.mobile;
+            row = GBPerHour(mbps * BitsPerMbit) + streams.sub + streams.mobile;
             result.bitrateSumMbps += mbps;
         }
         sum += row;

@@ -19,7 +19,7 @@ struct NvrChannelInput {
 };
 
 struct NvrEstimateInput {
-    std::string modelName;
+    bool lightSubStream = false;       // the model's, from the catalogue
     int channelCount = 0;              // rows beyond it, or beyond rows.size(), take no part
     std::vector<NvrChannelInput> rows; // channel 1 first
     bool recordSubStream = false;

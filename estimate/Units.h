@@ -22,6 +22,8 @@ constexpr std::size_t participatingRows(int channelCount, std::size_t rowsGiven)
     return std::min(static_cast<std::size_t>(std::max(channelCount, 0)), rowsGiven);
 }
 
+inline constexpr double BitsPerMbit = 1'000'000;
+
 inline constexpr double HoursPerDay = 24;
 // Nearest double to 1/24; the NVR and Hybrid reports multiply by it.
 inline constexpr double DaysPerHour = 1.0 / 24;

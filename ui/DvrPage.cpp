@@ -18,27 +18,6 @@
 
 namespace {
 
-constexpr int NtscMaxFps = 30;
-constexpr int PalMaxFps = 25;
-
-// The recording performance at D1 (4 CIF per frame) that the initial frame
-// rates share out: 240 CIF below 16 channels, 960 CIF from 16 on.
-struct InitialFrameRates {
-    int base = 0;
-    int rem = 0;
-};
-
-InitialFrameRates initialFrameRates(int channelCount)
-{
-    // No rows, nothing to share out: an unknown name (each keystroke of a
-    // name being typed) must not divide by zero.
-    if (channelCount <= 0)
-        return {};
-    const int totalCIF = channelCount < 16 ? 240 : 960;
-    const int totalFps = totalCIF / 4;
-    return {totalCIF / (4 * channelCount), totalFps % channelCount};
-}
-
 QString decimal(int value)
 {
     return QString::number(value);
@@ -123,7 +102,7 @@ void TForm1::DVRMachineComboBoxChange()
     SelectedMachine = n > 0 ? name : std::string();
     SelectedChannelCount = n;
 
-    const InitialFrameRates rates = initialFrameRates(n);
+    const rp::DVRFrameRateShares rates = rp::DVRInitialFrameRates(n);
 
     for (int i = 1; i <= PageRowCount; ++i) {
         RowControls::clear(DVRCheckBoxes[i]);
@@ -145,7 +124,7 @@ void TForm1::DVRMachineComboBoxChange()
         up->setVisible(true);
         up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
         up->setMin(0);
-        up->setMax(NtscMaxFps);
+        up->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
         DVRFPSPanels[i]->setVisible(true);
         DVRFPSPanels[i]->setCaption(decimal(up->position()));
     }
@@ -202,13 +181,13 @@ void TForm1::DVRSelectALLFPSBtnClick()
 void TForm1::DVRNTSCRBClick()
 {
     PALSelected = false;
-    limitFrameRates(*this, NtscMaxFps);
+    limitFrameRates(*this, rp::DVRMaxFrameRate(/*pal=*/false));
 }
 
 void TForm1::DVRPALRBClick()
 {
     PALSelected = true;
-    limitFrameRates(*this, PalMaxFps);
+    limitFrameRates(*this, rp::DVRMaxFrameRate(/*pal=*/true));
 }
 
 void TForm1::DVRCalculateBtnClick()

@@ -3,6 +3,7 @@
 // focus chain follows creation order.
 
 #include "app/TForm1.h"
+#include "estimate/DvrEstimate.h"
 #include "ui/EditComboBox.h"
 #include "ui/Panel.h"
 
@@ -353,7 +354,7 @@ void TForm1::createDvrPage()
         auto *up = place(new UpDown(page), "DVRCHFPSUP" + channelSuffix(ch), 416, rowTop(ch), 35,
                          ComboHeight);
         up->setMin(0);
-        up->setMax(30);
+        up->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
         up->setWrap(true);
         up->setSpokenName(channelCaption(ch) + " frames per second");
         DVRCHFPSUPs.bind(ch, up);
@@ -389,7 +390,7 @@ void TForm1::createDvrPage()
     DVRSelectALLFPSPanel->setAccessibleDescription("Frame rate for all channels");
     DVRSelectALLFPSUP = place(new UpDown(g), "DVRSelectALLFPSUP", 88, 88, 35, 24);
     DVRSelectALLFPSUP->setMin(0);
-    DVRSelectALLFPSUP->setMax(30);
+    DVRSelectALLFPSUP->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
     DVRSelectALLFPSUP->setWrap(true);
     DVRSelectALLFPSUP->setSpokenName("Frames per second for all channels");
     DVRSelectALLFPSBtn = button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,

@@ -139,7 +139,7 @@ void TForm1::HYBRIDCalculateBtnClick()
     HYBRIDReportGroupBox->setVisible(true);
 
     rp::HybridEstimateInput input;
-    input.modelName = SelectedMachine;
+    input.lightSubStream = catalogue().lightSubStream(SelectedMachine, rp::Page::HYBRID);
     input.channelCount = SelectedChannelCount;
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         input.rows.push_back({HYBRIDCheckBoxes[i]->isChecked(), HYBRIDCameraComboBoxes[i]->textUtf8(),

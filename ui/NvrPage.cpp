@@ -29,7 +29,7 @@ void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
 rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
 {
     rp::NvrEstimateInput input;
-    input.modelName = form.selectedMachine();
+    input.lightSubStream = form.catalogue().lightSubStream(form.selectedMachine(), rp::Page::NVR);
     input.channelCount = form.selectedChannelCount();
     for (int i = 1; i <= input.channelCount; ++i) {
         const bool enabled = form.NVRCheckBoxes[i]->isChecked();
@@ -38,7 +38,7 @@ rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
     input.recordSubStream = form.NVRRecordSubStreamCheckBox->isChecked();
     input.recordMobileStream = form.NVRRecordMobileStreamCheckBox->isChecked();
     input.capacityGB = form.DiskCapacityGB();
-    input.maxBitRate = form.catalogue().maxBitRate(input.modelName);
+    input.maxBitRate = form.catalogue().maxBitRate(form.selectedMachine());
     input.decimalSeparator = TForm1::decimalSeparator();
     return input;
 }

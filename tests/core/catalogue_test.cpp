@@ -17,11 +17,14 @@ struct ModelCase {
     int channels;
     int maxBitRate; // kNoEntry: DVR models have no limit entry
     MACHINE_TYPE type;
+    bool lightSubStream = false;
 };
+
+constexpr bool kLight = true;
 
 constexpr std::array<ModelCase, 47> kExpectedModels = {{
     {"MT-101", 4, 16, T::NVR_4MBPS},
-    {"MT-102", 16, 24, T::NVR_4MBPS},
+    {"MT-102", 16, 24, T::NVR_4MBPS, kLight},
     {"MT-103", 9, 36, T::NVR_4MBPS},
     {"MT-104", 4, 24, T::NVR_8MBPS},
     {"MT-105", 4, 24, T::NVR_8MBPS},
@@ -29,7 +32,7 @@ constexpr std::array<ModelCase, 47> kExpectedModels = {{
     {"MT-107", 9, 24, T::NVR_8MBPS},
     {"MT-108", 16, 64, T::NVR_8MBPS},
     {"MT-109", 25, 100, T::NVR_8MBPS},
-    {"QV-101", 16, 24, T::NVR_4MBPS},
+    {"QV-101", 16, 24, T::NVR_4MBPS, kLight},
     {"QV-102", 4, 16, T::NVR_4MBPS},
     {"QV-103", 4, 14, T::NVR_4MBPS},
     {"QV-104", 9, 36, T::NVR_4MBPS},
@@ -44,12 +47,12 @@ constexpr std::array<ModelCase, 47> kExpectedModels = {{
     {"QV-113", 9, 24, T::NVR_8MBPS},
     {"MT-301", 4, 16, T::HYBRID_A},
     {"MT-302", 9, 27, T::HYBRID_A},
-    {"MT-303", 16, 24, T::HYBRID_A},
+    {"MT-303", 16, 24, T::HYBRID_A, kLight},
     {"MT-304", 16, 64, T::HYBRID_B},
     {"MT-305", 9, 45, T::HYBRID_B},
     {"QV-301", 4, 16, T::HYBRID_A},
     {"QV-302", 9, 27, T::HYBRID_A},
-    {"QV-303", 16, 24, T::HYBRID_A},
+    {"QV-303", 16, 24, T::HYBRID_A, kLight},
     {"QV-304", 16, 64, T::HYBRID_B},
     {"QV-305", 9, 45, T::HYBRID_B},
     {"QV-306", 4, 24, T::HYBRID_B},
@@ -92,6 +95,28 @@ TEST_F(CatalogueTest, EveryModelHasItsChannelsLimitAndType)
         }
         EXPECT_EQ(catalogue.channelCount(m.name), m.channels);
         EXPECT_EQ(catalogue.machineType(m.name), m.type);
+        const Page own = m.type == T::DVR_MODEL ? Page::DVR
+                         : (m.type == T::HYBRID_A || m.type == T::HYBRID_B) ? Page::HYBRID
+                                                                           : Page::NVR;
+        EXPECT_EQ(catalogue.lightSubStream(m.name, own), m.lightSubStream);
+    }
+}
+
+// A light model typed on another page records the full sub stream there.
+TEST_F(CatalogueTest, LightSubStreamOnlyOnTheModelsOwnPage)
+{
+    const struct {
+        const char *name;
+        Page page;
+        bool light;
+    } cases[] = {
+        {"MT-102", Page::NVR, true},     {"MT-102", Page::HYBRID, false}, {"MT-102", Page::DVR, false},
+        {"MT-303", Page::HYBRID, true},  {"MT-303", Page::NVR, false},    {"MT-303", Page::DVR, false},
+        {"MT-108", Page::NVR, false},    {"MT-301", Page::HYBRID, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(catalogue.lightSubStream(c.name, c.page), c.light);
     }
 }
 
@@ -150,6 +175,7 @@ TEST_F(CatalogueTest, UnknownNamesGiveDefaults)
         EXPECT_EQ(catalogue.channelCount(name), 0);
         EXPECT_EQ(catalogue.maxBitRate(name), 0);
         EXPECT_EQ(catalogue.machineType(name), T::NVR_4MBPS);
+        EXPECT_FALSE(catalogue.lightSubStream(name, Page::NVR));
     }
 }
 

@@ -71,6 +71,29 @@ TEST(DvrLookupTest, MaxRecordingCIF)
     EXPECT_EQ(DVRMaxRecordingCIF(0, false), 240);
 }
 
+TEST(DvrLookupTest, FrameRateLimitsAndInitialRates)
+{
+    EXPECT_EQ(DVRMaxFrameRate(false), 30);
+    EXPECT_EQ(DVRMaxFrameRate(true), 25);
+
+    // The NTSC performance at D1: 60 frames below 16 channels, 240 from 16 on.
+    const struct {
+        int channels;
+        int base;
+        int rem;
+    } cases[] = {
+        {4, 15, 0}, {8, 7, 4}, {9, 6, 6}, {15, 4, 0}, {16, 15, 0}, {25, 9, 15},
+        {1, 60, 0}, // above the frame-rate limit: no model has one channel
+        {0, 0, 0},  {-3, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.channels);
+        const DVRFrameRateShares shares = DVRInitialFrameRates(c.channels);
+        EXPECT_EQ(shares.base, c.base);
+        EXPECT_EQ(shares.rem, c.rem);
+    }
+}
+
 TEST(DvrLookupTest, FrameRateScaling)
 {
     const double base = 4194304;

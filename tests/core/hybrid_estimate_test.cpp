@@ -1,5 +1,7 @@
 #include "estimate/HybridEstimate.h"
 
+#include "catalogue/Catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,10 +57,12 @@ std::vector<std::string> texts(std::initializer_list<std::pair<int, const char *
     return result;
 }
 
+// The model's sub-stream class comes from the catalogue, as the page takes it.
 HybridEstimateInput input(const char *model, int n, std::vector<HybridChannelInput> channelRows, bool sub,
                           bool mobile, double capacity, int max)
 {
-    return {model, n, std::move(channelRows), sub, mobile, capacity, max, "."};
+    static const Catalogue catalogue = Catalogue::build();
+    return {catalogue.lightSubStream(model, Page::HYBRID), n, std::move(channelRows), sub, mobile, capacity, max, "."};
 }
 
 struct ReportCase {

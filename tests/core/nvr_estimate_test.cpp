@@ -1,5 +1,7 @@
 #include "estimate/NvrEstimate.h"
 
+#include "catalogue/Catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,10 +99,13 @@ struct ReportCase {
     bool overLimit;
 };
 
+// The model's sub-stream class comes from the catalogue, as the page takes it.
 NvrEstimateInput input(const char *model, int n, std::vector<NvrChannelInput> channelRows, bool streams,
                        double capacity, int max)
 {
-    return {model, n, std::move(channelRows), streams, streams, capacity, max, "."};
+    static const Catalogue catalogue = Catalogue::build();
+    return {catalogue.lightSubStream(model, Page::NVR), n, std::move(channelRows), streams, streams, capacity, max,
+            "."};
 }
 
 TEST(NvrEstimateTest, ReportTexts)

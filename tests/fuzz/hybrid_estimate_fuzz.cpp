@@ -1,6 +1,7 @@
-// Input: model, channel count, the two stream flags, capacity, maximum total
-// bitrate, decimal separator, the number of rows (0..32), then per row an
-// enabled flag, a camera type and a quality text.
+// Input: the model's light-sub-stream flag, channel count, the two stream
+// flags, capacity, maximum total bitrate, decimal separator, the number of
+// rows (0..32), then per row an enabled flag, a camera type and a quality
+// text.
 
 #include "FuzzSupport.h"
 
@@ -14,16 +15,23 @@ namespace {
 
 using rp::fuzz::sameValue;
 
-constexpr std::array<std::string_view, 5> kModels = {"MT-303", "QV-303", "MT-301", "MT-304", ""};
 // Both quality lists, and IP texts as a user might mistype them.
-constexpr std::array<std::string_view, 13> kQualities = {
-    "2.0Mbps(Best)", "1.5Mbps(High)", "1.0Mbps(Standard)", "512Kbps(Medium)", "256Kbps(Low)",
-    "1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0MKbps", "4.0MKbps", "8.0MKbps", "8.0Mbps", ""};
+constexpr std::array<std::string_view, 13> kQualities = [] {
+    std::array<std::string_view, 13> texts{};
+    auto out = texts.begin();
+    for (const std::string_view text : rp::HYBRIDAnalogQualityItems)
+        *out++ = text;
+    for (const std::string_view text : rp::HYBRIDIPQualityItems)
+        *out++ = text;
+    *out++ = "8.0Mbps";
+    *out++ = "";
+    return texts;
+}();
 
 rp::HybridEstimateInput readInput(rp::fuzz::ByteReader &in)
 {
     rp::HybridEstimateInput input;
-    input.modelName = in.choiceOrText(kModels, 12);
+    input.lightSubStream = in.flag();
     input.channelCount = in.count();
     input.recordSubStream = in.flag();
     input.recordMobileStream = in.flag();
@@ -64,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(result.rowGBPerHour.size() == rows);
     FUZZ_CHECK(result.rowTexts.size() == rows);
 
-    const bool light = input.modelName == "MT-303" || input.modelName == "QV-303";
+    const bool light = input.lightSubStream;
     const double sub = input.recordSubStream ? rp::GBPerHour(light ? 192'000 : 512'000) : 0.0;
     const double mobile = input.recordMobileStream ? rp::GBPerHour(2'048'000) : 0.0;
 
@@ -76,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const double row = result.rowGBPerHour[i];
         // Every figure comes from fixed tables: never negative, never infinite.
         FUZZ_CHECK(std::isfinite(row) && row >= 0.0);
-        const bool analog = channel.cameraType == "Analog-Camera";
-        const bool ip = channel.cameraType == "IP-Camera";
+        const bool analog = channel.cameraType == rp::AnalogCamera;
+        const bool ip = channel.cameraType == rp::IPCamera;
         enabled += channel.enabled ? 1 : 0;
         if (channel.enabled && (analog || ip)) {
             const double bitrate = rp::HYBRIDQualityBitRate(channel.quality);

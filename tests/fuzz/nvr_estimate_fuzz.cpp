@@ -1,6 +1,7 @@
-// Input: model, channel count, the two stream flags, capacity, maximum total
-// bitrate, decimal separator, the number of rows (0..32), then per row an
-// enabled flag and a bitrate text. See ByteReader for how each is read.
+// Input: the model's light-sub-stream flag, channel count, the two stream
+// flags, capacity, maximum total bitrate, decimal separator, the number of
+// rows (0..32), then per row an enabled flag and a bitrate text. See
+// ByteReader for how each is read.
 
 #include "FuzzSupport.h"
 
@@ -14,14 +15,13 @@ namespace {
 
 using rp::fuzz::sameValue;
 
-constexpr std::array<std::string_view, 5> kModels = {"QV-101", "MT-102", "MT-101", "MT-108", ""};
 constexpr std::array<std::string_view, 8> kBitrates = {
     "1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps", "4.0Mbps", "6.0Mbps", "8.0Mbps", "512Kbps"};
 
 rp::NvrEstimateInput readInput(rp::fuzz::ByteReader &in)
 {
     rp::NvrEstimateInput input;
-    input.modelName = in.choiceOrText(kModels, 12);
+    input.lightSubStream = in.flag();
     input.channelCount = in.count();
     input.recordSubStream = in.flag();
     input.recordMobileStream = in.flag();
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(result.rowGBPerHour.size() == rows);
     FUZZ_CHECK(result.rowTexts.size() == rows);
 
-    // The two models with the light sub stream also cap the allowance at four channels.
-    const bool light = input.modelName == "QV-101" || input.modelName == "MT-102";
+    // A light sub stream also caps the allowance at four channels.
+    const bool light = input.lightSubStream;
     const double sub = input.recordSubStream ? rp::GBPerHour(light ? 192'000 : 512'000) : 0.0;
     const double mobile = input.recordMobileStream ? rp::GBPerHour(100'000) : 0.0;
 
