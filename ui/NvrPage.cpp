@@ -52,6 +52,11 @@ void TForm1::bindNvrPage()
     connect(NVRCalculateBtn, &QPushButton::clicked, this, &TForm1::NVRCalculateBtnClick);
 }
 
+void TForm1::resetNvrRows()
+{
+    RowControls::clearRows(NVRCheckBoxes, NVRComboBoxes, NVRHourDataLabels);
+}
+
 void TForm1::NVRMachineComboBoxChange()
 {
     if (activePageName() != QLatin1String("NVR_Page"))
@@ -75,11 +80,7 @@ void TForm1::NVRMachineComboBoxChange()
     NVRReportGroupBox->move(NVRReportGroupBox->x(), above->y() + above->height() + 10);
 
     const rp::MACHINE_TYPE type = catalogue().machineType(SelectedMachine);
-    for (int i = 1; i <= NVRRowCount; ++i) {
-        RowControls::clear(NVRCheckBoxes[i]);
-        RowControls::clear(NVRComboBoxes[i]);
-        RowControls::clear(NVRHourDataLabels[i]);
-    }
+    resetNvrRows();
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         NVRCheckBoxes[i]->setVisible(true);
         NVRCheckBoxes[i]->setChecked(true);
