@@ -191,7 +191,7 @@ public:
     void DVRCalculateBtnClick();
 
 private:
-    // Window description (ui/FormLayout.cpp).
+    // Window description (ui/FormLayout.cpp, built with ui/Layout.h).
     void createControls();
     void createNvrPage(const Layout &layout);
     void createHybridPage(const Layout &layout);
