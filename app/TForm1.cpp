@@ -3,13 +3,8 @@
 #include "catalogue/ChoiceLists.h"
 #include "rp_version.h"
 #include "ui/EditComboBox.h"
-#include "ui/Panel.h"
-#include "ui/RowControls.h"
 #include "ui/WarningBox.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -23,6 +18,8 @@ TForm1::TForm1(QWidget *owner)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromLatin1(Title));
+    // Every control as the window opens: column headers, "Hot Key" and "Report"
+    // groups hidden, the NVR report under "Select Record", the size fixed.
     createControls();
 
     InitMaxBitRateMap();
@@ -30,32 +27,13 @@ TForm1::TForm1(QWidget *owner)
     InitMachineTypeMap();
     InitModelLists();
 
-    InitCheckBoxArrays();
-    InitComboBoxArrays();
-    InitHourDataLabelArrays();
-
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             NVRQualityLabel, NVRHourInfoLabel1, NVRHourInfoLabel2, NVRReportGroupBox,
-             NVRSetAllGroup, HYBRIDCameraLabel, HYBRIDQualityLabel, HYBRIDHourInfoLabel1,
-             HYBRIDReportGroupBox, HYBRIDSetAllGroup, DVRResolutionLabel, DVRQualityLabel,
-             DVRFPSLabel, DVRHourInfoLabel1, DVRReportGroupBox, DVRSetAllGroup}) {
-        w->setVisible(false);
-    }
+    // No model is chosen: every channel row of every page hidden and empty.
+    resetNvrRows();
+    resetHybridRows();
+    resetDvrRows();
 
     SelectedChannelCount = 0;
-
-    for (EditComboBox *box : {DiskSizeComboBox, HYBRIDDiskSizeComboBox, DVRDiskSizeComboBox}) {
-        for (const rp::DiskSize &size : rp::DiskSizeItems)
-            box->addItem(QString::fromUtf8(size.text.data(), qsizetype(size.text.size())));
-        box->setText(QString::fromUtf8(rp::DefaultDiskSize.data(),
-                                       qsizetype(rp::DefaultDiskSize.size())));
-    }
-
-    setFixedSize(MachinePage->width(), MachinePage->y() + MachinePage->height());
-
-    NVRReportGroupBox->move(NVRReportGroupBox->x(),
-                            NVRSelectStreamGB->y() + NVRSelectStreamGB->height() + 10);
-
+    fillDiskSizeSelectors();
     SetCaptionFromVersion();
 
     connect(MachinePage, &QTabWidget::currentChanged, this, &TForm1::MachinePageChange);
@@ -123,40 +101,14 @@ void TForm1::InitModelLists()
     }
 }
 
-void TForm1::InitCheckBoxArrays()
+void TForm1::fillDiskSizeSelectors()
 {
-    for (int n = 1; n <= NVRRowCount; ++n)
-        RowControls::clear(NVRCheckBoxes[n]);
-    for (int n = 1; n <= PageRowCount; ++n)
-        RowControls::clear(HYBRIDCheckBoxes[n]);
-    for (int n = 1; n <= PageRowCount; ++n)
-        RowControls::clear(DVRCheckBoxes[n]);
-}
-
-void TForm1::InitComboBoxArrays()
-{
-    for (int n = 1; n <= NVRRowCount; ++n)
-        RowControls::clear(NVRComboBoxes[n]);
-    for (int n = 1; n <= PageRowCount; ++n) {
-        RowControls::clear(HYBRIDComboBoxes[n]);
-        RowControls::clear(HYBRIDCameraComboBoxes[n]);
+    for (EditComboBox *box : {DiskSizeComboBox, HYBRIDDiskSizeComboBox, DVRDiskSizeComboBox}) {
+        for (const rp::DiskSize &size : rp::DiskSizeItems)
+            box->addItem(QString::fromUtf8(size.text.data(), qsizetype(size.text.size())));
+        box->setText(QString::fromUtf8(rp::DefaultDiskSize.data(),
+                                       qsizetype(rp::DefaultDiskSize.size())));
     }
-    for (int n = 1; n <= PageRowCount; ++n) {
-        RowControls::clear(DVRResolutionComboBoxes[n]);
-        RowControls::clear(DVRQualityComboBoxes[n]);
-        RowControls::clear(DVRCHFPSUPs[n]);
-        RowControls::clear(DVRFPSPanels[n]);
-    }
-}
-
-void TForm1::InitHourDataLabelArrays()
-{
-    for (int n = 1; n <= NVRRowCount; ++n)
-        RowControls::clear(NVRHourDataLabels[n]);
-    for (int n = 1; n <= PageRowCount; ++n)
-        RowControls::clear(HYBRIDHourDataLabels[n]);
-    for (int n = 1; n <= PageRowCount; ++n)
-        RowControls::clear(DVRHourDataLabels[n]);
 }
 
 void TForm1::MachinePageChange()

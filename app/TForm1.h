@@ -9,6 +9,7 @@
 #include <string>
 
 class EditComboBox;
+class Layout;
 class Panel;
 class QCheckBox;
 class QGroupBox;
@@ -169,6 +170,10 @@ public:
 
     static constexpr int NVRRowCount = 25;
     static constexpr int PageRowCount = 16;
+    // What the handlers shared by a page's rows take instead of a row's channel:
+    // the "Hot Key" group's control, or a control of another page.
+    static constexpr int HotKeyChannel = 0;
+    static constexpr int NoHybridChannel = -1;
 
     // Event handlers.
     void MachinePageChange();
@@ -177,12 +182,12 @@ public:
     void NVRSetAllCheckBoxClick();
     void NVRCalculateBtnClick();
     void HYBRIDMachineComboBoxChange();
-    void HYBRIDCameraComboBoxChange(QObject *sender);
+    void HYBRIDCameraComboBoxChange(int channel);
     void HYBRIDSetAllButtonClick();
     void HYBRIDSetAllCheckBoxClick();
     void HYBRIDCalculateBtnClick();
     void DVRMachineComboBoxChange();
-    void DVRCHFPSUPClick(QObject *sender, UpDown::Button button);
+    void DVRCHFPSUPClick(int channel, UpDown::Button button);
     void DVRSetAllResolutionButtonClick();
     void DVRSetAllQualityButtonClick();
     void DVRSetAllCheckBoxClick();
@@ -192,11 +197,11 @@ public:
     void DVRCalculateBtnClick();
 
 private:
-    // Window description (ui/FormLayout.cpp).
+    // Window description (ui/FormLayout.cpp, built with ui/Layout.h).
     void createControls();
-    void createNvrPage();
-    void createHybridPage();
-    void createDvrPage();
+    void createNvrPage(const Layout &layout);
+    void createHybridPage(const Layout &layout);
+    void createDvrPage(const Layout &layout);
 
     // Each page binds its handlers to its controls (ui/<Page>Page.cpp).
     void bindNvrPage();
@@ -207,9 +212,11 @@ private:
     void InitChannelCountMap();
     void InitMachineTypeMap();
     void InitModelLists();
-    void InitCheckBoxArrays();
-    void InitComboBoxArrays();
-    void InitHourDataLabelArrays();
+    // Each page's channel rows hidden and emptied (ui/<Page>Page.cpp).
+    void resetNvrRows();
+    void resetHybridRows();
+    void resetDvrRows();
+    void fillDiskSizeSelectors();
     void SetCaptionFromVersion();
 
     void showWarning(const QString &text);

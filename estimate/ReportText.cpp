@@ -52,12 +52,12 @@ std::vector<ReportChannel> tickedChannels(const Rows &rows, const std::vector<st
 
 } // namespace
 
-ReportCopy nvrReportCopy(const NvrEstimateInput &input, const NvrEstimateResult &result,
+ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input, const NvrEstimateResult &result,
                          std::string diskSize)
 {
     ReportCopy report;
     report.page = "NVR";
-    report.model = input.modelName;
+    report.model = std::move(model);
     report.channels = tickedChannels(input.rows, result.rowTexts,
                                      [](const NvrChannelInput &row) { return row.bitrateText; });
     report.limitCaption = "Total BitRate";
@@ -67,12 +67,12 @@ ReportCopy nvrReportCopy(const NvrEstimateInput &input, const NvrEstimateResult 
     return report;
 }
 
-ReportCopy hybridReportCopy(const HybridEstimateInput &input, const HybridEstimateResult &result,
+ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input, const HybridEstimateResult &result,
                             std::string diskSize)
 {
     ReportCopy report;
     report.page = "Hybrid";
-    report.model = input.modelName;
+    report.model = std::move(model);
     report.channels = tickedChannels(input.rows, result.rowTexts, [](const HybridChannelInput &row) {
         return row.cameraType + ' ' + row.quality;
     });

@@ -30,9 +30,9 @@ struct ReportCopy {
     std::string fullDays;
 };
 
-ReportCopy nvrReportCopy(const NvrEstimateInput &input, const NvrEstimateResult &result,
+ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input, const NvrEstimateResult &result,
                          std::string diskSize);
-ReportCopy hybridReportCopy(const HybridEstimateInput &input, const HybridEstimateResult &result,
+ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input, const HybridEstimateResult &result,
                             std::string diskSize);
 ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
                          const DvrEstimateResult &result, std::string diskSize);

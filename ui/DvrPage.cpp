@@ -50,13 +50,13 @@ void limitFrameRates(TForm1 &form, int limit)
 void TForm1::bindDvrPage()
 {
     connect(DVRMachineComboBox, &EditComboBox::changed, this, &TForm1::DVRMachineComboBoxChange);
-    for (int i = 1; i <= PageRowCount; ++i) {
-        UpDown *up = DVRCHFPSUPs[i];
+    auto bindFrameRateStep = [this](UpDown *up, int channel) {
         connect(up, &UpDown::clicked, this,
-                [this, up](UpDown::Button button) { DVRCHFPSUPClick(up, button); });
-    }
-    connect(DVRSelectALLFPSUP, &UpDown::clicked, this,
-            [this](UpDown::Button button) { DVRCHFPSUPClick(DVRSelectALLFPSUP, button); });
+                [this, channel](UpDown::Button button) { DVRCHFPSUPClick(channel, button); });
+    };
+    for (int channel = 1; channel <= PageRowCount; ++channel)
+        bindFrameRateStep(DVRCHFPSUPs[channel], channel);
+    bindFrameRateStep(DVRSelectALLFPSUP, HotKeyChannel);
     connect(DVRSetAllResolutionButton, &QPushButton::clicked, this,
             &TForm1::DVRSetAllResolutionButtonClick);
     connect(DVRSetAllQualityButton, &QPushButton::clicked, this,
@@ -75,6 +75,12 @@ void TForm1::bindDvrPage()
     connect(DVRCalculateBtn, &QPushButton::clicked, this, &TForm1::DVRCalculateBtnClick);
     DVRReportMenu = new ReportMenu(DVR_Page, DVRReportGroupBox, DVRMachineComboBox);
     DVRReportMenu->makeRowsSelectable(DVRHourDataLabels);
+}
+
+void TForm1::resetDvrRows()
+{
+    RowControls::clearRows(DVRCheckBoxes, DVRResolutionComboBoxes, DVRQualityComboBoxes,
+                           DVRCHFPSUPs, DVRFPSPanels, DVRHourDataLabels);
 }
 
 void TForm1::DVRMachineComboBoxChange()
@@ -104,14 +110,7 @@ void TForm1::DVRMachineComboBoxChange()
 
     const rp::DVRFrameRateShares rates = rp::DVRInitialFrameRates(n);
 
-    for (int i = 1; i <= PageRowCount; ++i) {
-        RowControls::clear(DVRCheckBoxes[i]);
-        RowControls::clear(DVRResolutionComboBoxes[i]);
-        RowControls::clear(DVRQualityComboBoxes[i]);
-        RowControls::clear(DVRCHFPSUPs[i]);
-        RowControls::clear(DVRFPSPanels[i]);
-        RowControls::clear(DVRHourDataLabels[i]);
-    }
+    resetDvrRows();
 
     for (int i = 1; i <= n; ++i) {
         DVRCheckBoxes[i]->setVisible(true);
@@ -136,16 +135,12 @@ void TForm1::DVRMachineComboBoxChange()
     DVRSelectALLFPSUP->setPosition(DVRSelectALLFPSPanel->caption().toInt());
 }
 
-void TForm1::DVRCHFPSUPClick(QObject *sender, UpDown::Button /*button: already stepped*/)
+void TForm1::DVRCHFPSUPClick(int channel, UpDown::Button /*button: already stepped*/)
 {
-    for (int i = 1; i <= PageRowCount; ++i) {
-        if (sender == DVRCHFPSUPs[i]) {
-            DVRFPSPanels[i]->setCaption(decimal(DVRCHFPSUPs[i]->position()));
-            break;
-        }
-    }
-    if (sender == DVRSelectALLFPSUP)
+    if (channel == HotKeyChannel)
         DVRSelectALLFPSPanel->setCaption(decimal(DVRSelectALLFPSUP->position()));
+    else
+        DVRFPSPanels[channel]->setCaption(decimal(DVRCHFPSUPs[channel]->position()));
 }
 
 void TForm1::DVRSetAllResolutionButtonClick()

@@ -3,138 +3,27 @@
 // focus chain follows creation order.
 
 #include "app/TForm1.h"
-#include "estimate/DvrEstimate.h"
 #include "ui/EditComboBox.h"
+#include "ui/Layout.h"
 #include "ui/Panel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 
-#include <algorithm>
+#include <tuple>
 
 namespace {
 
-// Horizontal positions and widths are scaled to the font's metrics, so that
-// the designed captions fit whatever sans-serif face the system supplies.
-double g_scaleX = 1.0;
-
-int scaledX(int designed)
-{
-    return int(designed * g_scaleX + 0.5);
-}
-
-constexpr int RowTop = 72;
-constexpr int RowPitch = 24;
-constexpr int ComboHeight = 24;
-
-int rowTop(int row)
-{
-    return RowTop + RowPitch * (row - 1);
-}
-
-QString channelSuffix(int channel)
-{
-    return QString::asprintf("%02d", channel);
-}
-
-QString channelCaption(int channel)
-{
-    return QStringLiteral("CH") + channelSuffix(channel);
-}
-
-template <typename W>
-W *place(W *widget, const QString &name, int left, int top, int width, int height)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(scaledX(left), top, scaledX(width), height);
-    return widget;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text, int left, int top)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->move(scaledX(left), top);
-    l->adjustSize();
-    return l;
-}
-
-// A label whose text changes later: it gets the room up to the given width.
-// It keeps no accessible name of its own, so that a screen reader speaks the
-// figure it shows; what the figure is comes from its caption or description.
-QLabel *valueLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                   int width, int height = 17)
-{
-    auto *l = place(new QLabel(text, parent), name, left, top, width, height);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                    int width, int height, bool checked)
-{
-    auto *c = place(new QCheckBox(text, parent), name, left, top, width, height);
-    c->setChecked(checked);
-    return c;
-}
-
-EditComboBox *comboBox(QWidget *parent, const QString &name, int left, int top, int width,
-                       const QString &accessibleName)
-{
-    auto *c = place(new EditComboBox(parent), name, left, top, width, ComboHeight);
-    c->setAccessibleName(accessibleName);
-    // Screen readers on Unix speak a combo box by its text and the field that
-    // takes the typing by its own name.
-    c->lineEdit()->setAccessibleName(accessibleName);
-    return c;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left, int top,
-                    int width, int height, const QString &accessibleName = {})
-{
-    auto *b = place(new QPushButton(text, parent), name, left, top, width, height);
-    // Enter presses the focused button, as Space does; outside a dialog Qt
-    // leaves that off.
-    b->setAutoDefault(true);
-    if (!accessibleName.isEmpty())
-        b->setAccessibleName(accessibleName);
-    return b;
-}
-
-QGroupBox *group(QWidget *parent, const QString &name, const QString &title, int left, int top,
-                 int width, int height)
-{
-    return place(new QGroupBox(title, parent), name, left, top, width, height);
-}
-
-QFont boldValueFont(const QFont &pageFont)
-{
-    QFont f = pageFont;
-    f.setBold(true);
-    return f;
-}
-
-// Each caption of a "Report" group labels its figure or the disk-size
-// selector beside it, for screen readers.
-void labelReportLines(QWidget *report)
-{
-    for (QLabel *caption : report->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        const QString name = caption->objectName();
-        if (name.endsWith(QLatin1String("ValueLabel")))
-            continue;
-        const QString role = name.chopped(int(QLatin1String("Label").size()));
-        if (role.endsWith(QLatin1String("DiskSize")))
-            caption->setBuddy(report->findChild<EditComboBox *>());
-        else
-            caption->setBuddy(report->findChild<QLabel *>(role + QLatin1String("ValueLabel")));
-    }
-}
+// The lines of every page's "Report" group; the first one shows the page's limit.
+constexpr ReportLineText BitRateLine{"TotalBitRate", "Total BitRate :", "BitRateValue"};
+constexpr ReportLineText CifLine{"TotalCIF", "Total CIF :", "CIFValue"};
+constexpr ReportLineText HourTotalLine{"HourTotalData", "Total Data/Hour (GB) :", "HourValue"};
+constexpr ReportLineText DayTotalLine{"DayTotalData", "Total Data/Day  (GB) :", "DayValue"};
+constexpr ReportLineText FullHoursLine{"FullRecordTime", "Full Record Time (Hour) :", "HourValue"};
+constexpr ReportLineText FullDaysLine{"FullRecordDay", "Full Record Time (Day) :", "DayValue"};
 
 } // namespace
 
@@ -147,15 +36,9 @@ void TForm1::createControls()
 
     QFont pageFont = windowFont;
     pageFont.setPixelSize(13);
+    const Layout layout = Layout::forFont(pageFont, *style());
 
-    // "Record MobileStream" was designed to just fit its 153-pixel check box.
-    const QFontMetrics metrics(pageFont);
-    const int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth)
-        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-    const int needed = metrics.horizontalAdvance(QStringLiteral("Record MobileStream")) + indicator + 6;
-    g_scaleX = std::max(1.0, needed / 153.0);
-
-    MachinePage = place(new QTabWidget(this), QStringLiteral("MachinePage"), 0, 0, 665, 689);
+    MachinePage = layout.place(new QTabWidget(this), QStringLiteral("MachinePage"), 0, 0, 665, 689);
     MachinePage->setAccessibleName(QStringLiteral("Recorder type"));
 
     NVR_Page = new QWidget;
@@ -171,265 +54,211 @@ void TForm1::createControls()
     MachinePage->addTab(Hybrid_Page, QStringLiteral("Hybrid"));
     MachinePage->setCurrentWidget(NVR_Page);
 
-    createNvrPage();
-    createHybridPage();
-    createDvrPage();
+    createNvrPage(layout);
+    createHybridPage(layout);
+    createDvrPage(layout);
+
+    // Neither wider nor taller than the pages.
+    setFixedSize(MachinePage->width(), MachinePage->y() + MachinePage->height());
 }
 
-void TForm1::createNvrPage()
+void TForm1::createNvrPage(const Layout &layout)
 {
     QWidget *page = NVR_Page;
-    // Channels 1-16 in the left column, 17-25 in the right one.
-    auto column = [](int channel) { return channel > 16 ? 1 : 0; };
-    auto row = [](int channel) { return channel > 16 ? channel - 16 : channel; };
+    // Channels 1-16 in the left columns, 17-25 in the right ones.
+    layout.rows(page, NVRRowCount,
+                {column(NVRCheckBoxes, "NVRCheckBox", 16, 65),
+                 column(NVRComboBoxes, "NVRComboBox", 80, 121, "bitrate"),
+                 column(NVRHourDataLabels, "NVRHourDataLabel", 232, 80, "data per hour",
+                        RowPass::WithPrevious)});
 
-    for (int ch = 1; ch <= NVRRowCount; ++ch) {
-        NVRCheckBoxes.bind(ch, checkBox(page, "NVRCheckBox" + channelSuffix(ch), channelCaption(ch),
-                                        16 + 312 * column(ch), rowTop(row(ch)), 65, ComboHeight,
-                                        false));
-    }
-    for (int ch = 1; ch <= NVRRowCount; ++ch) {
-        NVRComboBoxes.bind(ch, comboBox(page, "NVRComboBox" + channelSuffix(ch),
-                                        80 + 312 * column(ch), rowTop(row(ch)), 121,
-                                        channelCaption(ch) + " bitrate"));
-        auto *hour = valueLabel(page, "NVRHourDataLabel" + channelSuffix(ch),
-                                "HourData" + channelSuffix(ch), 232 + 312 * column(ch),
-                                rowTop(row(ch)), 80, ComboHeight);
-        hour->setAccessibleDescription(channelCaption(ch) + " data per hour");
-        NVRHourDataLabels.bind(ch, hour);
-    }
+    NVRQualityLabel = layout.label(page, "NVRQualityLabel", "Quality", 120, 56);
+    NVRHourInfoLabel1 = layout.label(page, "NVRHourInfoLabel1", "Data/Hour(GB)", 224, 56);
+    NVRHourInfoLabel2 = layout.label(page, "NVRHourInfoLabel2", "Data/Hour(GB)", 536, 56);
 
-    NVRQualityLabel = label(page, "NVRQualityLabel", "Quality", 120, 56);
-    NVRHourInfoLabel1 = label(page, "NVRHourInfoLabel1", "Data/Hour(GB)", 224, 56);
-    NVRHourInfoLabel2 = label(page, "NVRHourInfoLabel2", "Data/Hour(GB)", 536, 56);
+    NVRSelectStreamGB = layout.group(page, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
+    NVRRecordMobileStreamCheckBox =
+        layout.checkBox(NVRSelectStreamGB, "NVRRecordMobileStreamCheckBox", "Record MobileStream",
+                        144, 24, 153, 17, true);
+    NVRRecordSubStreamCheckBox = layout.checkBox(NVRSelectStreamGB, "NVRRecordSubStreamCheckBox",
+                                                 "Record SubStream", 8, 24, 137, 17, true);
 
-    NVRSelectStreamGB = group(page, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
-    NVRRecordMobileStreamCheckBox = checkBox(NVRSelectStreamGB, "NVRRecordMobileStreamCheckBox",
-                                             "Record MobileStream", 144, 24, 153, 17, true);
-    NVRRecordSubStreamCheckBox = checkBox(NVRSelectStreamGB, "NVRRecordSubStreamCheckBox",
-                                          "Record SubStream", 8, 24, 137, 17, true);
+    NVRCalculateBtn = layout.button(page, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
+                                    "Calculate NVR estimate");
 
-    NVRCalculateBtn = button(page, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
-                             "Calculate NVR estimate");
+    NVRSetAllGroup = layout.group(page, "NVRSetAllGroup", "Hot Key", 16, 464, 201, 81);
+    NVRSelectALLComboBox = layout.comboBox(NVRSetAllGroup, "NVRSelectALLComboBox", 16, 24, 113,
+                                           "Bitrate for all channels");
+    NVRSetAllButton = layout.button(NVRSetAllGroup, "NVRSetAllButton", "Set", 136, 24, 49, 21,
+                                    "Set bitrate on all channels");
+    NVRSetAllCheckBox = layout.checkBox(NVRSetAllGroup, "NVRSetAllCheckBox", "All Channel", 16, 56,
+                                        97, 17, true);
 
-    NVRSetAllGroup = group(page, "NVRSetAllGroup", "Hot Key", 16, 464, 201, 81);
-    NVRSelectALLComboBox = comboBox(NVRSetAllGroup, "NVRSelectALLComboBox", 16, 24, 113,
-                                    "Bitrate for all channels");
-    NVRSetAllButton = button(NVRSetAllGroup, "NVRSetAllButton", "Set", 136, 24, 49, 21,
-                             "Set bitrate on all channels");
-    NVRSetAllCheckBox = checkBox(NVRSetAllGroup, "NVRSetAllCheckBox", "All Channel", 16, 56, 97,
-                                 17, true);
-
-    NVRReportGroupBox = group(page, "NVRReportGroupBox", "Report", 328, 296, 313, 225);
+    // Designed further down; until a model of over 16 channels moves it under
+    // the right column, it fills the empty column below "Select Record".
+    NVRReportGroupBox = layout.group(page, "NVRReportGroupBox", "Report", 328,
+                                     NVRSelectStreamGB->y() + NVRSelectStreamGB->height() + 10,
+                                     313, 225);
     QWidget *r = NVRReportGroupBox;
-    NVRTotalBitRateLabel = label(r, "NVRTotalBitRateLabel", "Total BitRate :", 16, 32);
-    NVRTotalBitRateValueLabel = valueLabel(r, "NVRTotalBitRateValueLabel", "BitRateValue", 136,
-                                           32, 170);
-    NVRTotalBitRateValueLabel->setFont(boldValueFont(page->font()));
-    NVRHourTotalDataLabel = label(r, "NVRHourTotalDataLabel", "Total Data/Hour (GB) :", 16, 64);
-    NVRHourTotalDataValueLabel = valueLabel(r, "NVRHourTotalDataValueLabel", "HourValue", 200,
-                                            64, 106);
-    NVRDayTotalDataLabel = label(r, "NVRDayTotalDataLabel", "Total Data/Day  (GB) :", 16, 96);
-    NVRDayTotalDataValueLabel = valueLabel(r, "NVRDayTotalDataValueLabel", "DayValue", 200, 96,
-                                           106);
-    NVRDiskSizeLabel = label(r, "NVRDiskSizeLabel", "Hard Disk Size :", 16, 128);
-    DiskSizeComboBox = comboBox(r, "DiskSizeComboBox", 152, 124, 113, "Hard Disk Size");
-    NVRFullRecordTimeLabel = label(r, "NVRFullRecordTimeLabel", "Full Record Time (Hour) :", 16,
-                                   160);
-    NVRFullRecordTimeValueLabel = valueLabel(r, "NVRFullRecordTimeValueLabel", "HourValue", 200,
-                                             160, 106);
-    NVRFullRecordDayLabel = label(r, "NVRFullRecordDayLabel", "Full Record Time (Day) :", 16,
-                                  192);
-    NVRFullRecordDayValueLabel = valueLabel(r, "NVRFullRecordDayValueLabel", "DayValue", 200, 192,
-                                            106);
+    std::tie(NVRTotalBitRateLabel, NVRTotalBitRateValueLabel) =
+        layout.reportLine(r, "NVR", BitRateLine, 32, {136, 32, 170});
+    emphasise(NVRTotalBitRateValueLabel, page->font());
+    std::tie(NVRHourTotalDataLabel, NVRHourTotalDataValueLabel) =
+        layout.reportLine(r, "NVR", HourTotalLine, 64, {200, 64, 106});
+    std::tie(NVRDayTotalDataLabel, NVRDayTotalDataValueLabel) =
+        layout.reportLine(r, "NVR", DayTotalLine, 96, {200, 96, 106});
+    std::tie(NVRDiskSizeLabel, DiskSizeComboBox) =
+        layout.diskSizeLine(r, "NVR", 128, "DiskSizeComboBox", {152, 124, 113});
+    std::tie(NVRFullRecordTimeLabel, NVRFullRecordTimeValueLabel) =
+        layout.reportLine(r, "NVR", FullHoursLine, 160, {200, 160, 106});
+    std::tie(NVRFullRecordDayLabel, NVRFullRecordDayValueLabel) =
+        layout.reportLine(r, "NVR", FullDaysLine, 192, {200, 192, 106});
 
-    SelectNVRGB = group(page, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
-    NVRMachineComboBox = comboBox(SelectNVRGB, "NVRMachineComboBox", 8, 20, 169, "NVR model");
-    labelReportLines(NVRReportGroupBox);
+    SelectNVRGB = layout.group(page, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
+    NVRMachineComboBox = layout.comboBox(SelectNVRGB, "NVRMachineComboBox", 8, 20, 169,
+                                         "NVR model");
+
+    hideUntilModelChosen({NVRQualityLabel, NVRHourInfoLabel1, NVRHourInfoLabel2,
+                          NVRReportGroupBox, NVRSetAllGroup});
 }
 
-void TForm1::createHybridPage()
+void TForm1::createHybridPage(const Layout &layout)
 {
     QWidget *page = Hybrid_Page;
 
-    SelectHYBRIDGB = group(page, "SelectHYBRIDGB", "Select HYBRID", 8, 0, 185, 49);
-    HYBRIDMachineComboBox = comboBox(SelectHYBRIDGB, "HYBRIDMachineComboBox", 8, 20, 169,
-                                     "Hybrid model");
+    SelectHYBRIDGB = layout.group(page, "SelectHYBRIDGB", "Select HYBRID", 8, 0, 185, 49);
+    HYBRIDMachineComboBox = layout.comboBox(SelectHYBRIDGB, "HYBRIDMachineComboBox", 8, 20, 169,
+                                            "Hybrid model");
 
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        HYBRIDCheckBoxes.bind(ch, checkBox(page, "HYBRIDCheckBox" + channelSuffix(ch),
-                                           channelCaption(ch), 8, rowTop(ch), 65, ComboHeight,
-                                           false));
-    }
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        // Wider than designed so that "1.0Mbps(Standard)" shows whole.
-        HYBRIDComboBoxes.bind(ch, comboBox(page, "HYBRIDComboBox" + channelSuffix(ch), 208,
-                                           rowTop(ch), 150, channelCaption(ch) + " quality"));
-    }
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        HYBRIDCameraComboBoxes.bind(ch, comboBox(page, "HYBRIDCameraComboBox" + channelSuffix(ch),
-                                                 72, rowTop(ch), 121,
-                                                 channelCaption(ch) + " camera type"));
-        auto *hour = valueLabel(page, "HYBRIDHourDataLabel" + channelSuffix(ch),
-                                "HourData" + channelSuffix(ch), 376, rowTop(ch), 80, ComboHeight);
-        hour->setAccessibleDescription(channelCaption(ch) + " data per hour");
-        HYBRIDHourDataLabels.bind(ch, hour);
-    }
+    // The quality column is wider than designed so that "1.0Mbps(Standard)" shows whole.
+    layout.rows(page, PageRowCount,
+                {column(HYBRIDCheckBoxes, "HYBRIDCheckBox", 8, 65),
+                 column(HYBRIDComboBoxes, "HYBRIDComboBox", 208, 150, "quality"),
+                 column(HYBRIDCameraComboBoxes, "HYBRIDCameraComboBox", 72, 121, "camera type"),
+                 column(HYBRIDHourDataLabels, "HYBRIDHourDataLabel", 376, 80, "data per hour",
+                        RowPass::WithPrevious)});
 
-    HYBRIDCameraLabel = label(page, "HYBRIDCameraLabel", "Camera", 104, 56);
-    HYBRIDQualityLabel = label(page, "HYBRIDQualityLabel", "Quality", 248, 56);
-    HYBRIDHourInfoLabel1 = label(page, "HYBRIDHourInfoLabel1", "Data/Hour(GB)", 368, 56);
+    HYBRIDCameraLabel = layout.label(page, "HYBRIDCameraLabel", "Camera", 104, 56);
+    HYBRIDQualityLabel = layout.label(page, "HYBRIDQualityLabel", "Quality", 248, 56);
+    HYBRIDHourInfoLabel1 = layout.label(page, "HYBRIDHourInfoLabel1", "Data/Hour(GB)", 368, 56);
 
-    HYBRIDSelectStreamGB = group(page, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
-    HYBRIDRecordSubStreamCheckBox = checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordSubStreamCheckBox",
-                                             "Record SubStream", 8, 24, 137, 17, true);
+    HYBRIDSelectStreamGB = layout.group(page, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305,
+                                        49);
+    HYBRIDRecordSubStreamCheckBox =
+        layout.checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordSubStreamCheckBox", "Record SubStream",
+                        8, 24, 137, 17, true);
     HYBRIDRecordMobileStreamCheckBox =
-        checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordMobileStreamCheckBox", "Record MobileStream",
-                 144, 24, 153, 17, true);
+        layout.checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordMobileStreamCheckBox",
+                        "Record MobileStream", 144, 24, 153, 17, true);
 
-    HYBRIDSetAllGroup = group(page, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
+    HYBRIDSetAllGroup = layout.group(page, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = HYBRIDSetAllGroup;
-    HYBRIDSelectALLComboBox = comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148,
-                                       "Quality for all channels");
-    HYBRIDSetAllButton = button(g, "HYBRIDSetAllButton", "Set", 320, 24, 49, 21,
-                                "Set camera type and quality on all channels");
-    HYBRIDSetAllCheckBox = checkBox(g, "HYBRIDSetAllCheckBox", "All Channel", 16, 56, 97, 17,
-                                    true);
-    HYBRIDSelectALLCameraComboBox = comboBox(g, "HYBRIDSelectALLCameraComboBox", 16, 24, 137,
-                                             "Camera type for all channels");
+    HYBRIDSelectALLComboBox = layout.comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148,
+                                              "Quality for all channels");
+    HYBRIDSetAllButton = layout.button(g, "HYBRIDSetAllButton", "Set", 320, 24, 49, 21,
+                                       "Set camera type and quality on all channels");
+    HYBRIDSetAllCheckBox = layout.checkBox(g, "HYBRIDSetAllCheckBox", "All Channel", 16, 56, 97,
+                                           17, true);
+    HYBRIDSelectALLCameraComboBox = layout.comboBox(g, "HYBRIDSelectALLCameraComboBox", 16, 24,
+                                                    137, "Camera type for all channels");
 
-    HYBRIDCalculateBtn = button(page, "HYBRIDCalculateBtn", "Calculate", 512, 8, 121, 41,
-                                "Calculate Hybrid estimate");
+    HYBRIDCalculateBtn = layout.button(page, "HYBRIDCalculateBtn", "Calculate", 512, 8, 121, 41,
+                                       "Calculate Hybrid estimate");
 
-    HYBRIDReportGroupBox = group(page, "HYBRIDReportGroupBox", "Report", 464, 80, 185, 369);
+    // A narrow report: each figure goes under its caption.
+    HYBRIDReportGroupBox = layout.group(page, "HYBRIDReportGroupBox", "Report", 464, 80, 185, 369);
     QWidget *r = HYBRIDReportGroupBox;
-    HYBRIDTotalBitRateLabel = label(r, "HYBRIDTotalBitRateLabel", "Total BitRate :", 16, 32);
-    HYBRIDTotalBitRateValueLabel = valueLabel(r, "HYBRIDTotalBitRateValueLabel", "BitRateValue",
-                                              24, 56, 156);
-    HYBRIDTotalBitRateValueLabel->setFont(boldValueFont(page->font()));
-    HYBRIDHourTotalDataLabel = label(r, "HYBRIDHourTotalDataLabel", "Total Data/Hour (GB) :", 16,
-                                     80);
-    HYBRIDHourTotalDataValueLabel = valueLabel(r, "HYBRIDHourTotalDataValueLabel", "HourValue",
-                                               24, 104, 156);
-    HYBRIDDayTotalDataLabel = label(r, "HYBRIDDayTotalDataLabel", "Total Data/Day  (GB) :", 16,
-                                    128);
-    HYBRIDDayTotalDataValueLabel = valueLabel(r, "HYBRIDDayTotalDataValueLabel", "DayValue", 24,
-                                              152, 156);
-    HYBRIDDiskSizeLabel = label(r, "HYBRIDDiskSizeLabel", "Hard Disk Size :", 16, 176);
-    HYBRIDDiskSizeComboBox = comboBox(r, "HYBRIDDiskSizeComboBox", 24, 200, 113,
-                                      "Hard Disk Size");
-    HYBRIDFullRecordTimeLabel = label(r, "HYBRIDFullRecordTimeLabel", "Full Record Time (Hour) :",
-                                      16, 232);
-    HYBRIDFullRecordTimeValueLabel = valueLabel(r, "HYBRIDFullRecordTimeValueLabel", "HourValue",
-                                                24, 256, 156);
-    HYBRIDFullRecordDayLabel = label(r, "HYBRIDFullRecordDayLabel", "Full Record Time (Day) :",
-                                     16, 288);
-    HYBRIDFullRecordDayValueLabel = valueLabel(r, "HYBRIDFullRecordDayValueLabel", "DayValue", 24,
-                                               312, 156);
-    labelReportLines(r);
+    std::tie(HYBRIDTotalBitRateLabel, HYBRIDTotalBitRateValueLabel) =
+        layout.reportLine(r, "HYBRID", BitRateLine, 32, {24, 56, 156});
+    emphasise(HYBRIDTotalBitRateValueLabel, page->font());
+    std::tie(HYBRIDHourTotalDataLabel, HYBRIDHourTotalDataValueLabel) =
+        layout.reportLine(r, "HYBRID", HourTotalLine, 80, {24, 104, 156});
+    std::tie(HYBRIDDayTotalDataLabel, HYBRIDDayTotalDataValueLabel) =
+        layout.reportLine(r, "HYBRID", DayTotalLine, 128, {24, 152, 156});
+    std::tie(HYBRIDDiskSizeLabel, HYBRIDDiskSizeComboBox) =
+        layout.diskSizeLine(r, "HYBRID", 176, "HYBRIDDiskSizeComboBox", {24, 200, 113});
+    std::tie(HYBRIDFullRecordTimeLabel, HYBRIDFullRecordTimeValueLabel) =
+        layout.reportLine(r, "HYBRID", FullHoursLine, 232, {24, 256, 156});
+    std::tie(HYBRIDFullRecordDayLabel, HYBRIDFullRecordDayValueLabel) =
+        layout.reportLine(r, "HYBRID", FullDaysLine, 288, {24, 312, 156});
+
+    hideUntilModelChosen({HYBRIDCameraLabel, HYBRIDQualityLabel, HYBRIDHourInfoLabel1,
+                          HYBRIDReportGroupBox, HYBRIDSetAllGroup});
 }
 
-void TForm1::createDvrPage()
+void TForm1::createDvrPage(const Layout &layout)
 {
     QWidget *page = DVR_Page;
 
-    SelectDVRGB = group(page, "SelectDVRGB", "Select NVR", 8, 0, 185, 49);
-    DVRMachineComboBox = comboBox(SelectDVRGB, "DVRMachineComboBox", 8, 20, 169, "DVR model");
+    SelectDVRGB = layout.group(page, "SelectDVRGB", "Select NVR", 8, 0, 185, 49);
+    DVRMachineComboBox = layout.comboBox(SelectDVRGB, "DVRMachineComboBox", 8, 20, 169,
+                                         "DVR model");
 
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        DVRCheckBoxes.bind(ch, checkBox(page, "DVRCheckBox" + channelSuffix(ch),
-                                        channelCaption(ch), 8, rowTop(ch), 65, ComboHeight,
-                                        false));
-    }
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        DVRResolutionComboBoxes.bind(ch, comboBox(page, "DVRResolutionComboBox" + channelSuffix(ch),
-                                                  72, rowTop(ch), 121,
-                                                  channelCaption(ch) + " resolution"));
-    }
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        DVRQualityComboBoxes.bind(ch, comboBox(page, "DVRQualityComboBox" + channelSuffix(ch), 208,
-                                               rowTop(ch), 137, channelCaption(ch) + " quality"));
-    }
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        auto *up = place(new UpDown(page), "DVRCHFPSUP" + channelSuffix(ch), 416, rowTop(ch), 35,
-                         ComboHeight);
-        up->setMin(0);
-        up->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
-        up->setWrap(true);
-        up->setSpokenName(channelCaption(ch) + " frames per second");
-        DVRCHFPSUPs.bind(ch, up);
-    }
-    for (int ch = 1; ch <= PageRowCount; ++ch) {
-        auto *panel = place(new Panel(page), "DVRFPSPanel" + channelSuffix(ch), 352, rowTop(ch), 57,
-                            ComboHeight);
-        panel->setAccessibleDescription(channelCaption(ch) + " frame rate");
-        DVRFPSPanels.bind(ch, panel);
-        auto *hour = valueLabel(page, "DVRHourDataLabel" + channelSuffix(ch),
-                                "HourData" + channelSuffix(ch), 480, rowTop(ch), 80, ComboHeight);
-        hour->setAccessibleDescription(channelCaption(ch) + " data per hour");
-        DVRHourDataLabels.bind(ch, hour);
-    }
+    layout.rows(page, PageRowCount,
+                {column(DVRCheckBoxes, "DVRCheckBox", 8, 65),
+                 column(DVRResolutionComboBoxes, "DVRResolutionComboBox", 72, 121, "resolution"),
+                 column(DVRQualityComboBoxes, "DVRQualityComboBox", 208, 137, "quality"),
+                 column(DVRCHFPSUPs, "DVRCHFPSUP", 416, 35, "frames per second"),
+                 column(DVRFPSPanels, "DVRFPSPanel", 352, 57, "frame rate"),
+                 column(DVRHourDataLabels, "DVRHourDataLabel", 480, 80, "data per hour",
+                        RowPass::WithPrevious)});
 
-    DVRResolutionLabel = label(page, "DVRResolutionLabel", "Resolution", 104, 56);
-    DVRQualityLabel = label(page, "DVRQualityLabel", "Quality", 248, 56);
-    DVRFPSLabel = label(page, "DVRFPSLabel", "FPS", 368, 56);
-    DVRHourInfoLabel1 = label(page, "DVRHourInfoLabel1", "Data/Hour(GB)", 472, 56);
+    DVRResolutionLabel = layout.label(page, "DVRResolutionLabel", "Resolution", 104, 56);
+    DVRQualityLabel = layout.label(page, "DVRQualityLabel", "Quality", 248, 56);
+    DVRFPSLabel = layout.label(page, "DVRFPSLabel", "FPS", 368, 56);
+    DVRHourInfoLabel1 = layout.label(page, "DVRHourInfoLabel1", "Data/Hour(GB)", 472, 56);
 
-    DVRSetAllGroup = group(page, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
+    DVRSetAllGroup = layout.group(page, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
     QWidget *g = DVRSetAllGroup;
-    DVRSelectALLResolution = comboBox(g, "DVRSelectALLResolution", 16, 24, 113,
-                                      "Resolution for all channels");
-    DVRSetAllResolutionButton = button(g, "DVRSetAllResolutionButton", "Set", 136, 24, 49, 21,
-                                       "Set resolution on all channels");
-    DVRSetAllCheckBox = checkBox(g, "DVRSetAllCheckBox", "All Channel", 16, 128, 97, 17, true);
-    DVRSelectALLQuality = comboBox(g, "DVRSelectALLQuality", 16, 56, 113,
-                                   "Quality for all channels");
-    DVRSetAllQualityButton = button(g, "DVRSetAllQualityButton", "Set", 136, 56, 49, 21,
-                                    "Set quality on all channels");
-    DVRSelectALLFPSPanel = place(new Panel(g), "DVRSelectALLFPSPanel", 16, 88, 65, 24);
-    DVRSelectALLFPSPanel->setAccessibleDescription("Frame rate for all channels");
-    DVRSelectALLFPSUP = place(new UpDown(g), "DVRSelectALLFPSUP", 88, 88, 35, 24);
-    DVRSelectALLFPSUP->setMin(0);
-    DVRSelectALLFPSUP->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
-    DVRSelectALLFPSUP->setWrap(true);
-    DVRSelectALLFPSUP->setSpokenName("Frames per second for all channels");
-    DVRSelectALLFPSBtn = button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,
-                                "Set frame rate on all channels");
+    DVRSelectALLResolution = layout.comboBox(g, "DVRSelectALLResolution", 16, 24, 113,
+                                             "Resolution for all channels");
+    DVRSetAllResolutionButton = layout.button(g, "DVRSetAllResolutionButton", "Set", 136, 24, 49,
+                                              21, "Set resolution on all channels");
+    DVRSetAllCheckBox = layout.checkBox(g, "DVRSetAllCheckBox", "All Channel", 16, 128, 97, 17,
+                                        true);
+    DVRSelectALLQuality = layout.comboBox(g, "DVRSelectALLQuality", 16, 56, 113,
+                                          "Quality for all channels");
+    DVRSetAllQualityButton = layout.button(g, "DVRSetAllQualityButton", "Set", 136, 56, 49, 21,
+                                           "Set quality on all channels");
+    DVRSelectALLFPSPanel = layout.panel(g, "DVRSelectALLFPSPanel", 16, 88, 65,
+                                        "Frame rate for all channels");
+    DVRSelectALLFPSUP = layout.frameRateUpDown(g, "DVRSelectALLFPSUP", 88, 88, 35,
+                                               "Frames per second for all channels");
+    DVRSelectALLFPSBtn = layout.button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,
+                                       "Set frame rate on all channels");
 
-    DVRSelectStreamGB = group(page, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
-    DVRRecordMobileStreamCheckBox = checkBox(DVRSelectStreamGB, "DVRRecordMobileStreamCheckBox",
-                                             "Record MobileStream", 8, 24, 153, 17, true);
+    DVRSelectStreamGB = layout.group(page, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
+    DVRRecordMobileStreamCheckBox =
+        layout.checkBox(DVRSelectStreamGB, "DVRRecordMobileStreamCheckBox", "Record MobileStream",
+                        8, 24, 153, 17, true);
 
-    DVRSelectVideoSystemGB = group(page, "DVRSelectVideoSystemGB", "Select Video System", 376, 0,
-                                   145, 49);
-    DVRNTSCRB = place(new QRadioButton("NTSC", DVRSelectVideoSystemGB), "DVRNTSCRB", 8, 24, 65,
-                      17);
-    DVRPALRB = place(new QRadioButton("PAL", DVRSelectVideoSystemGB), "DVRPALRB", 72, 24, 57, 17);
+    DVRSelectVideoSystemGB = layout.group(page, "DVRSelectVideoSystemGB", "Select Video System",
+                                          376, 0, 145, 49);
+    DVRNTSCRB = layout.place(new QRadioButton("NTSC", DVRSelectVideoSystemGB), "DVRNTSCRB", 8, 24,
+                             65, 17);
+    DVRPALRB = layout.place(new QRadioButton("PAL", DVRSelectVideoSystemGB), "DVRPALRB", 72, 24,
+                            57, 17);
     DVRNTSCRB->setChecked(true);
 
-    DVRCalculateBtn = button(page, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,
-                             "Calculate DVR estimate");
+    DVRCalculateBtn = layout.button(page, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,
+                                    "Calculate DVR estimate");
 
-    DVRReportGroupBox = group(page, "DVRReportGroupBox", "Report", 232, 464, 329, 185);
+    DVRReportGroupBox = layout.group(page, "DVRReportGroupBox", "Report", 232, 464, 329, 185);
     QWidget *r = DVRReportGroupBox;
-    DVRTotalCIFLabel = label(r, "DVRTotalCIFLabel", "Total CIF :", 16, 24);
-    DVRTotalCIFValueLabel = valueLabel(r, "DVRTotalCIFValueLabel", "CIFValue", 120, 24, 200);
-    DVRTotalCIFValueLabel->setFont(boldValueFont(page->font()));
-    DVRDiskSizeLabel = label(r, "DVRDiskSizeLabel", "Hard Disk Size :", 16, 48);
-    DVRDiskSizeComboBox = comboBox(r, "DVRDiskSizeComboBox", 120, 46, 113, "Hard Disk Size");
-    DVRHourTotalDataLabel = label(r, "DVRHourTotalDataLabel", "Total Data/Hour (GB) :", 16, 80);
-    DVRHourTotalDataValueLabel = valueLabel(r, "DVRHourTotalDataValueLabel", "HourValue", 192, 80,
-                                            130);
-    DVRDayTotalDataLabel = label(r, "DVRDayTotalDataLabel", "Total Data/Day  (GB) :", 16, 104);
-    DVRDayTotalDataValueLabel = valueLabel(r, "DVRDayTotalDataValueLabel", "DayValue", 192, 104,
-                                           130);
-    DVRFullRecordTimeLabel = label(r, "DVRFullRecordTimeLabel", "Full Record Time (Hour) :", 16,
-                                   128);
-    DVRFullRecordTimeValueLabel = valueLabel(r, "DVRFullRecordTimeValueLabel", "HourValue", 192,
-                                             128, 130);
-    DVRFullRecordDayLabel = label(r, "DVRFullRecordDayLabel", "Full Record Time (Day) :", 16,
-                                  152);
-    DVRFullRecordDayValueLabel = valueLabel(r, "DVRFullRecordDayValueLabel", "DayValue", 192, 152,
-                                            130);
-    labelReportLines(r);
+    std::tie(DVRTotalCIFLabel, DVRTotalCIFValueLabel) =
+        layout.reportLine(r, "DVR", CifLine, 24, {120, 24, 200});
+    emphasise(DVRTotalCIFValueLabel, page->font());
+    std::tie(DVRDiskSizeLabel, DVRDiskSizeComboBox) =
+        layout.diskSizeLine(r, "DVR", 48, "DVRDiskSizeComboBox", {120, 46, 113});
+    std::tie(DVRHourTotalDataLabel, DVRHourTotalDataValueLabel) =
+        layout.reportLine(r, "DVR", HourTotalLine, 80, {192, 80, 130});
+    std::tie(DVRDayTotalDataLabel, DVRDayTotalDataValueLabel) =
+        layout.reportLine(r, "DVR", DayTotalLine, 104, {192, 104, 130});
+    std::tie(DVRFullRecordTimeLabel, DVRFullRecordTimeValueLabel) =
+        layout.reportLine(r, "DVR", FullHoursLine, 128, {192, 128, 130});
+    std::tie(DVRFullRecordDayLabel, DVRFullRecordDayValueLabel) =
+        layout.reportLine(r, "DVR", FullDaysLine, 152, {192, 152, 130});
+
+    hideUntilModelChosen({DVRResolutionLabel, DVRQualityLabel, DVRFPSLabel, DVRHourInfoLabel1,
+                          DVRReportGroupBox, DVRSetAllGroup});
 }

@@ -35,20 +35,27 @@ void TForm1::bindHybridPage()
 {
     connect(HYBRIDMachineComboBox, &EditComboBox::changed, this,
             &TForm1::HYBRIDMachineComboBoxChange);
-    auto bindCameraChange = [this](EditComboBox *box) {
-        connect(box, &EditComboBox::changed, this, [this, box] { HYBRIDCameraComboBoxChange(box); });
+    auto bindCameraChange = [this](EditComboBox *box, int channel) {
+        connect(box, &EditComboBox::changed, this,
+                [this, channel] { HYBRIDCameraComboBoxChange(channel); });
     };
-    // The DVR resolution selectors share the handler, which ignores them.
     for (int channel = 1; channel <= PageRowCount; ++channel) {
-        bindCameraChange(HYBRIDCameraComboBoxes[channel]);
-        bindCameraChange(DVRResolutionComboBoxes[channel]);
+        bindCameraChange(HYBRIDCameraComboBoxes[channel], channel);
+        // Bound to the camera-type handler as designed; it does nothing for them.
+        bindCameraChange(DVRResolutionComboBoxes[channel], NoHybridChannel);
     }
-    bindCameraChange(HYBRIDSelectALLCameraComboBox);
+    bindCameraChange(HYBRIDSelectALLCameraComboBox, HotKeyChannel);
     connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
     connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
     connect(HYBRIDCalculateBtn, &QPushButton::clicked, this, &TForm1::HYBRIDCalculateBtnClick);
     HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox);
     HYBRIDReportMenu->makeRowsSelectable(HYBRIDHourDataLabels);
+}
+
+void TForm1::resetHybridRows()
+{
+    RowControls::clearRows(HYBRIDCheckBoxes, HYBRIDComboBoxes, HYBRIDCameraComboBoxes,
+                           HYBRIDHourDataLabels);
 }
 
 void TForm1::HYBRIDMachineComboBoxChange()
@@ -64,12 +71,7 @@ void TForm1::HYBRIDMachineComboBoxChange()
     // The page has 16 rows; a typed name of a larger (NVR) model uses all of them.
     SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, PageRowCount);
 
-    for (int i = 1; i <= PageRowCount; ++i) {
-        RowControls::clear(HYBRIDCheckBoxes[i]);
-        RowControls::clear(HYBRIDComboBoxes[i]);
-        RowControls::clear(HYBRIDCameraComboBoxes[i]);
-        RowControls::clear(HYBRIDHourDataLabels[i]);
-    }
+    resetHybridRows();
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         HYBRIDCheckBoxes[i]->setVisible(true);
         HYBRIDCheckBoxes[i]->setChecked(true);
@@ -82,22 +84,14 @@ void TForm1::HYBRIDMachineComboBoxChange()
     HYBRIDSelectALLComboBox->resetChoices(rp::HYBRIDAnalogQualityItems);
 }
 
-void TForm1::HYBRIDCameraComboBoxChange(QObject *sender)
+void TForm1::HYBRIDCameraComboBoxChange(int channel)
 {
-    EditComboBox *camera = nullptr;
-    EditComboBox *target = nullptr;
-    if (sender == HYBRIDSelectALLCameraComboBox) {
-        camera = HYBRIDSelectALLCameraComboBox;
-        target = HYBRIDSelectALLComboBox;
-    }
-    for (int i = 1; !target && i <= PageRowCount; ++i) {
-        if (sender == HYBRIDCameraComboBoxes[i]) {
-            camera = HYBRIDCameraComboBoxes[i];
-            target = HYBRIDComboBoxes[i];
-        }
-    }
-    if (!target)
+    // A DVR resolution selector has no quality selector here to refill.
+    if (channel == NoHybridChannel)
         return;
+    const bool hotKey = channel == HotKeyChannel;
+    EditComboBox *camera = hotKey ? HYBRIDSelectALLCameraComboBox : HYBRIDCameraComboBoxes[channel];
+    EditComboBox *target = hotKey ? HYBRIDSelectALLComboBox : HYBRIDComboBoxes[channel];
     // Whatever the target held, a recognised camera type starts it at its first
     // quality; any other text leaves it as it is.
     const std::span<const std::string_view> choices = qualityChoicesFor(camera->text());
@@ -157,7 +151,7 @@ void TForm1::HYBRIDCalculateBtnClick()
                               HYBRIDFullRecordTimeValueLabel, HYBRIDFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
     HYBRIDReportMenu->setReport(
-        rp::hybridReportCopy(input, result, HYBRIDDiskSizeComboBox->textUtf8()));
+        rp::hybridReportCopy(SelectedMachine, input, result, HYBRIDDiskSizeComboBox->textUtf8()));
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));
 }

@@ -55,6 +55,11 @@ void TForm1::bindNvrPage()
     NVRReportMenu->makeRowsSelectable(NVRHourDataLabels);
 }
 
+void TForm1::resetNvrRows()
+{
+    RowControls::clearRows(NVRCheckBoxes, NVRComboBoxes, NVRHourDataLabels);
+}
+
 void TForm1::NVRMachineComboBoxChange()
 {
     if (activePageName() != QLatin1String("NVR_Page"))
@@ -78,11 +83,7 @@ void TForm1::NVRMachineComboBoxChange()
     NVRReportGroupBox->move(NVRReportGroupBox->x(), above->y() + above->height() + 10);
 
     const rp::MACHINE_TYPE type = catalogue().machineType(SelectedMachine);
-    for (int i = 1; i <= NVRRowCount; ++i) {
-        RowControls::clear(NVRCheckBoxes[i]);
-        RowControls::clear(NVRComboBoxes[i]);
-        RowControls::clear(NVRHourDataLabels[i]);
-    }
+    resetNvrRows();
     for (int i = 1; i <= SelectedChannelCount; ++i) {
         NVRCheckBoxes[i]->setVisible(true);
         NVRCheckBoxes[i]->setChecked(true);
@@ -123,7 +124,7 @@ void TForm1::NVRCalculateBtnClick()
     ReportLabels::writeTotals(result.totals, NVRHourTotalDataValueLabel, NVRDayTotalDataValueLabel,
                               NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
-    NVRReportMenu->setReport(rp::nvrReportCopy(input, result, DiskSizeComboBox->textUtf8()));
+    NVRReportMenu->setReport(rp::nvrReportCopy(SelectedMachine, input, result, DiskSizeComboBox->textUtf8()));
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));

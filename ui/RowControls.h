@@ -35,4 +35,14 @@ inline void clear(UpDown *upDown)
     upDown->setPosition(0);
 }
 
+// Clears every channel of one page's row arrays, row by row.
+template <typename First, typename... Rest>
+void clearRows(const First &first, const Rest &...rest)
+{
+    for (int channel = 1; channel <= First::size(); ++channel) {
+        clear(first[channel]);
+        (clear(rest[channel]), ...);
+    }
+}
+
 } // namespace RowControls

@@ -67,6 +67,19 @@ inline void waitForList(EditComboBox *box, bool open)
         qFatal("the list of %s did not %s", qPrintable(box->objectName()), open ? "open" : "close");
 }
 
+// The offscreen platform leaves no window active once a popup closes (or the
+// closed popup itself); a window system gives the activation back. Without
+// it, a list opened next closes again when the deactivation arrives.
+inline void regainActivation(QWidget *window)
+{
+    QTest::qWait(10);
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("%s did not become active again", qPrintable(window->objectName()));
+    }
+}
+
 // Picks an entry with the mouse: a click on the box's arrow opens the list, a
 // click on the entry picks it and closes the list.
 inline void pick(EditComboBox *box, const QString &text)
@@ -95,6 +108,7 @@ inline void pick(EditComboBox *box, const QString &text)
             QTest::qWait(50);
     }
     waitForList(box, false);
+    regainActivation(box->window());
 }
 
 // Picks an entry with the keyboard: F4 or Alt+Down opens the list, the arrow

@@ -50,6 +50,10 @@ QList<QWidget *> interactiveControls(TForm1 &form)
     for (QWidget *w : form.findChildren<QWidget *>()) {
         if (w->window() != &form)
             continue;
+        // A figure that can be selected for copying takes a click's focus,
+        // but it is read, not operated: the figure checks cover it.
+        if (qobject_cast<QLabel *>(w))
+            continue;
         if (w->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton *>(w))
             found << w;
     }

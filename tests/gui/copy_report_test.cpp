@@ -66,9 +66,11 @@ QMenu *pressMenuKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void closeMenu(QMenu *menu)
 {
+    QWidget *window = menu->parentWidget()->window();
     QTest::keyClick(menu, Qt::Key_Escape);
     if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
         qFatal("the menu stayed open");
+    regainActivation(window);
 }
 
 // Everything the window shows, to compare before and after a copy.
@@ -335,10 +337,7 @@ private slots:
             QVERIFY(!entry(menu, "Copy Report")->isEnabled());
             closeMenu(menu);
         }
-        // The offscreen platform leaves no window active once a popup that
-        // took the mouse closes; a window system gives the activation back.
-        QApplication::setActiveWindow(form.get());
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        regainActivation(form.get());
         QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
         menu = pressMenuKey(Qt::Key_Menu, Qt::NoModifier);
         QVERIFY(menu);
