@@ -1,7 +1,7 @@
 // The DVR page driven as a user would: model choice and its rows, the
 // frame-rate up-downs, the video system, the hot keys, and "Calculate".
 
-#include "TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportLabels.h"
 
@@ -48,11 +48,6 @@ bool stepTo(UpDown *upDown, int target)
     return false;
 }
 
-bool shown(const QWidget *w)
-{
-    return !w->isHidden();
-}
-
 bool isBlack(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText) == QColor(Qt::black);
@@ -60,13 +55,11 @@ bool isBlack(const QLabel *label)
 
 } // namespace
 
-class DvrPageTest : public QObject
+class DvrPageTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
     template <typename T>
     T *row(const char *family, int channel) const
     {
@@ -106,13 +99,9 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        start();
         showPage(*form, "DVR_Page");
     }
-
-    void cleanup() { form.reset(); }
 
     void modelChoiceBuildsRows_data()
     {
