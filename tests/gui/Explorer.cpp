@@ -123,8 +123,10 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
         .rowCount = TForm1::NVRRowCount,
         .rows = rowsOf(TForm1::NVRRowCount, "NVRCheckBox", "NVRComboBox"),
         .hourLabels = labelsOf(TForm1::NVRRowCount, "NVRHourDataLabel"),
-        .totals = {find<QLabel>(f, "NVRHourTotalDataValueLabel"), find<QLabel>(f, "NVRDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "NVRFullRecordTimeValueLabel"), find<QLabel>(f, "NVRFullRecordDayValueLabel")},
+        .totals
+        = {find<QLabel>(f, "NVRHourTotalDataValueLabel"), find<QLabel>(f, "NVRDayTotalDataValueLabel")},
+        .fullRecord
+        = {find<QLabel>(f, "NVRFullRecordTimeValueLabel"), find<QLabel>(f, "NVRFullRecordDayValueLabel")},
         .limitLine = find<QLabel>(f, "NVRTotalBitRateValueLabel"),
         .limitUnit = "Mbps",
         .rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2"),
@@ -137,11 +139,12 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
         .diskSize = find<EditComboBox>(f, "HYBRIDDiskSizeComboBox"),
         .calculate = find<QPushButton>(f, "HYBRIDCalculateBtn"),
         .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(TForm1::PageRowCount, "HYBRIDCheckBox", "HYBRIDCameraComboBox",
-                       "HYBRIDComboBox"),
+        .rows = rowsOf(TForm1::PageRowCount, "HYBRIDCheckBox", "HYBRIDCameraComboBox", "HYBRIDComboBox"),
         .hourLabels = labelsOf(TForm1::PageRowCount, "HYBRIDHourDataLabel"),
-        .totals = {find<QLabel>(f, "HYBRIDHourTotalDataValueLabel"), find<QLabel>(f, "HYBRIDDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "HYBRIDFullRecordTimeValueLabel"), find<QLabel>(f, "HYBRIDFullRecordDayValueLabel")},
+        .totals
+        = {find<QLabel>(f, "HYBRIDHourTotalDataValueLabel"), find<QLabel>(f, "HYBRIDDayTotalDataValueLabel")},
+        .fullRecord = {find<QLabel>(f, "HYBRIDFullRecordTimeValueLabel"),
+            find<QLabel>(f, "HYBRIDFullRecordDayValueLabel")},
         .limitLine = find<QLabel>(f, "HYBRIDTotalBitRateValueLabel"),
         .limitUnit = "Mbps",
         .rightColumnHeader = nullptr,
@@ -154,11 +157,13 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
         .diskSize = find<EditComboBox>(f, "DVRDiskSizeComboBox"),
         .calculate = find<QPushButton>(f, "DVRCalculateBtn"),
         .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(TForm1::PageRowCount, "DVRCheckBox", "DVRResolutionComboBox",
-                       "DVRQualityComboBox", "DVRCHFPSUP", "DVRFPSPanel"),
+        .rows = rowsOf(TForm1::PageRowCount, "DVRCheckBox", "DVRResolutionComboBox", "DVRQualityComboBox",
+            "DVRCHFPSUP", "DVRFPSPanel"),
         .hourLabels = labelsOf(TForm1::PageRowCount, "DVRHourDataLabel"),
-        .totals = {find<QLabel>(f, "DVRHourTotalDataValueLabel"), find<QLabel>(f, "DVRDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "DVRFullRecordTimeValueLabel"), find<QLabel>(f, "DVRFullRecordDayValueLabel")},
+        .totals
+        = {find<QLabel>(f, "DVRHourTotalDataValueLabel"), find<QLabel>(f, "DVRDayTotalDataValueLabel")},
+        .fullRecord
+        = {find<QLabel>(f, "DVRFullRecordTimeValueLabel"), find<QLabel>(f, "DVRFullRecordDayValueLabel")},
         .limitLine = find<QLabel>(f, "DVRTotalCIFValueLabel"),
         .limitUnit = "CIF",
         .rightColumnHeader = nullptr,
@@ -179,10 +184,12 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
     m_upDowns.assign(upDowns.begin(), upDowns.end());
     // The two DVR shortcuts that do not test for a model run over its rows,
     // of which there are none without one.
-    m_needModel = {find<QPushButton>(f, "NVRCalculateBtn"),      find<QPushButton>(f, "NVRSetAllButton"),           find<QCheckBox>(f, "NVRSetAllCheckBox"),
-                   find<QPushButton>(f, "HYBRIDCalculateBtn"),   find<QPushButton>(f, "HYBRIDSetAllButton"),        find<QCheckBox>(f, "HYBRIDSetAllCheckBox"),
-                   find<QPushButton>(f, "DVRCalculateBtn"),      find<QPushButton>(f, "DVRSetAllResolutionButton"), find<QPushButton>(f, "DVRSetAllQualityButton"),
-                   find<QPushButton>(f, "DVRSelectALLFPSBtn"),   find<QCheckBox>(f, "DVRSetAllCheckBox")};
+    m_needModel = {find<QPushButton>(f, "NVRCalculateBtn"), find<QPushButton>(f, "NVRSetAllButton"),
+        find<QCheckBox>(f, "NVRSetAllCheckBox"), find<QPushButton>(f, "HYBRIDCalculateBtn"),
+        find<QPushButton>(f, "HYBRIDSetAllButton"), find<QCheckBox>(f, "HYBRIDSetAllCheckBox"),
+        find<QPushButton>(f, "DVRCalculateBtn"), find<QPushButton>(f, "DVRSetAllResolutionButton"),
+        find<QPushButton>(f, "DVRSetAllQualityButton"), find<QPushButton>(f, "DVRSelectALLFPSBtn"),
+        find<QCheckBox>(f, "DVRSetAllCheckBox")};
 
     for (const auto &entry : form.catalogue().ChannelCountMap)
         m_modelNames.push_back(QString::fromStdString(entry.first));
@@ -776,8 +783,10 @@ QString Explorer::frameRatesInRange() const
 {
     std::vector<std::pair<const Panel *, const UpDown *>> pairs;
     for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
-        pairs.emplace_back(find<Panel>(m_form, "DVRFPSPanel" + two(ch)), find<UpDown>(m_form, "DVRCHFPSUP" + two(ch)));
-    pairs.emplace_back(find<Panel>(m_form, "DVRSelectALLFPSPanel"), find<UpDown>(m_form, "DVRSelectALLFPSUP"));
+        pairs.emplace_back(
+            find<Panel>(m_form, "DVRFPSPanel" + two(ch)), find<UpDown>(m_form, "DVRCHFPSUP" + two(ch)));
+    pairs.emplace_back(
+        find<Panel>(m_form, "DVRSelectALLFPSPanel"), find<UpDown>(m_form, "DVRSelectALLFPSUP"));
     for (const auto &[panel, upDown] : pairs) {
         if (!panel->isVisibleTo(find<QWidget>(m_form, "DVR_Page")))
             continue;

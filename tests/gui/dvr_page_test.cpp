@@ -229,12 +229,18 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("expected");
 
-        QTest::newRow("row 1, NTSC, up from 30") << "DVRCHFPSUP01" << "DVRFPSPanel01" << false << 30 << true << 0;
-        QTest::newRow("row 4, NTSC, down from 0") << "DVRCHFPSUP04" << "DVRFPSPanel04" << false << 0 << false << 30;
-        QTest::newRow("row 2, PAL, down from 0") << "DVRCHFPSUP02" << "DVRFPSPanel02" << true << 0 << false << 25;
-        QTest::newRow("row 3, PAL, up from 25") << "DVRCHFPSUP03" << "DVRFPSPanel03" << true << 25 << true << 0;
-        QTest::newRow("hot key, NTSC, up from 30") << "DVRSelectALLFPSUP" << "DVRSelectALLFPSPanel" << false << 30 << true << 0;
-        QTest::newRow("hot key, PAL, down from 0") << "DVRSelectALLFPSUP" << "DVRSelectALLFPSPanel" << true << 0 << false << 25;
+        QTest::newRow("row 1, NTSC, up from 30") << "DVRCHFPSUP01"
+                                                 << "DVRFPSPanel01" << false << 30 << true << 0;
+        QTest::newRow("row 4, NTSC, down from 0") << "DVRCHFPSUP04"
+                                                  << "DVRFPSPanel04" << false << 0 << false << 30;
+        QTest::newRow("row 2, PAL, down from 0") << "DVRCHFPSUP02"
+                                                 << "DVRFPSPanel02" << true << 0 << false << 25;
+        QTest::newRow("row 3, PAL, up from 25") << "DVRCHFPSUP03"
+                                                << "DVRFPSPanel03" << true << 25 << true << 0;
+        QTest::newRow("hot key, NTSC, up from 30") << "DVRSelectALLFPSUP"
+                                                   << "DVRSelectALLFPSPanel" << false << 30 << true << 0;
+        QTest::newRow("hot key, PAL, down from 0") << "DVRSelectALLFPSUP"
+                                                   << "DVRSelectALLFPSPanel" << true << 0 << false << 25;
     }
 
     void upDownWraps()

@@ -287,8 +287,9 @@ void FormTest::stateAfterConstruction()
     QVERIFY(!form->palSelected());
     const std::pair<EditComboBox *, QStringList> selectors[] = {
         {find<EditComboBox>(*form, "NVRMachineComboBox"),
-         {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}},
-        {find<EditComboBox>(*form, "HYBRIDMachineComboBox"), {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
+            {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}},
+        {find<EditComboBox>(*form, "HYBRIDMachineComboBox"),
+            {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
         {find<EditComboBox>(*form, "DVRMachineComboBox"), {"MT-501", "MT-502"}},
     };
     for (const auto &[box, models] : selectors) {
@@ -298,8 +299,9 @@ void FormTest::stateAfterConstruction()
         QCOMPARE(offered, models);
         QVERIFY(box->text().isEmpty());
     }
-    for (EditComboBox *box : {find<EditComboBox>(*form, "DiskSizeComboBox"), find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"),
-                              find<EditComboBox>(*form, "DVRDiskSizeComboBox")}) {
+    for (EditComboBox *box :
+        {find<EditComboBox>(*form, "DiskSizeComboBox"), find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"),
+            find<EditComboBox>(*form, "DVRDiskSizeComboBox")}) {
         QCOMPARE(box->count(), 13);
         QCOMPARE(box->itemText(0), QString("250GB"));
         QCOMPARE(box->itemText(12), QString("24.0TB"));

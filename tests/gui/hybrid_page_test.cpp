@@ -61,9 +61,11 @@ QStringList dvrRows(const TForm1 &form)
 
 QStringList hotKeyState(const TForm1 &form)
 {
-    return {find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")->text(), items(find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")).join(','),
-            find<EditComboBox>(form, "HYBRIDSelectALLComboBox")->text(), items(find<EditComboBox>(form, "HYBRIDSelectALLComboBox")).join(','),
-            find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked() ? "on" : "off"};
+    return {find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")->text(),
+        items(find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")).join(','),
+        find<EditComboBox>(form, "HYBRIDSelectALLComboBox")->text(),
+        items(find<EditComboBox>(form, "HYBRIDSelectALLComboBox")).join(','),
+        find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked() ? "on" : "off"};
 }
 
 QStringList checkStates(const TForm1 &form)
@@ -76,8 +78,10 @@ QStringList checkStates(const TForm1 &form)
 
 QStringList reportTotals(const TForm1 &form)
 {
-    return {find<QLabel>(form, "HYBRIDHourTotalDataValueLabel")->text(), find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),
-            find<QLabel>(form, "HYBRIDFullRecordTimeValueLabel")->text(), find<QLabel>(form, "HYBRIDFullRecordDayValueLabel")->text()};
+    return {find<QLabel>(form, "HYBRIDHourTotalDataValueLabel")->text(),
+        find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),
+        find<QLabel>(form, "HYBRIDFullRecordTimeValueLabel")->text(),
+        find<QLabel>(form, "HYBRIDFullRecordDayValueLabel")->text()};
 }
 
 QStringList repeated(const QString &text, int count)
@@ -229,7 +233,8 @@ void HybridPageTest::setWithUnknownCameraTextKeepsTheLists()
     for (int i = 1; i <= 4; ++i) {
         QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(), QString("Thermal"));
         QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))->text(), QString("512Kbps(Medium)"));
-        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))), i == 3 ? IPQualities : AnalogQualities);
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))),
+            i == 3 ? IPQualities : AnalogQualities);
     }
 
     // A typed quality text is copied as it stands too.
@@ -360,9 +365,11 @@ void HybridPageTest::calculateFillsTheReport_data()
         << repeated("4.292", 3) + repeated("0.966", 3) + repeated("0.000", 10)
         << QStringList{"15.798", "379.157", "60.280", "2.512"} << "24.8Mbps / 24.0Mbps"
         << "Total Bitrate is 24.0Mbps, please reset.";
-    QTest::newRow("MT-302 no row enabled") << "MT-302" << "250GB" << repeated("off", 9) << repeated("0.000", 9)
-                                           << QStringList{"0.000", "0.000", "MAX", "MAX"}
-                                           << "0.0Mbps / 27.0Mbps" << "";
+    QTest::newRow("MT-302 no row enabled")
+        << "MT-302"
+        << "250GB" << repeated("off", 9) << repeated("0.000", 9)
+        << QStringList {"0.000", "0.000", "MAX", "MAX"} << "0.0Mbps / 27.0Mbps"
+        << "";
 }
 
 void HybridPageTest::calculateFillsTheReport()

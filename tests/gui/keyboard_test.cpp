@@ -194,10 +194,12 @@ void KeyboardTest::nvrEstimate()
     press(Qt::Key_Space);
     QVERIFY(find<QGroupBox>(*form, "NVRReportGroupBox")->isVisible());
     QCOMPARE(texts(*form, "NVRHourDataLabel", 4), (QStringList{"0.676", "0.885", "0.676", "0.676"}));
-    QCOMPARE(texts({find<QLabel>(*form, "NVRTotalBitRateValueLabel"), find<QLabel>(*form, "NVRHourTotalDataValueLabel"),
-                    find<QLabel>(*form, "NVRDayTotalDataValueLabel"), find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
-                    find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
-             (QStringList{"4.5Mbps / 16.0Mbps", "2.939", "70.529", "79.117", "3.297"}));
+    QCOMPARE(texts({find<QLabel>(*form, "NVRTotalBitRateValueLabel"),
+                 find<QLabel>(*form, "NVRHourTotalDataValueLabel"),
+                 find<QLabel>(*form, "NVRDayTotalDataValueLabel"),
+                 find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
+        (QStringList {"4.5Mbps / 16.0Mbps", "2.939", "70.529", "79.117", "3.297"}));
 
     // The report's disk-size selector joins the round, before the model.
     QStringList withReport = chosen;
@@ -210,8 +212,9 @@ void KeyboardTest::nvrEstimate()
     QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), QString("500GB"));
     QVERIFY(tabTo("NVRCalculateBtn", Qt::Key_Backtab));
     press(Qt::Key_Return);
-    QCOMPARE(texts({find<QLabel>(*form, "NVRFullRecordTimeValueLabel"), find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
-             (QStringList{"158.233", "6.593"}));
+    QCOMPARE(texts({find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
+        (QStringList {"158.233", "6.593"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -250,10 +253,12 @@ void KeyboardTest::hybridEstimate()
     press(Qt::Key_Space);
     QCOMPARE(texts(*form, "HYBRIDHourDataLabel", 4),
              (QStringList{"1.492", "1.696", "1.696", "1.696"}));
-    QCOMPARE(texts({find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"), find<QLabel>(*form, "HYBRIDHourTotalDataValueLabel"),
-                    find<QLabel>(*form, "HYBRIDDayTotalDataValueLabel"), find<QLabel>(*form, "HYBRIDFullRecordTimeValueLabel"),
-                    find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")}),
-             (QStringList{"7.0Mbps / 16.0Mbps", "6.608", "158.599", "35.183", "1.466"}));
+    QCOMPARE(texts({find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"),
+                 find<QLabel>(*form, "HYBRIDHourTotalDataValueLabel"),
+                 find<QLabel>(*form, "HYBRIDDayTotalDataValueLabel"),
+                 find<QLabel>(*form, "HYBRIDFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")}),
+        (QStringList {"7.0Mbps / 16.0Mbps", "6.608", "158.599", "35.183", "1.466"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -304,10 +309,12 @@ void KeyboardTest::dvrEstimate()
     QVERIFY(tabTo("DVRCalculateBtn"));
     press(Qt::Key_Space);
     QCOMPARE(texts(*form, "DVRHourDataLabel", 4), (QStringList{"2.087", "1.501", "1.501", "0.000"}));
-    QCOMPARE(texts({find<QLabel>(*form, "DVRTotalCIFValueLabel"), find<QLabel>(*form, "DVRHourTotalDataValueLabel"),
-                    find<QLabel>(*form, "DVRDayTotalDataValueLabel"), find<QLabel>(*form, "DVRFullRecordTimeValueLabel"),
-                    find<QLabel>(*form, "DVRFullRecordDayValueLabel")}),
-             (QStringList{"240.0CIF / 240.0CIF", "5.100", "122.409", "45.585", "1.899"}));
+    QCOMPARE(texts({find<QLabel>(*form, "DVRTotalCIFValueLabel"),
+                 find<QLabel>(*form, "DVRHourTotalDataValueLabel"),
+                 find<QLabel>(*form, "DVRDayTotalDataValueLabel"),
+                 find<QLabel>(*form, "DVRFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "DVRFullRecordDayValueLabel")}),
+        (QStringList {"240.0CIF / 240.0CIF", "5.100", "122.409", "45.585", "1.899"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 

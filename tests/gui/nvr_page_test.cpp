@@ -391,7 +391,8 @@ private slots:
         calculate();
         QCOMPARE(hourData(1)->text(), "INF");
         const QString line = bitrateLine()->text();
-        QVERIFY2(line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"), qPrintable(line));
+        QVERIFY2(line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"),
+            qPrintable(line));
         QVERIFY2(line.endsWith("885715430223118336.0Mbps / 16.0Mbps"), qPrintable(line));
         QCOMPARE(warnings.seen().size(), 1u);
     }
