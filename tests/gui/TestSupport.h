@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,6 +42,22 @@ T *find(const QWidget &root, const QString &name)
 inline QString two(int channel)
 {
     return QString::asprintf("%02d", channel);
+}
+
+// The entries a selector offers, in order.
+inline QStringList items(const QComboBox *box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+// Whether the window would draw the control once its page is on top: hidden
+// pages do not count against it.
+inline bool shown(const QWidget *w)
+{
+    return !w->isHidden();
 }
 
 // Replaces the box's text by typing, one key at a time, as a user would.
@@ -144,7 +161,7 @@ inline void click(QAbstractButton *button)
 
 inline void showPage(TForm1 &form, const QString &pageName)
 {
-    QTabWidget *tabs = form.MachinePage;
+    QTabWidget *tabs = find<QTabWidget>(form, "MachinePage");
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->widget(i)->objectName() == pageName) {
             QTabBar *bar = tabs->tabBar();

@@ -1,7 +1,7 @@
 // What a screen reader finds in the window: every control it can reach names
 // itself, and every figure of a report can be read together with what it is.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -93,27 +93,16 @@ QList<QLabel *> figureLabels(TForm1 &form)
 
 } // namespace
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void everyControlHasASpokenName();
     void editableSelectorsNameTheirEditor();
     void namesTellTheControlsOfAPageApart();
     void pageTabsAreNamed();
     void figuresAreReadWithWhatTheyMean();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void AccessibilityTest::everyControlHasASpokenName()
@@ -150,20 +139,23 @@ void AccessibilityTest::editableSelectorsNameTheirEditor()
         QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(box->lineEdit());
         QCOMPARE(edit->text(QAccessible::Name), box->accessibleName());
     }
-    QCOMPARE(form->NVRComboBoxes[3]->accessibleName(), QString("CH03 bitrate"));
-    QCOMPARE(nameOf(form->HYBRIDCameraComboBoxes[16]->lineEdit()), QString("CH16 camera type"));
-    QCOMPARE(nameOf(form->DiskSizeComboBox->lineEdit()), QString("Hard Disk Size"));
-    QCOMPARE(nameOf(form->DVRMachineComboBox->lineEdit()), QString("DVR model"));
+    QCOMPARE(find<EditComboBox>(*form, "NVRComboBox" + two(3))->accessibleName(), QString("CH03 bitrate"));
+    QCOMPARE(nameOf(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(16))->lineEdit()),
+        QString("CH16 camera type"));
+    QCOMPARE(nameOf(find<EditComboBox>(*form, "DiskSizeComboBox")->lineEdit()), QString("Hard Disk Size"));
+    QCOMPARE(nameOf(find<EditComboBox>(*form, "DVRMachineComboBox")->lineEdit()), QString("DVR model"));
     // The disk-size selectors are also labelled by the caption beside them
     // (and, as everything in a group, by the group's title).
-    QCOMPARE(labelledBy(form->HYBRIDDiskSizeComboBox), (QStringList{"Hard Disk Size :", "Report"}));
+    QCOMPARE(labelledBy(find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox")),
+        (QStringList {"Hard Disk Size :", "Report"}));
 }
 
 void AccessibilityTest::namesTellTheControlsOfAPageApart()
 {
     // Two tab stops of one page with the same name ("Set", "CH03") could not be
     // told apart by ear.
-    for (QWidget *page : {form->NVR_Page, form->Hybrid_Page, form->DVR_Page}) {
+    for (QWidget *page : {find<QWidget>(*form, "NVR_Page"), find<QWidget>(*form, "Hybrid_Page"),
+             find<QWidget>(*form, "DVR_Page")}) {
         QMap<QString, QString> seen;
         for (QWidget *w : page->findChildren<QWidget *>()) {
             if (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().startsWith("qt_")
@@ -180,7 +172,8 @@ void AccessibilityTest::namesTellTheControlsOfAPageApart()
 
 void AccessibilityTest::pageTabsAreNamed()
 {
-    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form->MachinePage->tabBar());
+    QAccessibleInterface *bar
+        = QAccessible::queryAccessibleInterface(find<QTabWidget>(*form, "MachinePage")->tabBar());
     QStringList tabs;
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface *tab = bar->child(i);
@@ -194,14 +187,14 @@ void AccessibilityTest::figuresAreReadWithWhatTheyMean()
 {
     // A report on each page, so that every figure holds a number.
     WarningRecorder warnings;
-    typeInto(form->NVRMachineComboBox, "MT-109");
-    click(form->NVRCalculateBtn);
+    typeInto(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-109");
+    click(find<QPushButton>(*form, "NVRCalculateBtn"));
     showPage(*form, "DVR_Page");
-    typeInto(form->DVRMachineComboBox, "MT-502");
-    click(form->DVRCalculateBtn);
+    typeInto(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-502");
+    click(find<QPushButton>(*form, "DVRCalculateBtn"));
     showPage(*form, "Hybrid_Page");
-    typeInto(form->HYBRIDMachineComboBox, "MT-303");
-    click(form->HYBRIDCalculateBtn);
+    typeInto(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-303");
+    click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
 
     const QList<QLabel *> figures = figureLabels(*form);
     QCOMPARE(figures.size(), 4 + 5 + 6 + 25 + 16 + 16 + 16 + 1);
@@ -220,15 +213,16 @@ void AccessibilityTest::figuresAreReadWithWhatTheyMean()
     }
     QCOMPARE(shown, 4 + 5 + 6 + 25 + 16 + 4 + 4 + 1);
 
-    QCOMPARE(labelledBy(form->NVRHourTotalDataValueLabel),
+    QCOMPARE(labelledBy(find<QLabel>(*form, "NVRHourTotalDataValueLabel")),
              (QStringList{"Total Data/Hour (GB) :", "Report"}));
-    QCOMPARE(labelledBy(form->DVRTotalCIFValueLabel), (QStringList{"Total CIF :", "Report"}));
-    QCOMPARE(labelledBy(form->HYBRIDFullRecordDayValueLabel),
+    QCOMPARE(
+        labelledBy(find<QLabel>(*form, "DVRTotalCIFValueLabel")), (QStringList {"Total CIF :", "Report"}));
+    QCOMPARE(labelledBy(find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")),
              (QStringList{"Full Record Time (Day) :", "Report"}));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->NVRHourDataLabels[17])
+    QCOMPARE(QAccessible::queryAccessibleInterface(find<QLabel>(*form, "NVRHourDataLabel" + two(17)))
                  ->text(QAccessible::Description),
              QString("CH17 data per hour"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->DVRFPSPanels[2])
+    QCOMPARE(QAccessible::queryAccessibleInterface(find<Panel>(*form, "DVRFPSPanel" + two(2)))
                  ->text(QAccessible::Description),
              QString("CH02 frame rate"));
 }

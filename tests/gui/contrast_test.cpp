@@ -7,7 +7,7 @@
 // colour the pixel in that box that stands out most from it, and the two
 // must reach a contrast ratio of 4.5:1 (WCAG 2).
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportLabels.h"
 
@@ -163,7 +163,7 @@ std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
             }
         }
     }
-    const QTabBar *bar = form.MachinePage->tabBar();
+    const QTabBar *bar = find<QTabWidget>(form, "MachinePage")->tabBar();
     for (int i = 0; i < bar->count(); ++i) {
         boxes.push_back({"tab " + bar->tabText(i), bar,
                          textRect(bar, bar->tabText(i), bar->tabRect(i).adjusted(3, 3, -3, -3),
@@ -192,20 +192,17 @@ QString pagePrefix(const QString &page)
 
 Q_DECLARE_METATYPE(Scheme)
 
-class ContrastTest : public QObject
+class ContrastTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
     QPalette startPalette;
 
     void openWindow(Scheme scheme)
     {
         QApplication::setPalette(palette(scheme));
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        start();
     }
 
     QLabel *limitLine(const QString &page)
@@ -219,17 +216,17 @@ private:
     {
         showPage(*form, page);
         if (page == "NVR_Page") {
-            pick(form->NVRMachineComboBox, "MT-101");
-            click(form->NVRCheckBoxes[2]);
-            click(form->NVRCalculateBtn);
+            pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
         } else if (page == "Hybrid_Page") {
-            pick(form->HYBRIDMachineComboBox, "MT-301");
-            pick(form->HYBRIDCameraComboBoxes[1], "IP-Camera");
-            click(form->HYBRIDCalculateBtn);
+            pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");
+            click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
         } else {
-            pick(form->DVRMachineComboBox, "MT-501");
-            pick(form->DVRResolutionComboBoxes[2], "CIF");
-            click(form->DVRCalculateBtn);
+            pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+            pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "CIF");
+            click(find<QPushButton>(*form, "DVRCalculateBtn"));
         }
     }
 
@@ -238,28 +235,28 @@ private:
     {
         showPage(*form, page);
         if (page == "NVR_Page") {
-            pick(form->NVRMachineComboBox, "MT-101");
-            typeInto(form->NVRComboBoxes[1], "20Mbps");
-            click(form->NVRCalculateBtn);
+            pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+            typeInto(find<EditComboBox>(*form, "NVRComboBox" + two(1)), "20Mbps");
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
         } else if (page == "Hybrid_Page") {
-            pick(form->HYBRIDMachineComboBox, "MT-301");
-            pick(form->HYBRIDSelectALLCameraComboBox, "IP-Camera");
-            pick(form->HYBRIDSelectALLComboBox, "8.0MKbps");
-            click(form->HYBRIDSetAllButton);
-            click(form->HYBRIDCalculateBtn);
+            pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+            pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
+            click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
+            click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
         } else {
-            pick(form->DVRMachineComboBox, "MT-501");
-            stepUp(form->DVRCHFPSUPs[1]);
-            click(form->DVRCalculateBtn);
+            pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+            stepUp(find<UpDown>(*form, "DVRCHFPSUP" + two(1)));
+            click(find<QPushButton>(*form, "DVRCalculateBtn"));
         }
     }
 
     // Clears every channel's tick, which brings any page back within its limit.
     void nothingRecorded(const QString &page)
     {
-        QCheckBox *all = page == "NVR_Page"      ? form->NVRSetAllCheckBox
-                         : page == "Hybrid_Page" ? form->HYBRIDSetAllCheckBox
-                                                 : form->DVRSetAllCheckBox;
+        QCheckBox *all = page == "NVR_Page"      ? find<QCheckBox>(*form, "NVRSetAllCheckBox")
+                         : page == "Hybrid_Page" ? find<QCheckBox>(*form, "HYBRIDSetAllCheckBox")
+                                                 : find<QCheckBox>(*form, "DVRSetAllCheckBox");
         click(all);
         click(find<QPushButton>(*form, pagePrefix(page) + "CalculateBtn"));
     }
@@ -280,9 +277,11 @@ private:
 
 private slots:
     void initTestCase() { startPalette = QApplication::palette(); }
+    // The window starts in each test, once the palette is set.
+    void init() {}
     void cleanup()
     {
-        form.reset();
+        finish();
         QApplication::setPalette(startPalette);
     }
 
@@ -300,7 +299,7 @@ private slots:
         QVERIFY(limitLine(page)->isVisible());
 
         const QImage image = form->grab().toImage();
-        const QWidget *shownPage = form->MachinePage->currentWidget();
+        const QWidget *shownPage = find<QTabWidget>(*form, "MachinePage")->currentWidget();
         const std::vector<TextBox> boxes = texts(*form, shownPage);
         QVERIFY(boxes.size() > 30); // rows, headings, the report and the groups
         for (const TextBox &box : boxes) {

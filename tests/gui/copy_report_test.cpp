@@ -2,7 +2,7 @@
 // right click, or the menu key / Shift+F10 from a control of the page, and the
 // figures selected with the mouse and copied like any label text.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportMenu.h"
 
@@ -101,13 +101,11 @@ QStringList windowState(const QWidget &form)
 
 Q_DECLARE_METATYPE(Open)
 
-class CopyReportTest : public QObject
+class CopyReportTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
     QGroupBox *report(const QString &page)
     {
         const QString prefix = page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
@@ -120,11 +118,11 @@ private:
     {
         showPage(*form, page);
         if (page == "NVR_Page") {
-            pick(form->NVRMachineComboBox, "MT-104");
-            pick(form->NVRComboBoxes[3], "4.0Mbps");
-            click(form->NVRCheckBoxes[2]);
-            pick(form->DiskSizeComboBox, "1.0TB");
-            click(form->NVRCalculateBtn);
+            pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+            pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
+            pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
             return "NVR\tMT-104\n"
                    "Channel\tData/Hour(GB)\n"
                    "CH01 1.0Mbps\t0.676\n"
@@ -138,11 +136,11 @@ private:
                    "Full Record Time (Day)\t12.009\n";
         }
         if (page == "Hybrid_Page") {
-            pick(form->HYBRIDMachineComboBox, "MT-301");
-            pick(form->HYBRIDCameraComboBoxes[1], "IP-Camera");
-            pick(form->HYBRIDComboBoxes[1], "2.0Mbps");
-            pick(form->HYBRIDComboBoxes[4], "512Kbps(Medium)");
-            click(form->HYBRIDCalculateBtn);
+            pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "2.0Mbps");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(4)), "512Kbps(Medium)");
+            click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
             return "Hybrid\tMT-301\n"
                    "Channel\tData/Hour(GB)\n"
                    "CH01 IP-Camera 2.0Mbps\t1.911\n"
@@ -156,12 +154,12 @@ private:
                    "Full Record Time (Hour)\t36.307\n"
                    "Full Record Time (Day)\t1.513\n";
         }
-        pick(form->DVRMachineComboBox, "MT-501");
-        pick(form->DVRResolutionComboBoxes[2], "Half-D1");
-        pick(form->DVRQualityComboBoxes[3], "Standard");
-        click(form->DVRCheckBoxes[4]);
-        click(form->DVRPALRB);
-        click(form->DVRCalculateBtn);
+        pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+        pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "Half-D1");
+        pick(find<EditComboBox>(*form, "DVRQualityComboBox" + two(3)), "Standard");
+        click(find<QCheckBox>(*form, "DVRCheckBox" + two(4)));
+        click(find<QRadioButton>(*form, "DVRPALRB"));
+        click(find<QPushButton>(*form, "DVRCalculateBtn"));
         return "DVR\tMT-501\n"
                "Channel\tData/Hour(GB)\n"
                "CH01 D1 Best 15fps\t1.619\n"
@@ -218,20 +216,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::setActiveWindow(form.get());
-    }
-    void cleanup()
-    {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-        form.reset();
-    }
-
     void copiesTheLastEstimate_data()
     {
         QTest::addColumn<QString>("page");
@@ -253,9 +237,9 @@ private slots:
         setClipboard("before");
         // The keys act from a control of the page: the model field, whose
         // own edit menu the keys would otherwise open.
-        QLineEdit *modelField = (page == "NVR_Page"      ? form->NVRMachineComboBox
-                                 : page == "Hybrid_Page" ? form->HYBRIDMachineComboBox
-                                                         : form->DVRMachineComboBox)
+        QLineEdit *modelField = (page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
+                                 : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
+                                                         : find<EditComboBox>(*form, "DVRMachineComboBox"))
                                     ->lineEdit();
         QTest::mouseClick(modelField, Qt::LeftButton);
         QVERIFY(modelField->hasFocus());
@@ -303,9 +287,9 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, otherModel);
         showPage(*form, page);
-        EditComboBox *model = page == "NVR_Page"      ? form->NVRMachineComboBox
-                              : page == "Hybrid_Page" ? form->HYBRIDMachineComboBox
-                                                      : form->DVRMachineComboBox;
+        EditComboBox *model = page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
+                              : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
+                                                      : find<EditComboBox>(*form, "DVRMachineComboBox");
         QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
         setClipboard("untouched");
 
@@ -350,8 +334,8 @@ private slots:
     void figuresCopyLikeLabelText()
     {
         estimate("NVR_Page");
-        QLabel *total = form->NVRHourTotalDataValueLabel;
-        QLabel *row = form->NVRHourDataLabels[3];
+        QLabel *total = find<QLabel>(*form, "NVRHourTotalDataValueLabel");
+        QLabel *row = find<QLabel>(*form, "NVRHourDataLabel" + two(3));
         for (QLabel *figure : {total, row}) {
             setClipboard("before");
             const QRect text = figure->fontMetrics().boundingRect(figure->text());

@@ -1,7 +1,7 @@
 // The DVR page driven as a user would: model choice and its rows, the
 // frame-rate up-downs, the video system, the hot keys, and "Calculate".
 
-#include "TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportLabels.h"
 
@@ -48,11 +48,6 @@ bool stepTo(UpDown *upDown, int target)
     return false;
 }
 
-bool shown(const QWidget *w)
-{
-    return !w->isHidden();
-}
-
 bool isBlack(const QLabel *label)
 {
     return label->palette().color(QPalette::WindowText) == QColor(Qt::black);
@@ -60,13 +55,11 @@ bool isBlack(const QLabel *label)
 
 } // namespace
 
-class DvrPageTest : public QObject
+class DvrPageTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
     template <typename T>
     T *row(const char *family, int channel) const
     {
@@ -106,13 +99,9 @@ private:
 private slots:
     void init()
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        start();
         showPage(*form, "DVR_Page");
     }
-
-    void cleanup() { form.reset(); }
 
     void modelChoiceBuildsRows_data()
     {
@@ -240,12 +229,18 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("expected");
 
-        QTest::newRow("row 1, NTSC, up from 30") << "DVRCHFPSUP01" << "DVRFPSPanel01" << false << 30 << true << 0;
-        QTest::newRow("row 4, NTSC, down from 0") << "DVRCHFPSUP04" << "DVRFPSPanel04" << false << 0 << false << 30;
-        QTest::newRow("row 2, PAL, down from 0") << "DVRCHFPSUP02" << "DVRFPSPanel02" << true << 0 << false << 25;
-        QTest::newRow("row 3, PAL, up from 25") << "DVRCHFPSUP03" << "DVRFPSPanel03" << true << 25 << true << 0;
-        QTest::newRow("hot key, NTSC, up from 30") << "DVRSelectALLFPSUP" << "DVRSelectALLFPSPanel" << false << 30 << true << 0;
-        QTest::newRow("hot key, PAL, down from 0") << "DVRSelectALLFPSUP" << "DVRSelectALLFPSPanel" << true << 0 << false << 25;
+        QTest::newRow("row 1, NTSC, up from 30") << "DVRCHFPSUP01"
+                                                 << "DVRFPSPanel01" << false << 30 << true << 0;
+        QTest::newRow("row 4, NTSC, down from 0") << "DVRCHFPSUP04"
+                                                  << "DVRFPSPanel04" << false << 0 << false << 30;
+        QTest::newRow("row 2, PAL, down from 0") << "DVRCHFPSUP02"
+                                                 << "DVRFPSPanel02" << true << 0 << false << 25;
+        QTest::newRow("row 3, PAL, up from 25") << "DVRCHFPSUP03"
+                                                << "DVRFPSPanel03" << true << 25 << true << 0;
+        QTest::newRow("hot key, NTSC, up from 30") << "DVRSelectALLFPSUP"
+                                                   << "DVRSelectALLFPSPanel" << false << 30 << true << 0;
+        QTest::newRow("hot key, PAL, down from 0") << "DVRSelectALLFPSUP"
+                                                   << "DVRSelectALLFPSPanel" << true << 0 << false << 25;
     }
 
     void upDownWraps()

@@ -1,7 +1,7 @@
 // The main window as built: every control, the channel arrays, the state after
 // construction, the caption and the page change.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -152,13 +152,13 @@ QStringList rowNames(const QString &prefix, int count)
 
 } // namespace
 
-class FormTest : public QObject
+class FormTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { form = std::make_unique<TForm1>(); }
-    void cleanup() { form.reset(); }
+    // The window as constructed, not yet shown.
+    void init() { build(); }
 
     void everyControlAsDesigned();
     void pagesInTabOrder();
@@ -170,9 +170,6 @@ private slots:
     void captionFromVersion();
     void focusOrderOfEachPage();
     void pageChangeForgetsTheModelAndNothingElse();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void FormTest::everyControlAsDesigned()
@@ -192,12 +189,12 @@ void FormTest::everyControlAsDesigned()
 
 void FormTest::pagesInTabOrder()
 {
-    QCOMPARE(form->MachinePage->count(), 3);
+    QCOMPARE(find<QTabWidget>(*form, "MachinePage")->count(), 3);
     const QStringList names{"NVR_Page", "DVR_Page", "Hybrid_Page"};
     const QStringList captions{"NVR", "DVR", "Hybrid"};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(form->MachinePage->widget(i)->objectName(), names[i]);
-        QCOMPARE(form->MachinePage->tabText(i), captions[i]);
+        QCOMPARE(find<QTabWidget>(*form, "MachinePage")->widget(i)->objectName(), names[i]);
+        QCOMPARE(find<QTabWidget>(*form, "MachinePage")->tabText(i), captions[i]);
     }
     QCOMPARE(form->activePageName(), QString("NVR_Page"));
 }
@@ -289,10 +286,11 @@ void FormTest::stateAfterConstruction()
     QCOMPARE(form->selectedChannelCount(), 0);
     QVERIFY(!form->palSelected());
     const std::pair<EditComboBox *, QStringList> selectors[] = {
-        {form->NVRMachineComboBox,
-         {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}},
-        {form->HYBRIDMachineComboBox, {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
-        {form->DVRMachineComboBox, {"MT-501", "MT-502"}},
+        {find<EditComboBox>(*form, "NVRMachineComboBox"),
+            {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}},
+        {find<EditComboBox>(*form, "HYBRIDMachineComboBox"),
+            {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
+        {find<EditComboBox>(*form, "DVRMachineComboBox"), {"MT-501", "MT-502"}},
     };
     for (const auto &[box, models] : selectors) {
         QStringList offered;
@@ -301,21 +299,22 @@ void FormTest::stateAfterConstruction()
         QCOMPARE(offered, models);
         QVERIFY(box->text().isEmpty());
     }
-    for (EditComboBox *box : {form->DiskSizeComboBox, form->HYBRIDDiskSizeComboBox,
-                              form->DVRDiskSizeComboBox}) {
+    for (EditComboBox *box :
+        {find<EditComboBox>(*form, "DiskSizeComboBox"), find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"),
+            find<EditComboBox>(*form, "DVRDiskSizeComboBox")}) {
         QCOMPARE(box->count(), 13);
         QCOMPARE(box->itemText(0), QString("250GB"));
         QCOMPARE(box->itemText(12), QString("24.0TB"));
         QCOMPARE(box->text(), QString("250GB"));
     }
-    QVERIFY(form->DVRNTSCRB->isChecked());
-    QCOMPARE(form->NVRReportGroupBox->y(), 59);
+    QVERIFY(find<QRadioButton>(*form, "DVRNTSCRB")->isChecked());
+    QCOMPARE(find<QGroupBox>(*form, "NVRReportGroupBox")->y(), 59);
     QCOMPARE(form->DiskCapacityGB(), 232.5);
 }
 
 void FormTest::fixedWindowAsWideAsThePageControl()
 {
-    QCOMPARE(form->width(), form->MachinePage->width());
+    QCOMPARE(form->width(), find<QTabWidget>(*form, "MachinePage")->width());
     QCOMPARE(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -352,7 +351,7 @@ void FormTest::focusOrderOfEachPage()
     nvr << "NVRRecordMobileStreamCheckBox" << "NVRRecordSubStreamCheckBox" << "NVRCalculateBtn"
         << "NVRSelectALLComboBox" << "NVRSetAllButton" << "NVRSetAllCheckBox" << "DiskSizeComboBox"
         << "NVRMachineComboBox";
-    QCOMPARE(focusOrder(form->NVR_Page), nvr);
+    QCOMPARE(focusOrder(find<QWidget>(*form, "NVR_Page")), nvr);
 
     QStringList hybrid{"HYBRIDMachineComboBox"};
     hybrid << rowNames("HYBRIDCheckBox", 16) << rowNames("HYBRIDComboBox", 16)
@@ -360,7 +359,7 @@ void FormTest::focusOrderOfEachPage()
            << "HYBRIDRecordMobileStreamCheckBox" << "HYBRIDSelectALLComboBox"
            << "HYBRIDSetAllButton" << "HYBRIDSetAllCheckBox" << "HYBRIDSelectALLCameraComboBox"
            << "HYBRIDCalculateBtn" << "HYBRIDDiskSizeComboBox";
-    QCOMPARE(focusOrder(form->Hybrid_Page), hybrid);
+    QCOMPARE(focusOrder(find<QWidget>(*form, "Hybrid_Page")), hybrid);
 
     QStringList dvr{"DVRMachineComboBox"};
     dvr << rowNames("DVRCheckBox", 16) << rowNames("DVRResolutionComboBox", 16)
@@ -369,13 +368,13 @@ void FormTest::focusOrderOfEachPage()
         << "DVRSelectALLQuality" << "DVRSetAllQualityButton" << "DVRSelectALLFPSUP"
         << "DVRSelectALLFPSBtn" << "DVRRecordMobileStreamCheckBox" << "DVRNTSCRB" << "DVRPALRB"
         << "DVRCalculateBtn" << "DVRDiskSizeComboBox";
-    QCOMPARE(focusOrder(form->DVR_Page), dvr);
+    QCOMPARE(focusOrder(find<QWidget>(*form, "DVR_Page")), dvr);
 }
 
 void FormTest::pageChangeForgetsTheModelAndNothingElse()
 {
     form->show();
-    typeInto(form->NVRMachineComboBox, "MT-101");
+    typeInto(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
     QCOMPARE(form->selectedMachine(), std::string("MT-101"));
     QCOMPARE(form->selectedChannelCount(), 4);
     click(form->NVRCheckBoxes[2]);
@@ -386,13 +385,13 @@ void FormTest::pageChangeForgetsTheModelAndNothingElse()
     showPage(*form, "NVR_Page");
     QVERIFY(form->selectedMachine().empty());
     // The rows of the earlier choice stay as they were.
-    QCOMPARE(form->NVRMachineComboBox->text(), QString("MT-101"));
+    QCOMPARE(find<EditComboBox>(*form, "NVRMachineComboBox")->text(), QString("MT-101"));
     for (int ch = 1; ch <= 4; ++ch) {
         QVERIFY(form->NVRCheckBoxes[ch]->isVisible());
         QCOMPARE(form->NVRCheckBoxes[ch]->isChecked(), ch != 2);
         QCOMPARE(form->NVRComboBoxes[ch]->text(), QString("1.0Mbps"));
     }
-    QVERIFY(form->NVRSetAllGroup->isVisible());
+    QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
 }
 
 QTEST_MAIN(FormTest)

@@ -1,7 +1,7 @@
 // The Hybrid page driven as a user drives it: model choice, camera types,
 // the hot-key shortcuts, the page-change rule and "Calculate".
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportLabels.h"
 
@@ -18,29 +18,21 @@ const QStringList AnalogQualities = {"2.0Mbps(Best)", "1.5Mbps(High)", "1.0Mbps(
                                      "512Kbps(Medium)", "256Kbps(Low)"};
 const QStringList IPQualities = {"1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0MKbps", "4.0MKbps", "8.0MKbps"};
 
-QStringList items(const EditComboBox *box)
+QString shownText(const QWidget *w)
 {
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-QString shown(const QWidget *w)
-{
-    return w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown");
+    return shown(w) ? QStringLiteral("shown") : QStringLiteral("hidden");
 }
 
 // Everything a row holds, as one line, so that whole pages compare at once.
 QString rowState(const TForm1 &form, int i)
 {
-    const QCheckBox *check = form.HYBRIDCheckBoxes[i];
-    const EditComboBox *camera = form.HYBRIDCameraComboBoxes[i];
-    const EditComboBox *quality = form.HYBRIDComboBoxes[i];
-    const QLabel *label = form.HYBRIDHourDataLabels[i];
-    return QStringList{shown(check), check->isChecked() ? "on" : "off", shown(camera), camera->text(),
-                       items(camera).join(','), shown(quality), quality->text(),
-                       items(quality).join(','), shown(label), label->text()}
+    const QCheckBox *check = find<QCheckBox>(form, "HYBRIDCheckBox" + two(i));
+    const EditComboBox *camera = find<EditComboBox>(form, "HYBRIDCameraComboBox" + two(i));
+    const EditComboBox *quality = find<EditComboBox>(form, "HYBRIDComboBox" + two(i));
+    const QLabel *label = find<QLabel>(form, "HYBRIDHourDataLabel" + two(i));
+    return QStringList{shownText(check), check->isChecked() ? "on" : "off", shownText(camera), camera->text(),
+                       items(camera).join(','), shownText(quality), quality->text(),
+                       items(quality).join(','), shownText(label), label->text()}
         .join(" | ");
 }
 
@@ -56,12 +48,12 @@ QStringList dvrRows(const TForm1 &form)
 {
     QStringList rows;
     for (int i = 1; i <= TForm1::PageRowCount; ++i) {
-        const EditComboBox *resolution = form.DVRResolutionComboBoxes[i];
-        const EditComboBox *quality = form.DVRQualityComboBoxes[i];
-        rows << QStringList{shown(resolution), resolution->text(), items(resolution).join(','),
-                            shown(quality), quality->text(), items(quality).join(','),
-                            form.DVRCheckBoxes[i]->isChecked() ? "on" : "off",
-                            form.DVRFPSPanels[i]->caption()}
+        const EditComboBox *resolution = find<EditComboBox>(form, "DVRResolutionComboBox" + two(i));
+        const EditComboBox *quality = find<EditComboBox>(form, "DVRQualityComboBox" + two(i));
+        rows << QStringList{shownText(resolution), resolution->text(), items(resolution).join(','),
+                            shownText(quality), quality->text(), items(quality).join(','),
+                            find<QCheckBox>(form, "DVRCheckBox" + two(i))->isChecked() ? "on" : "off",
+                            find<Panel>(form, "DVRFPSPanel" + two(i))->caption()}
                     .join(" | ");
     }
     return rows;
@@ -69,23 +61,27 @@ QStringList dvrRows(const TForm1 &form)
 
 QStringList hotKeyState(const TForm1 &form)
 {
-    return {form.HYBRIDSelectALLCameraComboBox->text(), items(form.HYBRIDSelectALLCameraComboBox).join(','),
-            form.HYBRIDSelectALLComboBox->text(), items(form.HYBRIDSelectALLComboBox).join(','),
-            form.HYBRIDSetAllCheckBox->isChecked() ? "on" : "off"};
+    return {find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")->text(),
+        items(find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")).join(','),
+        find<EditComboBox>(form, "HYBRIDSelectALLComboBox")->text(),
+        items(find<EditComboBox>(form, "HYBRIDSelectALLComboBox")).join(','),
+        find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked() ? "on" : "off"};
 }
 
 QStringList checkStates(const TForm1 &form)
 {
     QStringList states;
     for (int i = 1; i <= TForm1::PageRowCount; ++i)
-        states << (form.HYBRIDCheckBoxes[i]->isChecked() ? "on" : "off");
+        states << (find<QCheckBox>(form, "HYBRIDCheckBox" + two(i))->isChecked() ? "on" : "off");
     return states;
 }
 
 QStringList reportTotals(const TForm1 &form)
 {
-    return {form.HYBRIDHourTotalDataValueLabel->text(), form.HYBRIDDayTotalDataValueLabel->text(),
-            form.HYBRIDFullRecordTimeValueLabel->text(), form.HYBRIDFullRecordDayValueLabel->text()};
+    return {find<QLabel>(form, "HYBRIDHourTotalDataValueLabel")->text(),
+        find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),
+        find<QLabel>(form, "HYBRIDFullRecordTimeValueLabel")->text(),
+        find<QLabel>(form, "HYBRIDFullRecordDayValueLabel")->text()};
 }
 
 QStringList repeated(const QString &text, int count)
@@ -98,13 +94,12 @@ QStringList repeated(const QString &text, int count)
 
 } // namespace
 
-class HybridPageTest : public QObject
+class HybridPageTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void modelChoiceStartsEveryRowOver();
     void rowCameraTypeRefillsOnlyItsRow();
@@ -119,26 +114,17 @@ private slots:
 
 private:
     void choose(const QString &model);
-
-    std::unique_ptr<TForm1> form;
 };
 
 void HybridPageTest::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    start();
     showPage(*form, "Hybrid_Page");
-}
-
-void HybridPageTest::cleanup()
-{
-    form.reset();
 }
 
 void HybridPageTest::choose(const QString &model)
 {
-    pick(form->HYBRIDMachineComboBox, model);
+    pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), model);
     QCOMPARE(form->selectedMachine(), model.toStdString());
 }
 
@@ -153,15 +139,15 @@ void HybridPageTest::modelChoiceStartsEveryRowOver()
         QCOMPARE(rows[i], used);
     for (int i = 4; i < 16; ++i) {
         QVERIFY2(rows[i].startsWith("hidden | off | hidden | "), qPrintable(rows[i]));
-        QCOMPARE(items(form->HYBRIDCameraComboBoxes[i + 1]), QStringList());
-        QCOMPARE(items(form->HYBRIDComboBoxes[i + 1]), QStringList());
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i + 1))), QStringList());
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i + 1))), QStringList());
     }
-    QVERIFY(!form->HYBRIDSetAllGroup->isHidden());
-    QVERIFY(!form->HYBRIDCameraLabel->isHidden());
-    QVERIFY(form->HYBRIDReportGroupBox->isHidden());
+    QVERIFY(!find<QGroupBox>(*form, "HYBRIDSetAllGroup")->isHidden());
+    QVERIFY(!find<QLabel>(*form, "HYBRIDCameraLabel")->isHidden());
+    QVERIFY(find<QGroupBox>(*form, "HYBRIDReportGroupBox")->isHidden());
 
     // A second choice refills rather than appends: each list holds its own entries once.
-    pick(form->HYBRIDCameraComboBoxes[2], "IP-Camera");
+    pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2)), "IP-Camera");
     choose("MT-303");
     QCOMPARE(hybridRows(*form), repeated(used, 16));
     QCOMPARE(hotKeyState(*form), (QStringList{"Analog-Camera", CameraTypes.join(','), "2.0Mbps(Best)",
@@ -171,15 +157,15 @@ void HybridPageTest::modelChoiceStartsEveryRowOver()
     choose("MT-302");
     const QStringList smaller = hybridRows(*form);
     QCOMPARE(smaller.mid(0, 9), repeated(used, 9));
-    QCOMPARE(items(form->HYBRIDComboBoxes[10]), QStringList());
+    QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(10))), QStringList());
     QVERIFY(smaller[9].startsWith("hidden | off | hidden | "));
 }
 
 void HybridPageTest::rowCameraTypeRefillsOnlyItsRow()
 {
     choose("MT-301");
-    EditComboBox *camera = form->HYBRIDCameraComboBoxes[3];
-    EditComboBox *quality = form->HYBRIDComboBoxes[3];
+    EditComboBox *camera = find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(3));
+    EditComboBox *quality = find<EditComboBox>(*form, "HYBRIDComboBox" + two(3));
     pick(quality, "512Kbps(Medium)");
     QStringList others = hybridRows(*form);
     others.removeAt(2);
@@ -214,21 +200,21 @@ void HybridPageTest::rowCameraTypeRefillsOnlyItsRow()
 void HybridPageTest::hotKeyCameraAndSetWithIPCamera()
 {
     choose("MT-301");
-    click(form->HYBRIDCheckBoxes[2]);
+    click(find<QCheckBox>(*form, "HYBRIDCheckBox" + two(2)));
     const QStringList checks = checkStates(*form);
     const QStringList unused = hybridRows(*form).mid(4);
 
-    pick(form->HYBRIDSelectALLCameraComboBox, "IP-Camera");
-    QCOMPARE(items(form->HYBRIDSelectALLComboBox), IPQualities);
-    QCOMPARE(form->HYBRIDSelectALLComboBox->text(), QString("1.0Mbps"));
-    pick(form->HYBRIDSelectALLComboBox, "8.0MKbps");
-    click(form->HYBRIDSetAllButton);
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
+    QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")), IPQualities);
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")->text(), QString("1.0Mbps"));
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
+    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
 
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(form->HYBRIDCameraComboBoxes[i]->text(), QString("IP-Camera"));
-        QCOMPARE(form->HYBRIDComboBoxes[i]->text(), QString("8.0MKbps"));
-        QCOMPARE(items(form->HYBRIDComboBoxes[i]), IPQualities);
-        QCOMPARE(items(form->HYBRIDCameraComboBoxes[i]), CameraTypes);
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(), QString("IP-Camera"));
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))->text(), QString("8.0MKbps"));
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))), IPQualities);
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))), CameraTypes);
     }
     QCOMPARE(checkStates(*form), checks);
     QCOMPARE(hybridRows(*form).mid(4), unused);
@@ -237,33 +223,34 @@ void HybridPageTest::hotKeyCameraAndSetWithIPCamera()
 void HybridPageTest::setWithUnknownCameraTextKeepsTheLists()
 {
     choose("MT-301");
-    pick(form->HYBRIDCameraComboBoxes[3], "IP-Camera");
-    pick(form->HYBRIDSelectALLComboBox, "512Kbps(Medium)");
-    typeInto(form->HYBRIDSelectALLCameraComboBox, "Thermal");
-    QCOMPARE(items(form->HYBRIDSelectALLComboBox), AnalogQualities);
-    QCOMPARE(form->HYBRIDSelectALLComboBox->text(), QString("512Kbps(Medium)"));
+    pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(3)), "IP-Camera");
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "512Kbps(Medium)");
+    typeInto(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "Thermal");
+    QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")), AnalogQualities);
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")->text(), QString("512Kbps(Medium)"));
 
-    click(form->HYBRIDSetAllButton);
+    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(form->HYBRIDCameraComboBoxes[i]->text(), QString("Thermal"));
-        QCOMPARE(form->HYBRIDComboBoxes[i]->text(), QString("512Kbps(Medium)"));
-        QCOMPARE(items(form->HYBRIDComboBoxes[i]), i == 3 ? IPQualities : AnalogQualities);
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(), QString("Thermal"));
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))->text(), QString("512Kbps(Medium)"));
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))),
+            i == 3 ? IPQualities : AnalogQualities);
     }
 
     // A typed quality text is copied as it stands too.
-    typeInto(form->HYBRIDSelectALLComboBox, "9Mbps");
-    click(form->HYBRIDSetAllButton);
-    QCOMPARE(form->HYBRIDComboBoxes[4]->text(), QString("9Mbps"));
+    typeInto(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "9Mbps");
+    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(4))->text(), QString("9Mbps"));
 }
 
 void HybridPageTest::allChannelReachesOnlyTheModelsRows()
 {
     choose("MT-301");
-    click(form->HYBRIDSetAllCheckBox);
+    click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
     QCOMPARE(checkStates(*form), repeated("off", 16));
-    click(form->HYBRIDSetAllCheckBox);
+    click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
     QCOMPARE(checkStates(*form), repeated("on", 4) + repeated("off", 12));
-    QVERIFY(form->HYBRIDCheckBoxes[5]->isHidden());
+    QVERIFY(find<QCheckBox>(*form, "HYBRIDCheckBox" + two(5))->isHidden());
 }
 
 void HybridPageTest::pageChangeDisablesShortcutsAndCalculate()
@@ -274,46 +261,46 @@ void HybridPageTest::pageChangeDisablesShortcutsAndCalculate()
     showPage(*form, "Hybrid_Page");
     const QStringList rows = hybridRows(*form);
 
-    pick(form->HYBRIDSelectALLCameraComboBox, "IP-Camera");
-    pick(form->HYBRIDSelectALLComboBox, "8.0MKbps");
-    click(form->HYBRIDSetAllButton);
-    click(form->HYBRIDSetAllCheckBox);
-    click(form->HYBRIDCalculateBtn);
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
+    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
+    click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
+    click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
     QCOMPARE(hybridRows(*form), rows);
-    QVERIFY(form->HYBRIDReportGroupBox->isHidden());
+    QVERIFY(find<QGroupBox>(*form, "HYBRIDReportGroupBox")->isHidden());
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 
     // The rows are still there, and a camera change still refills its row.
-    pick(form->HYBRIDCameraComboBoxes[5], "IP-Camera");
-    QCOMPARE(items(form->HYBRIDComboBoxes[5]), IPQualities);
+    pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(5)), "IP-Camera");
+    QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(5))), IPQualities);
 
     // A new choice brings them back.
     choose("MT-301");
-    pick(form->HYBRIDSelectALLComboBox, "256Kbps(Low)");
-    click(form->HYBRIDSetAllButton);
-    QCOMPARE(form->HYBRIDComboBoxes[1]->text(), QString("256Kbps(Low)"));
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "256Kbps(Low)");
+    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1))->text(), QString("256Kbps(Low)"));
 }
 
 void HybridPageTest::typedModelWithMoreChannelsUsesSixteenRows()
 {
     WarningRecorder warnings;
-    typeInto(form->HYBRIDMachineComboBox, "MT-109");
+    typeInto(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-109");
     QCOMPARE(form->selectedMachine(), std::string("MT-109"));
     QCOMPARE(form->selectedChannelCount(), 16);
     for (int i = 1; i <= 16; ++i)
-        QVERIFY(!form->HYBRIDCheckBoxes[i]->isHidden());
+        QVERIFY(!find<QCheckBox>(*form, "HYBRIDCheckBox" + two(i))->isHidden());
 
-    click(form->HYBRIDSetAllCheckBox);
-    click(form->HYBRIDSetAllCheckBox);
+    click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
+    click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
     QCOMPARE(checkStates(*form), repeated("on", 16));
-    click(form->HYBRIDSetAllButton);
+    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
 
-    click(form->HYBRIDCalculateBtn);
+    click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
     for (int i = 1; i <= 16; ++i)
-        QCOMPARE(form->HYBRIDHourDataLabels[i]->text(), QString("1.696"));
+        QCOMPARE(find<QLabel>(*form, "HYBRIDHourDataLabel" + two(i))->text(), QString("1.696"));
     QCOMPARE(reportTotals(*form), (QStringList{"27.251", "654.030", "8.532", "0.355"}));
-    QCOMPARE(form->HYBRIDTotalBitRateValueLabel->text(), QString("32.0Mbps / 100.0Mbps"));
-    QVERIFY(!ReportLabels::isRed(form->HYBRIDTotalBitRateValueLabel));
+    QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(), QString("32.0Mbps / 100.0Mbps"));
+    QVERIFY(!ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -321,20 +308,20 @@ void HybridPageTest::dvrResolutionChangeTouchesNothing()
 {
     // Qualities away from the first choice show any refill.
     choose("MT-301");
-    pick(form->HYBRIDComboBoxes[1], "512Kbps(Medium)");
-    pick(form->HYBRIDCameraComboBoxes[2], "IP-Camera");
-    pick(form->HYBRIDComboBoxes[2], "3.0MKbps");
-    pick(form->HYBRIDSelectALLCameraComboBox, "IP-Camera");
-    pick(form->HYBRIDSelectALLComboBox, "8.0MKbps");
+    pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "512Kbps(Medium)");
+    pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2)), "IP-Camera");
+    pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(2)), "3.0MKbps");
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
+    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
     showPage(*form, "DVR_Page");
-    pick(form->DVRMachineComboBox, "MT-501");
+    pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
     const QStringList hybrid = hybridRows(*form);
     const QStringList hotKeys = hotKeyState(*form);
     const std::string machine = form->selectedMachine();
     const int count = form->selectedChannelCount();
 
     for (int channel : {1, 16}) {
-        EditComboBox *resolution = form->DVRResolutionComboBoxes[channel];
+        EditComboBox *resolution = find<EditComboBox>(*form, "DVRResolutionComboBox" + two(channel));
         QStringList dvr = dvrRows(*form);
         dvr.removeAt(channel - 1);
         for (const QString typed : {"IP-Camera", "Analog-Camera", "CIF"}) {
@@ -378,9 +365,11 @@ void HybridPageTest::calculateFillsTheReport_data()
         << repeated("4.292", 3) + repeated("0.966", 3) + repeated("0.000", 10)
         << QStringList{"15.798", "379.157", "60.280", "2.512"} << "24.8Mbps / 24.0Mbps"
         << "Total Bitrate is 24.0Mbps, please reset.";
-    QTest::newRow("MT-302 no row enabled") << "MT-302" << "250GB" << repeated("off", 9) << repeated("0.000", 9)
-                                           << QStringList{"0.000", "0.000", "MAX", "MAX"}
-                                           << "0.0Mbps / 27.0Mbps" << "";
+    QTest::newRow("MT-302 no row enabled")
+        << "MT-302"
+        << "250GB" << repeated("off", 9) << repeated("0.000", 9)
+        << QStringList {"0.000", "0.000", "MAX", "MAX"} << "0.0Mbps / 27.0Mbps"
+        << "";
 }
 
 void HybridPageTest::calculateFillsTheReport()
@@ -398,17 +387,17 @@ void HybridPageTest::calculateFillsTheReport()
     for (int i = 1; i <= setup.size(); ++i) {
         const QString &row = setup[i - 1];
         if (row == "off") {
-            click(form->HYBRIDCheckBoxes[i]);
+            click(find<QCheckBox>(*form, "HYBRIDCheckBox" + two(i)));
             continue;
         }
-        pick(form->HYBRIDCameraComboBoxes[i], row.section('/', 0, 0));
-        pick(form->HYBRIDComboBoxes[i], row.section('/', 1));
+        pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i)), row.section('/', 0, 0));
+        pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i)), row.section('/', 1));
     }
     // The disk size sits in the report, which the first press shows.
     if (disk != "250GB") {
         WarningRecorder first;
-        click(form->HYBRIDCalculateBtn);
-        pick(form->HYBRIDDiskSizeComboBox, disk);
+        click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
+        pick(find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"), disk);
     }
 
     // What the report shows while the warning box is open.
@@ -418,20 +407,20 @@ void HybridPageTest::calculateFillsTheReport()
     bool redWhileOpen = false;
     warnings.whileOpen([&] {
         totalsWhileOpen = reportTotals(*form);
-        lineWhileOpen = form->HYBRIDTotalBitRateValueLabel->text();
-        redWhileOpen = ReportLabels::isRed(form->HYBRIDTotalBitRateValueLabel);
+        lineWhileOpen = find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text();
+        redWhileOpen = ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"));
     });
-    click(form->HYBRIDCalculateBtn);
+    click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
 
-    QVERIFY(!form->HYBRIDReportGroupBox->isHidden());
+    QVERIFY(!find<QGroupBox>(*form, "HYBRIDReportGroupBox")->isHidden());
     for (int i = 1; i <= 16; ++i) {
-        const QLabel *label = form->HYBRIDHourDataLabels[i];
+        const QLabel *label = find<QLabel>(*form, "HYBRIDHourDataLabel" + two(i));
         QCOMPARE(label->text(), i <= rowTexts.size() ? rowTexts[i - 1] : QString());
         QCOMPARE(label->isHidden(), i > rowTexts.size());
     }
     QCOMPARE(reportTotals(*form), totals);
-    QCOMPARE(form->HYBRIDTotalBitRateValueLabel->text(), line);
-    QCOMPARE(ReportLabels::isRed(form->HYBRIDTotalBitRateValueLabel), !warning.isEmpty());
+    QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(), line);
+    QCOMPARE(ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")), !warning.isEmpty());
     if (warning.isEmpty()) {
         QCOMPARE(warnings.seen().size(), std::size_t(0));
         return;

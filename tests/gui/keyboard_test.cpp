@@ -2,7 +2,7 @@
 // control that has the focus, as it would from a user without a mouse. Tab
 // must visit the shown controls of the page in their designed order.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,12 +88,12 @@ QStringList rows(const QString &prefix, int count)
     return names;
 }
 
-template <typename Labels>
-QStringList texts(const Labels &labels, int count)
+// The figures of the first rows of a column, such as "NVRHourDataLabel".
+QStringList texts(const TForm1 &form, const QString &column, int count)
 {
     QStringList shown;
     for (int ch = 1; ch <= count; ++ch)
-        shown << labels[ch]->text();
+        shown << find<QLabel>(form, column + two(ch))->text();
     return shown;
 }
 
@@ -107,28 +107,16 @@ QStringList texts(std::initializer_list<QLabel *> labels)
 
 } // namespace
 
-class KeyboardTest : public QObject
+class KeyboardTest : public WindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void pageKeysSwitchPages_data();
     void pageKeysSwitchPages();
     void nvrEstimate();
     void hybridEstimate();
     void dvrEstimate();
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 void KeyboardTest::pageKeysSwitchPages_data()
@@ -169,9 +157,9 @@ void KeyboardTest::pageKeysSwitchPages()
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         shown << form->activePageName();
         // The focus stays on the tabs or goes along to the page now shown.
-        QWidget *page = form->MachinePage->currentWidget();
+        QWidget *page = find<QTabWidget>(*form, "MachinePage")->currentWidget();
         QVERIFY2(page->isAncestorOf(QApplication::focusWidget())
-                     || QApplication::focusWidget() == form->MachinePage->tabBar(),
+                     || QApplication::focusWidget() == find<QTabWidget>(*form, "MachinePage")->tabBar(),
                  qPrintable(focusedControl()));
     }
     QCOMPARE(shown, pages);
@@ -200,16 +188,18 @@ void KeyboardTest::nvrEstimate()
     // Channel 2 one choice further down its list.
     QVERIFY(tabTo("NVRComboBox02"));
     press(Qt::Key_Down);
-    QCOMPARE(form->NVRComboBoxes[2]->text(), QString("1.5Mbps"));
+    QCOMPARE(find<EditComboBox>(*form, "NVRComboBox" + two(2))->text(), QString("1.5Mbps"));
 
     QVERIFY(tabTo("NVRCalculateBtn"));
     press(Qt::Key_Space);
-    QVERIFY(form->NVRReportGroupBox->isVisible());
-    QCOMPARE(texts(form->NVRHourDataLabels, 4), (QStringList{"0.676", "0.885", "0.676", "0.676"}));
-    QCOMPARE(texts({form->NVRTotalBitRateValueLabel, form->NVRHourTotalDataValueLabel,
-                    form->NVRDayTotalDataValueLabel, form->NVRFullRecordTimeValueLabel,
-                    form->NVRFullRecordDayValueLabel}),
-             (QStringList{"4.5Mbps / 16.0Mbps", "2.939", "70.529", "79.117", "3.297"}));
+    QVERIFY(find<QGroupBox>(*form, "NVRReportGroupBox")->isVisible());
+    QCOMPARE(texts(*form, "NVRHourDataLabel", 4), (QStringList{"0.676", "0.885", "0.676", "0.676"}));
+    QCOMPARE(texts({find<QLabel>(*form, "NVRTotalBitRateValueLabel"),
+                 find<QLabel>(*form, "NVRHourTotalDataValueLabel"),
+                 find<QLabel>(*form, "NVRDayTotalDataValueLabel"),
+                 find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
+        (QStringList {"4.5Mbps / 16.0Mbps", "2.939", "70.529", "79.117", "3.297"}));
 
     // The report's disk-size selector joins the round, before the model.
     QStringList withReport = chosen;
@@ -219,11 +209,12 @@ void KeyboardTest::nvrEstimate()
     // A larger disk, then "Calculate" again, this time with Enter.
     QVERIFY(tabTo("DiskSizeComboBox"));
     press(Qt::Key_Down);
-    QCOMPARE(form->DiskSizeComboBox->text(), QString("500GB"));
+    QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), QString("500GB"));
     QVERIFY(tabTo("NVRCalculateBtn", Qt::Key_Backtab));
     press(Qt::Key_Return);
-    QCOMPARE(texts({form->NVRFullRecordTimeValueLabel, form->NVRFullRecordDayValueLabel}),
-             (QStringList{"158.233", "6.593"}));
+    QCOMPARE(texts({find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
+        (QStringList {"158.233", "6.593"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -249,23 +240,25 @@ void KeyboardTest::hybridEstimate()
     // Channel 1 gets an IP camera through its drop-down list.
     QVERIFY(tabTo("HYBRIDCameraComboBox01"));
     press(Qt::Key_Down, Qt::AltModifier);
-    QAbstractItemView *list = form->HYBRIDCameraComboBoxes[1]->view();
+    QAbstractItemView *list = find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1))->view();
     QVERIFY(list->isVisible());
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     QVERIFY(!list->isVisible());
     QCOMPARE(focusedControl(), QString("HYBRIDCameraComboBox01"));
-    QCOMPARE(form->HYBRIDCameraComboBoxes[1]->text(), QString("IP-Camera"));
-    QCOMPARE(form->HYBRIDComboBoxes[1]->text(), QString("1.0Mbps"));
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1))->text(), QString("IP-Camera"));
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1))->text(), QString("1.0Mbps"));
 
     QVERIFY(tabTo("HYBRIDCalculateBtn"));
     press(Qt::Key_Space);
-    QCOMPARE(texts(form->HYBRIDHourDataLabels, 4),
+    QCOMPARE(texts(*form, "HYBRIDHourDataLabel", 4),
              (QStringList{"1.492", "1.696", "1.696", "1.696"}));
-    QCOMPARE(texts({form->HYBRIDTotalBitRateValueLabel, form->HYBRIDHourTotalDataValueLabel,
-                    form->HYBRIDDayTotalDataValueLabel, form->HYBRIDFullRecordTimeValueLabel,
-                    form->HYBRIDFullRecordDayValueLabel}),
-             (QStringList{"7.0Mbps / 16.0Mbps", "6.608", "158.599", "35.183", "1.466"}));
+    QCOMPARE(texts({find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"),
+                 find<QLabel>(*form, "HYBRIDHourTotalDataValueLabel"),
+                 find<QLabel>(*form, "HYBRIDDayTotalDataValueLabel"),
+                 find<QLabel>(*form, "HYBRIDFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")}),
+        (QStringList {"7.0Mbps / 16.0Mbps", "6.608", "158.599", "35.183", "1.466"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -294,32 +287,34 @@ void KeyboardTest::dvrEstimate()
     // Channel 4 off, channel 1 from 15 up to 30 frames per second.
     QVERIFY(tabTo("DVRCheckBox04"));
     press(Qt::Key_Space);
-    QVERIFY(!form->DVRCheckBoxes[4]->isChecked());
+    QVERIFY(!find<QCheckBox>(*form, "DVRCheckBox" + two(4))->isChecked());
     QVERIFY(tabTo("DVRCHFPSUP01"));
     press(Qt::Key_Right, Qt::NoModifier, 15);
-    QCOMPARE(form->DVRFPSPanels[1]->caption(), QString("30"));
+    QCOMPARE(find<Panel>(*form, "DVRFPSPanel" + two(1))->caption(), QString("30"));
 
     // PAL and back to NTSC with the arrows.
     QVERIFY(tabTo("DVRNTSCRB"));
     press(Qt::Key_Right);
     QCOMPARE(focusedControl(), QString("DVRPALRB"));
-    QVERIFY(form->DVRPALRB->isChecked());
+    QVERIFY(find<QRadioButton>(*form, "DVRPALRB")->isChecked());
     QVERIFY(form->palSelected());
-    QCOMPARE(form->DVRFPSPanels[1]->caption(), QString("25"));
+    QCOMPARE(find<Panel>(*form, "DVRFPSPanel" + two(1))->caption(), QString("25"));
     press(Qt::Key_Left);
-    QVERIFY(form->DVRNTSCRB->isChecked());
+    QVERIFY(find<QRadioButton>(*form, "DVRNTSCRB")->isChecked());
     QVERIFY(!form->palSelected());
     QVERIFY(tabTo("DVRCHFPSUP01", Qt::Key_Backtab));
     press(Qt::Key_Up, Qt::NoModifier, 5);
-    QCOMPARE(form->DVRFPSPanels[1]->caption(), QString("30"));
+    QCOMPARE(find<Panel>(*form, "DVRFPSPanel" + two(1))->caption(), QString("30"));
 
     QVERIFY(tabTo("DVRCalculateBtn"));
     press(Qt::Key_Space);
-    QCOMPARE(texts(form->DVRHourDataLabels, 4), (QStringList{"2.087", "1.501", "1.501", "0.000"}));
-    QCOMPARE(texts({form->DVRTotalCIFValueLabel, form->DVRHourTotalDataValueLabel,
-                    form->DVRDayTotalDataValueLabel, form->DVRFullRecordTimeValueLabel,
-                    form->DVRFullRecordDayValueLabel}),
-             (QStringList{"240.0CIF / 240.0CIF", "5.100", "122.409", "45.585", "1.899"}));
+    QCOMPARE(texts(*form, "DVRHourDataLabel", 4), (QStringList{"2.087", "1.501", "1.501", "0.000"}));
+    QCOMPARE(texts({find<QLabel>(*form, "DVRTotalCIFValueLabel"),
+                 find<QLabel>(*form, "DVRHourTotalDataValueLabel"),
+                 find<QLabel>(*form, "DVRDayTotalDataValueLabel"),
+                 find<QLabel>(*form, "DVRFullRecordTimeValueLabel"),
+                 find<QLabel>(*form, "DVRFullRecordDayValueLabel")}),
+        (QStringList {"240.0CIF / 240.0CIF", "5.100", "122.409", "45.585", "1.899"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 

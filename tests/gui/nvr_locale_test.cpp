@@ -3,7 +3,7 @@
 // The window reads the system locale, which Qt takes from the environment
 // once, so this runs as its own program with the locale set before start-up.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportLabels.h"
 
@@ -14,7 +14,7 @@
 
 using namespace testsupport;
 
-class NvrLocaleTest : public QObject
+class NvrLocaleTest : public WindowTest
 {
     Q_OBJECT
 
@@ -46,23 +46,20 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QString, warning);
 
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         WarningRecorder warnings;
 
-        pick(find<EditComboBox>(form, "NVRMachineComboBox"), "MT-101");
-        click(find<QCheckBox>(form, "NVRRecordSubStreamCheckBox"));
-        click(find<QCheckBox>(form, "NVRRecordMobileStreamCheckBox"));
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+        click(find<QCheckBox>(*form, "NVRRecordSubStreamCheckBox"));
+        click(find<QCheckBox>(*form, "NVRRecordMobileStreamCheckBox"));
         for (int ch = 2; ch <= 4; ++ch)
-            click(find<QCheckBox>(form, "NVRCheckBox" + two(ch)));
-        typeInto(find<EditComboBox>(form, "NVRComboBox01"), typed);
-        click(find<QPushButton>(form, "NVRCalculateBtn"));
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(ch)));
+        typeInto(find<EditComboBox>(*form, "NVRComboBox01"), typed);
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
 
         QStringList shown;
         for (const char *name : {"NVRHourDataLabel01", "NVRHourTotalDataValueLabel",
                                  "NVRFullRecordTimeValueLabel", "NVRTotalBitRateValueLabel"})
-            shown << find<QLabel>(form, name)->text();
+            shown << find<QLabel>(*form, name)->text();
         QCOMPARE(shown, expected);
         QCOMPARE(warnings.seen().size(), warning.isEmpty() ? 0u : 1u);
         if (!warning.isEmpty())

@@ -1,7 +1,7 @@
 // The NVR page driven as a user would: choosing or typing a model, the two
 // hot-key shortcuts, and "Calculate" with its report and warning.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/ReportLabels.h"
 
@@ -16,23 +16,13 @@ namespace {
 const QStringList Type0 = {"1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps", "4.0Mbps"};
 const QStringList Type1 = {"1.0Mbps", "2.0Mbps", "4.0Mbps", "6.0Mbps", "8.0Mbps"};
 
-QStringList items(const EditComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
 } // namespace
 
-class NvrPageTest : public QObject
+class NvrPageTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form;
-
     QCheckBox *checkBox(int ch) { return find<QCheckBox>(*form, "NVRCheckBox" + two(ch)); }
     EditComboBox *bitrate(int ch) { return find<EditComboBox>(*form, "NVRComboBox" + two(ch)); }
     QLabel *hourData(int ch) { return find<QLabel>(*form, "NVRHourDataLabel" + two(ch)); }
@@ -92,14 +82,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void mt109ThenMt101()
     {
         const int reportLeft = report()->x(); // the model never moves it sideways
@@ -409,7 +391,8 @@ private slots:
         calculate();
         QCOMPARE(hourData(1)->text(), "INF");
         const QString line = bitrateLine()->text();
-        QVERIFY2(line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"), qPrintable(line));
+        QVERIFY2(line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"),
+            qPrintable(line));
         QVERIFY2(line.endsWith("885715430223118336.0Mbps / 16.0Mbps"), qPrintable(line));
         QCOMPARE(warnings.seen().size(), 1u);
     }

@@ -3,7 +3,7 @@
 // set up, picks the same entry again from the open list and checks that the
 // pick did its work once more.
 
-#include "tests/gui/TestSupport.h"
+#include "tests/gui/WindowFixture.h"
 
 #include "ui/Panel.h"
 
@@ -36,30 +36,28 @@ struct Page {
 
 Page page(TForm1 &f, const QString &name)
 {
-    if (name == "NVR_Page")
-        return {name, f.NVRMachineComboBox, f.NVRCalculateBtn, f.NVRReportGroupBox,
-                f.NVRHourTotalDataValueLabel, [&f](int i) { return f.NVRCheckBoxes[i]; },
-                [&f](int i) { return f.NVRComboBoxes[i]; }};
-    if (name == "Hybrid_Page")
-        return {name, f.HYBRIDMachineComboBox, f.HYBRIDCalculateBtn, f.HYBRIDReportGroupBox,
-                f.HYBRIDHourTotalDataValueLabel, [&f](int i) { return f.HYBRIDCheckBoxes[i]; },
-                [&f](int i) { return f.HYBRIDComboBoxes[i]; }};
-    return {name, f.DVRMachineComboBox, f.DVRCalculateBtn, f.DVRReportGroupBox,
-            f.DVRHourTotalDataValueLabel, [&f](int i) { return f.DVRCheckBoxes[i]; },
-            [&f](int i) { return f.DVRQualityComboBoxes[i]; }};
+    const QString prefix = name == "NVR_Page" ? "NVR" : name == "Hybrid_Page" ? "HYBRID" : "DVR";
+    const QString quality = prefix + (name == "DVR_Page" ? "QualityComboBox" : "ComboBox");
+    return {name,
+            find<EditComboBox>(f, prefix + "MachineComboBox"),
+            find<QPushButton>(f, prefix + "CalculateBtn"),
+            find<QGroupBox>(f, prefix + "ReportGroupBox"),
+            find<QLabel>(f, prefix + "HourTotalDataValueLabel"),
+            [&f, prefix](int i) { return find<QCheckBox>(f, prefix + "CheckBox" + two(i)); },
+            [&f, quality](int i) { return find<EditComboBox>(f, quality + two(i)); }};
 }
 
 QStringList frameRates(const TForm1 &f, int rows)
 {
     QStringList rates;
     for (int i = 1; i <= rows; ++i)
-        rates << f.DVRFPSPanels[i]->caption();
+        rates << find<Panel>(f, "DVRFPSPanel" + two(i))->caption();
     return rates;
 }
 
 } // namespace
 
-class PickAgainTest : public QObject
+class PickAgainTest : public WindowTest
 {
     Q_OBJECT
 
@@ -110,22 +108,19 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     QFETCH(QString, pageName);
     QFETCH(QString, entry);
     QFETCH(bool, byKeys);
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
     WarningRecorder warnings;
-    showPage(form, pageName);
-    const Page p = page(form, pageName);
+    showPage(*form, pageName);
+    const Page p = page(*form, pageName);
 
     switch (Case(what)) {
     case Case::ModelAfterPageChange: {
         pick(p.machine, entry);
-        showPage(form, pageName == "DVR_Page" ? "NVR_Page" : "DVR_Page");
-        showPage(form, pageName);
+        showPage(*form, pageName == "DVR_Page" ? "NVR_Page" : "DVR_Page");
+        showPage(*form, pageName);
         click(p.calculate);
         QVERIFY(p.report->isHidden());
         pickAgain(p.machine, entry, byKeys);
-        QCOMPARE(form.selectedMachine(), entry.toStdString());
+        QCOMPARE(form->selectedMachine(), entry.toStdString());
         click(p.calculate);
         QVERIFY(!p.report->isHidden());
         QVERIFY(!p.hourTotal->text().isEmpty());
@@ -133,7 +128,7 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     }
     case Case::TypedModelThenPicked: {
         typeInto(p.machine, entry);
-        QCOMPARE(form.selectedMachine(), entry.toStdString());
+        QCOMPARE(form->selectedMachine(), entry.toStdString());
         const QString first = p.quality(1)->itemText(0);
         click(p.check(2));
         pick(p.quality(1), p.quality(1)->itemText(1));
@@ -145,8 +140,8 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     }
     case Case::RowCameraType: {
         pick(p.machine, "MT-301");
-        EditComboBox *camera = form.HYBRIDCameraComboBoxes[3];
-        EditComboBox *quality = form.HYBRIDComboBoxes[3];
+        EditComboBox *camera = find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(3));
+        EditComboBox *quality = find<EditComboBox>(*form, "HYBRIDComboBox" + two(3));
         pick(camera, entry);
         const QString first = quality->itemText(0);
         pick(quality, quality->itemText(quality->count() - 1));
@@ -157,8 +152,8 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     }
     case Case::HotKeyCameraType: {
         pick(p.machine, "MT-301");
-        EditComboBox *camera = form.HYBRIDSelectALLCameraComboBox;
-        EditComboBox *quality = form.HYBRIDSelectALLComboBox;
+        EditComboBox *camera = find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox");
+        EditComboBox *quality = find<EditComboBox>(*form, "HYBRIDSelectALLComboBox");
         pick(camera, entry);
         const QString first = quality->itemText(0);
         pick(quality, quality->itemText(3));
@@ -168,11 +163,11 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     }
     case Case::RowCameraTypeWrittenBySet: {
         pick(p.machine, "MT-301");
-        pick(form.HYBRIDSelectALLCameraComboBox, entry);
-        pick(form.HYBRIDSelectALLComboBox, "8.0MKbps");
-        click(form.HYBRIDSetAllButton);
-        EditComboBox *camera = form.HYBRIDCameraComboBoxes[2];
-        EditComboBox *quality = form.HYBRIDComboBoxes[2];
+        pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), entry);
+        pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
+        click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
+        EditComboBox *camera = find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2));
+        EditComboBox *quality = find<EditComboBox>(*form, "HYBRIDComboBox" + two(2));
         QCOMPARE(camera->text(), entry);
         QCOMPARE(quality->text(), QString("8.0MKbps"));
         pickAgain(camera, entry, byKeys);
@@ -182,15 +177,15 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     case Case::DvrFrameRates: {
         pick(p.machine, entry);
         const QStringList initial = {"15", "15", "15", "15"};
-        QCOMPARE(frameRates(form, 4), initial);
-        stepUp(form.DVRCHFPSUPs[1]);
-        stepDown(form.DVRCHFPSUPs[4]);
-        stepUp(form.DVRSelectALLFPSUP);
-        QCOMPARE(frameRates(form, 4), (QStringList{"16", "15", "15", "14"}));
-        QCOMPARE(form.DVRSelectALLFPSPanel->caption(), QString("16"));
+        QCOMPARE(frameRates(*form, 4), initial);
+        stepUp(find<UpDown>(*form, "DVRCHFPSUP" + two(1)));
+        stepDown(find<UpDown>(*form, "DVRCHFPSUP" + two(4)));
+        stepUp(find<UpDown>(*form, "DVRSelectALLFPSUP"));
+        QCOMPARE(frameRates(*form, 4), (QStringList{"16", "15", "15", "14"}));
+        QCOMPARE(find<Panel>(*form, "DVRSelectALLFPSPanel")->caption(), QString("16"));
         pickAgain(p.machine, entry, byKeys);
-        QCOMPARE(frameRates(form, 4), initial);
-        QCOMPARE(form.DVRSelectALLFPSPanel->caption(), QString("15"));
+        QCOMPARE(frameRates(*form, 4), initial);
+        QCOMPARE(find<Panel>(*form, "DVRSelectALLFPSPanel")->caption(), QString("15"));
         break;
     }
     }
