@@ -106,8 +106,8 @@ void TForm1::fillDiskSizeSelectors()
     for (EditComboBox *box : {DiskSizeComboBox, HYBRIDDiskSizeComboBox, DVRDiskSizeComboBox}) {
         for (const rp::DiskSize &size : rp::DiskSizeItems)
             box->addItem(QString::fromUtf8(size.text.data(), qsizetype(size.text.size())));
-        box->setText(QString::fromUtf8(rp::DefaultDiskSize.data(),
-                                       qsizetype(rp::DefaultDiskSize.size())));
+        box->setText(
+            QString::fromUtf8(rp::DefaultDiskSize.data(), qsizetype(rp::DefaultDiskSize.size())));
     }
 }
 

@@ -80,8 +80,8 @@ class QuitWhenExposed : public QObject
 {
 public:
     QuitWhenExposed(QWidget &window, bool census)
-        : m_window(window)
-        , m_census(census)
+        : m_window(window),
+          m_census(census)
     {
         QWindow *handle = window.windowHandle();
         if (handle && handle->isExposed())

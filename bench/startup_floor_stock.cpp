@@ -29,15 +29,15 @@ struct Stock {
 };
 
 constexpr std::array Widgets{
-    Stock{0, "QCheckBox", 2, 26},  Stock{0, "QComboBox", 1, 27}, Stock{0, "QGroupBox", 2, 2},
-    Stock{0, "QLabel", 0, 39},     Stock{0, "QPushButton", 1, 1},
+    Stock{0, "QCheckBox", 2, 26}, Stock{0, "QComboBox", 1, 27},   Stock{0, "QGroupBox", 2, 2},
+    Stock{0, "QLabel", 0, 39},    Stock{0, "QPushButton", 1, 1},
 
-    Stock{1, "QCheckBox", 0, 18},  Stock{1, "QComboBox", 0, 36}, Stock{1, "QGroupBox", 0, 5},
-    Stock{1, "QLabel", 0, 48},     Stock{1, "QPushButton", 0, 4}, Stock{1, "QRadioButton", 0, 2},
-    Stock{1, "QWidget", 0, 17},    Stock{1, "QToolButton", 0, 34},
+    Stock{1, "QCheckBox", 0, 18}, Stock{1, "QComboBox", 0, 36},   Stock{1, "QGroupBox", 0, 5},
+    Stock{1, "QLabel", 0, 48},    Stock{1, "QPushButton", 0, 4},  Stock{1, "QRadioButton", 0, 2},
+    Stock{1, "QWidget", 0, 17},   Stock{1, "QToolButton", 0, 34},
 
-    Stock{2, "QCheckBox", 0, 19},  Stock{2, "QComboBox", 0, 36}, Stock{2, "QGroupBox", 0, 4},
-    Stock{2, "QLabel", 0, 30},     Stock{2, "QPushButton", 0, 2},
+    Stock{2, "QCheckBox", 0, 19}, Stock{2, "QComboBox", 0, 36},   Stock{2, "QGroupBox", 0, 4},
+    Stock{2, "QLabel", 0, 30},    Stock{2, "QPushButton", 0, 2},
 };
 
 QWidget *create(std::string_view cls, QWidget *page)

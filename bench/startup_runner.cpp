@@ -7,10 +7,10 @@
 // Before timing it checks that the stock floor holds the same widgets as the
 // real window (by class, tab page and visibility) and has the same size.
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -46,15 +46,17 @@ constexpr std::array<std::string_view, N> choiceTexts(const std::array<Row, N> &
     return texts;
 }
 
-inline constexpr std::array<std::string_view, 5> HYBRIDAnalogQualityItems = choiceTexts(HYBRIDAnalogQualityRates);
-inline constexpr std::array<std::string_view, 6> HYBRIDIPQualityItems = choiceTexts(HYBRIDIPQualityRates);
+inline constexpr std::array<std::string_view, 5> HYBRIDAnalogQualityItems =
+    choiceTexts(HYBRIDAnalogQualityRates);
+inline constexpr std::array<std::string_view, 6> HYBRIDIPQualityItems =
+    choiceTexts(HYBRIDIPQualityRates);
 
 inline constexpr std::string_view AnalogCamera = "Analog-Camera";
 inline constexpr std::string_view IPCamera = "IP-Camera";
 inline constexpr std::array<std::string_view, 2> CameraTypeItems = {AnalogCamera, IPCamera};
 inline constexpr std::array<std::string_view, 3> DVRResolutionItems = {"D1", "Half-D1", "CIF"};
-inline constexpr std::array<std::string_view, 5> DVRQualityItems = {
-    "Best", "High", "Standard", "Medium", "Low"};
+inline constexpr std::array<std::string_view, 5> DVRQualityItems = {"Best", "High", "Standard",
+                                                                    "Medium", "Low"};
 
 struct DiskSize {
     std::string_view text;
@@ -62,9 +64,18 @@ struct DiskSize {
 };
 
 inline constexpr std::array<DiskSize, 13> DiskSizeItems = {{
-    {"250GB", 250},     {"500GB", 500},     {"750GB", 750},     {"1.0TB", 1024},
-    {"1.5TB", 1536},    {"2.0TB", 2048},    {"3.0TB", 3072},    {"4.0TB", 4096},
-    {"6.0TB", 6144},    {"8.0TB", 8192},    {"12.0TB", 12288},  {"16.0TB", 16384},
+    {"250GB", 250},
+    {"500GB", 500},
+    {"750GB", 750},
+    {"1.0TB", 1024},
+    {"1.5TB", 1536},
+    {"2.0TB", 2048},
+    {"3.0TB", 3072},
+    {"4.0TB", 4096},
+    {"6.0TB", 6144},
+    {"8.0TB", 8192},
+    {"12.0TB", 12288},
+    {"16.0TB", 16384},
     {"24.0TB", 24576},
 }};
 

@@ -11,7 +11,8 @@ BitrateLine makeBitrateLine(double sumMbps, int maxMbps, std::string_view decima
 
     BitrateLine line;
     line.overLimit = !(max >= sumMbps);
-    line.text = formatFloat(sumMbps, NumberPattern::OneDecimal, decimalSeparator) + "Mbps / " + maxText + "Mbps";
+    line.text = formatFloat(sumMbps, NumberPattern::OneDecimal, decimalSeparator) + "Mbps / "
+                + maxText + "Mbps";
     line.warningText = "Total Bitrate is " + maxText + "Mbps, please reset.";
     return line;
 }

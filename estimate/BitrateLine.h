@@ -8,9 +8,10 @@ namespace rp {
 // The network pages' comparison of the channels' own bitrates with the
 // model's maximum total bitrate.
 struct BitrateLine {
-    bool overLimit = false;  // the line turns red and the warning is shown
-    std::string text;        // "16.0Mbps / 24.0Mbps"
-    std::string warningText; // "Total Bitrate is 24.0Mbps, please reset."; names the maximum, not the sum
+    bool overLimit = false; // the line turns red and the warning is shown
+    std::string text;       // "16.0Mbps / 24.0Mbps"
+    std::string
+        warningText; // "Total Bitrate is 24.0Mbps, please reset."; names the maximum, not the sum
 };
 
 // A sum equal to the maximum is within it. A sum that is not a number

@@ -106,29 +106,32 @@ DvrEstimateResult DvrEstimate(const DvrEstimateInput &input)
                 input.recordMobileStream ? GBPerHour(DVRMobileBitRate(channel.quality)) : 0.0;
             // Models of 16 or more channels record at a fixed rate whatever the frame rate.
             const double main =
-                manyChannels ? GBPerHour(DVRBitRate16CH(channel.quality, channel.resolution))
-                             : GBPerHour(DVRFrameRateBitRate(DVRBitRate(channel.quality, channel.resolution),
-                                                             channel.fps, input.pal));
+                manyChannels
+                    ? GBPerHour(DVRBitRate16CH(channel.quality, channel.resolution))
+                    : GBPerHour(DVRFrameRateBitRate(DVRBitRate(channel.quality, channel.resolution),
+                                                    channel.fps, input.pal));
             value = mobile + main;
             result.totalCIF += DVRCIFWeight(channel.resolution) * channel.fps;
         }
         sum += value;
         result.rowGBPerHour.push_back(value);
-        result.rowTexts.push_back(formatFloat(value, NumberPattern::ThreeDecimals, input.decimalSeparator));
+        result.rowTexts.push_back(
+            formatFloat(value, NumberPattern::ThreeDecimals, input.decimalSeparator));
     }
 
     result.maxCIF = static_cast<int>(DVRMaxRecordingCIF(n, input.pal));
     const double max = result.maxCIF;
-    result.cifLineText = formatFloat(result.totalCIF, NumberPattern::OneDecimal, input.decimalSeparator) +
-                         "CIF / " + formatFloat(max, NumberPattern::OneDecimal, input.decimalSeparator) + "CIF";
+    result.cifLineText =
+        formatFloat(result.totalCIF, NumberPattern::OneDecimal, input.decimalSeparator) + "CIF / "
+        + formatFloat(max, NumberPattern::OneDecimal, input.decimalSeparator) + "CIF";
     // A load that is not a number cannot be shown to be within the limit.
     result.overLimit = !(result.totalCIF <= max);
-    result.warningText = "It exceeded the maxmum recording performance (" +
-                         formatFloat(max, NumberPattern::Whole, input.decimalSeparator) +
-                         " CIF).Please input again.";
+    result.warningText = "It exceeded the maxmum recording performance ("
+                         + formatFloat(max, NumberPattern::Whole, input.decimalSeparator)
+                         + " CIF).Please input again.";
 
-    result.totals =
-        makeReportTotals(sum + allowance, input.capacityGB, FullDaysRule::DividedByHoursPerDay, input.decimalSeparator);
+    result.totals = makeReportTotals(sum + allowance, input.capacityGB,
+                                     FullDaysRule::DividedByHoursPerDay, input.decimalSeparator);
     return result;
 }
 

@@ -12,7 +12,8 @@ namespace rp {
 
 // Base data rates in bit/s, row by position in DVRResolutionItems, column by
 // position in DVRQualityItems. Models with fewer than 16 channels:
-using DVRRateTable = std::array<std::array<double, DVRQualityItems.size()>, DVRResolutionItems.size()>;
+using DVRRateTable =
+    std::array<std::array<double, DVRQualityItems.size()>, DVRResolutionItems.size()>;
 inline constexpr DVRRateTable DVRBitRateTable = {{
     {4194304, 3145728, 2097152, 1048576, 524288},
     {2097152, 1572864, 1048576, 524288, 262144},
@@ -25,7 +26,8 @@ inline constexpr DVRRateTable DVRBitRateTable16CH = {{
     {1048576, 786432, 524288, 262144, 131072},
 }};
 // Mobile-stream rate by quality; the last is a plain 25000, not a power of two.
-inline constexpr std::array<double, DVRQualityItems.size()> DVRMobileBitRates = {786432, 524288, 262144, 32768, 25000};
+inline constexpr std::array<double, DVRQualityItems.size()> DVRMobileBitRates = {
+    786432, 524288, 262144, 32768, 25000};
 
 // Lookups by exact choice text; a text that is not listed gives 0.
 double DVRMobileBitRate(std::string_view quality);
@@ -64,7 +66,7 @@ struct DvrChannelInput {
 };
 
 struct DvrEstimateInput {
-    int channelCount = 0;              // N; rows beyond it, or beyond rows.size(), take no part
+    int channelCount = 0; // N; rows beyond it, or beyond rows.size(), take no part
     bool pal = false;
     bool recordMobileStream = false;
     // Check boxes of channels 1 to 4, read even when N is below 4: they alone
@@ -80,9 +82,9 @@ struct DvrEstimateResult {
     std::vector<std::string> rowTexts; // "0.000"
     double totalCIF = 0.0;
     int maxCIF = 0;
-    bool overLimit = false;            // totalCIF above maxCIF: red line and warning
-    std::string cifLineText;           // "240.0CIF / 240.0CIF"
-    std::string warningText;           // names maxCIF in "0"
+    bool overLimit = false;  // totalCIF above maxCIF: red line and warning
+    std::string cifLineText; // "240.0CIF / 240.0CIF"
+    std::string warningText; // names maxCIF in "0"
     ReportTotals totals;
 };
 

@@ -1,8 +1,8 @@
 #include "estimate/HybridEstimate.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/NumberFormat.h"
 #include "estimate/NetworkStreams.h"
+#include "estimate/NumberFormat.h"
 #include "estimate/Units.h"
 
 #include <algorithm>
@@ -33,8 +33,8 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
 {
     // Every enabled row earns the allowance, whatever its camera type reads.
     const NetworkStreams streams =
-        networkStreams(input.rows, input.channelCount, input.lightSubStream,
-                       input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
+        networkStreams(input.rows, input.channelCount, input.lightSubStream, input.recordSubStream,
+                       input.recordMobileStream, kMobileStreamKbps);
 
     HybridEstimateResult result;
     result.rowGBPerHour.reserve(streams.rowCount);
@@ -55,12 +55,14 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
         }
         sum += row;
         result.rowGBPerHour.push_back(row);
-        result.rowTexts.push_back(formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
+        result.rowTexts.push_back(
+            formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
     }
 
-    result.totals =
-        makeReportTotals(streams.allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
-    result.bitrate = makeBitrateLine(result.bitrateSum / BitsPerMbit, input.maxBitRate, input.decimalSeparator);
+    result.totals = makeReportTotals(streams.allowance + sum, input.capacityGB,
+                                     FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
+    result.bitrate =
+        makeBitrateLine(result.bitrateSum / BitsPerMbit, input.maxBitRate, input.decimalSeparator);
     return result;
 }
 

@@ -26,7 +26,7 @@ struct HybridEstimateInput {
     bool recordSubStream = false;
     bool recordMobileStream = false;
     double capacityGB = 0.0;
-    int maxBitRate = 0;                   // Mbit/s
+    int maxBitRate = 0; // Mbit/s
     std::string decimalSeparator = ".";
 };
 
@@ -34,8 +34,8 @@ struct HybridEstimateResult {
     std::vector<double> rowGBPerHour;  // one per channel taking part
     std::vector<std::string> rowTexts; // "0.000"
     ReportTotals totals;
-    double bitrateSum = 0.0;           // bit/s, the rows' own stream bitrates only
-    BitrateLine bitrate;               // compares bitrateSum / 1,000,000 with maxBitRate
+    double bitrateSum = 0.0; // bit/s, the rows' own stream bitrates only
+    BitrateLine bitrate;     // compares bitrateSum / 1,000,000 with maxBitRate
 };
 
 HybridEstimateResult HybridEstimate(const HybridEstimateInput &input);

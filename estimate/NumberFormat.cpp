@@ -45,7 +45,8 @@ std::string formatFloat(double value, NumberPattern pattern, std::string_view de
     // the true remainder and not one already rounded by the conversion.
     int binaryExponent = 0;
     std::frexp(magnitude, &binaryExponent);
-    const int precision = std::clamp(kMantissaBits - binaryExponent, decimals + 1, kMaxFractionDigits);
+    const int precision =
+        std::clamp(kMantissaBits - binaryExponent, decimals + 1, kMaxFractionDigits);
 
     std::array<char, kBufferSize> buffer;
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -72,7 +73,8 @@ std::string formatFloat(double value, NumberPattern pattern, std::string_view de
     // A value that rounds to zero shows no sign: "-0.000" would read as a
     // negative amount where there is none.
     const bool negative =
-        std::signbit(value) && std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+        std::signbit(value)
+        && std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
 
     const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
     std::string result;

@@ -12,6 +12,7 @@ enum class NumberPattern { ThreeDecimals = 3, OneDecimal = 1, Whole = 0 };
 // from zero; at least one integer digit, no thousands separator, and the given
 // decimal separator (the user's locale supplies it). Infinite values give
 // "INF" / "-INF" and NaN gives "NAN", never a crash.
-std::string formatFloat(double value, NumberPattern pattern, std::string_view decimalSeparator = ".");
+std::string formatFloat(double value, NumberPattern pattern,
+                        std::string_view decimalSeparator = ".");
 
 } // namespace rp

@@ -1,8 +1,8 @@
 #include "estimate/NvrEstimate.h"
 
 #include "estimate/LeadingNumber.h"
-#include "estimate/NumberFormat.h"
 #include "estimate/NetworkStreams.h"
+#include "estimate/NumberFormat.h"
 #include "estimate/Units.h"
 
 #include <algorithm>
@@ -36,8 +36,8 @@ double NVRChannelMbps(std::string_view text)
 NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
 {
     const NetworkStreams streams =
-        networkStreams(input.rows, input.channelCount, input.lightSubStream,
-                       input.recordSubStream, input.recordMobileStream, kMobileStreamKbps);
+        networkStreams(input.rows, input.channelCount, input.lightSubStream, input.recordSubStream,
+                       input.recordMobileStream, kMobileStreamKbps);
 
     NvrEstimateResult result;
     result.rowGBPerHour.reserve(streams.rowCount);
@@ -52,12 +52,14 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
         }
         sum += row;
         result.rowGBPerHour.push_back(row);
-        result.rowTexts.push_back(formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
+        result.rowTexts.push_back(
+            formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
     }
 
-    result.totals =
-        makeReportTotals(streams.allowance + sum, input.capacityGB, FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
-    result.bitrate = makeBitrateLine(result.bitrateSumMbps, input.maxBitRate, input.decimalSeparator);
+    result.totals = makeReportTotals(streams.allowance + sum, input.capacityGB,
+                                     FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
+    result.bitrate =
+        makeBitrateLine(result.bitrateSumMbps, input.maxBitRate, input.decimalSeparator);
     return result;
 }
 

@@ -24,16 +24,16 @@ struct NvrEstimateInput {
     std::vector<NvrChannelInput> rows; // channel 1 first
     bool recordSubStream = false;
     bool recordMobileStream = false;
-    double capacityGB = 0.0;           // usable size of the chosen disk
-    int maxBitRate = 0;                // the model's maximum total, Mbit/s
+    double capacityGB = 0.0; // usable size of the chosen disk
+    int maxBitRate = 0;      // the model's maximum total, Mbit/s
     std::string decimalSeparator = ".";
 };
 
 struct NvrEstimateResult {
-    std::vector<double> rowGBPerHour;   // one per channel taking part; 0 when not enabled
-    std::vector<std::string> rowTexts;  // the same in "0.000"
+    std::vector<double> rowGBPerHour;  // one per channel taking part; 0 when not enabled
+    std::vector<std::string> rowTexts; // the same in "0.000"
     ReportTotals totals;
-    double bitrateSumMbps = 0.0;        // the enabled channels' own bitrates only
+    double bitrateSumMbps = 0.0; // the enabled channels' own bitrates only
     BitrateLine bitrate;
 };
 

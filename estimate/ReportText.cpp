@@ -38,8 +38,8 @@ std::string channelCaption(int number)
 }
 
 template <typename Rows, typename Settings>
-std::vector<ReportChannel> tickedChannels(const Rows &rows, const std::vector<std::string> &rowTexts,
-                                          Settings settings)
+std::vector<ReportChannel>
+tickedChannels(const Rows &rows, const std::vector<std::string> &rowTexts, Settings settings)
 {
     std::vector<ReportChannel> channels;
     // The estimate gives one text per channel taking part.
@@ -52,8 +52,8 @@ std::vector<ReportChannel> tickedChannels(const Rows &rows, const std::vector<st
 
 } // namespace
 
-ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input, const NvrEstimateResult &result,
-                         std::string diskSize)
+ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
+                         const NvrEstimateResult &result, std::string diskSize)
 {
     ReportCopy report;
     report.page = "NVR";
@@ -67,15 +67,16 @@ ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input, const
     return report;
 }
 
-ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input, const HybridEstimateResult &result,
-                            std::string diskSize)
+ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
+                            const HybridEstimateResult &result, std::string diskSize)
 {
     ReportCopy report;
     report.page = "Hybrid";
     report.model = std::move(model);
-    report.channels = tickedChannels(input.rows, result.rowTexts, [](const HybridChannelInput &row) {
-        return row.cameraType + ' ' + row.quality;
-    });
+    report.channels =
+        tickedChannels(input.rows, result.rowTexts, [](const HybridChannelInput &row) {
+            return row.cameraType + ' ' + row.quality;
+        });
     report.limitCaption = "Total BitRate";
     report.limitLine = result.bitrate.text;
     copyTotals(report, result.totals);
@@ -91,7 +92,7 @@ ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
     report.model = std::move(model);
     report.channels = tickedChannels(input.rows, result.rowTexts, [](const DvrChannelInput &row) {
         return row.resolution + ' ' + row.quality + ' ' + formatFloat(row.fps, NumberPattern::Whole)
-            + "fps";
+               + "fps";
     });
     report.limitCaption = "Total CIF";
     report.limitLine = result.cifLineText;

@@ -18,7 +18,7 @@ struct ReportChannel {
 
 // What one press of "Calculate" showed, kept to be copied later as text.
 struct ReportCopy {
-    std::string page;  // the page's tab caption
+    std::string page; // the page's tab caption
     std::string model;
     std::vector<ReportChannel> channels; // the ticked channels among those taking part
     std::string limitCaption;            // "Total BitRate" or "Total CIF"
@@ -30,10 +30,10 @@ struct ReportCopy {
     std::string fullDays;
 };
 
-ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input, const NvrEstimateResult &result,
-                         std::string diskSize);
-ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input, const HybridEstimateResult &result,
-                            std::string diskSize);
+ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
+                         const NvrEstimateResult &result, std::string diskSize);
+ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
+                            const HybridEstimateResult &result, std::string diskSize);
 ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
                          const DvrEstimateResult &result, std::string diskSize);
 

@@ -11,8 +11,10 @@ ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule 
     ReportTotals totals;
     totals.totalHour = totalHour;
     totals.totalDay = totalHour * HoursPerDay;
-    totals.totalHourText = formatFloat(totals.totalHour, NumberPattern::ThreeDecimals, decimalSeparator);
-    totals.totalDayText = formatFloat(totals.totalDay, NumberPattern::ThreeDecimals, decimalSeparator);
+    totals.totalHourText =
+        formatFloat(totals.totalHour, NumberPattern::ThreeDecimals, decimalSeparator);
+    totals.totalDayText =
+        formatFloat(totals.totalDay, NumberPattern::ThreeDecimals, decimalSeparator);
 
     // Nothing recorded: the disk never fills, and there is nothing to divide by.
     if (totalHour == 0.0) {
@@ -21,7 +23,8 @@ ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule 
         return totals;
     }
     const double hours = capacityGB / totalHour;
-    const double days = rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
+    const double days =
+        rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
     totals.fullHours = hours;
     totals.fullDays = days;
     totals.fullHoursText = formatFloat(hours, NumberPattern::ThreeDecimals, decimalSeparator);

@@ -4,8 +4,8 @@
 #include "estimate/DvrEstimate.h"
 #include "ui/EditComboBox.h"
 #include "ui/Panel.h"
-#include "ui/ReportMenu.h"
 #include "ui/ReportLabels.h"
+#include "ui/ReportMenu.h"
 #include "ui/RowControls.h"
 
 #include <QCheckBox>
@@ -88,9 +88,8 @@ void TForm1::DVRMachineComboBoxChange()
     if (activePageName() != QLatin1String("DVR_Page"))
         return;
 
-    for (QWidget *w : std::initializer_list<QWidget *>{DVRResolutionLabel, DVRQualityLabel,
-                                                       DVRFPSLabel, DVRHourInfoLabel1,
-                                                       DVRSetAllGroup})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             DVRResolutionLabel, DVRQualityLabel, DVRFPSLabel, DVRHourInfoLabel1, DVRSetAllGroup})
         w->setVisible(true);
 
     DVRSelectALLResolution->clearItems();
@@ -201,8 +200,7 @@ void TForm1::DVRCalculateBtnClick()
         input.firstFourEnabled[std::size_t(i - 1)] = DVRCheckBoxes[i]->isChecked();
     input.rows.reserve(std::size_t(n));
     for (int i = 1; i <= n; ++i) {
-        input.rows.push_back({DVRCheckBoxes[i]->isChecked(),
-                              DVRResolutionComboBoxes[i]->textUtf8(),
+        input.rows.push_back({DVRCheckBoxes[i]->isChecked(), DVRResolutionComboBoxes[i]->textUtf8(),
                               DVRQualityComboBoxes[i]->textUtf8(),
                               rp::DVRPanelFps(DVRFPSPanels[i]->caption().toStdString())});
     }

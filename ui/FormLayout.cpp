@@ -91,14 +91,14 @@ void TForm1::createNvrPage(const Layout &layout)
                                            "Bitrate for all channels");
     NVRSetAllButton = layout.button(NVRSetAllGroup, "NVRSetAllButton", "Set", 136, 24, 49, 21,
                                     "Set bitrate on all channels");
-    NVRSetAllCheckBox = layout.checkBox(NVRSetAllGroup, "NVRSetAllCheckBox", "All Channel", 16, 56,
-                                        97, 17, true);
+    NVRSetAllCheckBox =
+        layout.checkBox(NVRSetAllGroup, "NVRSetAllCheckBox", "All Channel", 16, 56, 97, 17, true);
 
     // Designed further down; until a model of over 16 channels moves it under
     // the right column, it fills the empty column below "Select Record".
-    NVRReportGroupBox = layout.group(page, "NVRReportGroupBox", "Report", 328,
-                                     NVRSelectStreamGB->y() + NVRSelectStreamGB->height() + 10,
-                                     313, 225);
+    NVRReportGroupBox =
+        layout.group(page, "NVRReportGroupBox", "Report", 328,
+                     NVRSelectStreamGB->y() + NVRSelectStreamGB->height() + 10, 313, 225);
     QWidget *r = NVRReportGroupBox;
     std::tie(NVRTotalBitRateLabel, NVRTotalBitRateValueLabel) =
         layout.reportLine(r, "NVR", BitRateLine, 32, {136, 32, 170});
@@ -115,11 +115,11 @@ void TForm1::createNvrPage(const Layout &layout)
         layout.reportLine(r, "NVR", FullDaysLine, 192, {200, 192, 106});
 
     SelectNVRGB = layout.group(page, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
-    NVRMachineComboBox = layout.comboBox(SelectNVRGB, "NVRMachineComboBox", 8, 20, 169,
-                                         "NVR model");
+    NVRMachineComboBox =
+        layout.comboBox(SelectNVRGB, "NVRMachineComboBox", 8, 20, 169, "NVR model");
 
-    hideUntilModelChosen({NVRQualityLabel, NVRHourInfoLabel1, NVRHourInfoLabel2,
-                          NVRReportGroupBox, NVRSetAllGroup});
+    hideUntilModelChosen(
+        {NVRQualityLabel, NVRHourInfoLabel1, NVRHourInfoLabel2, NVRReportGroupBox, NVRSetAllGroup});
 }
 
 void TForm1::createHybridPage(const Layout &layout)
@@ -127,8 +127,8 @@ void TForm1::createHybridPage(const Layout &layout)
     QWidget *page = Hybrid_Page;
 
     SelectHYBRIDGB = layout.group(page, "SelectHYBRIDGB", "Select HYBRID", 8, 0, 185, 49);
-    HYBRIDMachineComboBox = layout.comboBox(SelectHYBRIDGB, "HYBRIDMachineComboBox", 8, 20, 169,
-                                            "Hybrid model");
+    HYBRIDMachineComboBox =
+        layout.comboBox(SelectHYBRIDGB, "HYBRIDMachineComboBox", 8, 20, 169, "Hybrid model");
 
     // The quality column is wider than designed so that "1.0Mbps(Standard)" shows whole.
     layout.rows(page, PageRowCount,
@@ -142,8 +142,8 @@ void TForm1::createHybridPage(const Layout &layout)
     HYBRIDQualityLabel = layout.label(page, "HYBRIDQualityLabel", "Quality", 248, 56);
     HYBRIDHourInfoLabel1 = layout.label(page, "HYBRIDHourInfoLabel1", "Data/Hour(GB)", 368, 56);
 
-    HYBRIDSelectStreamGB = layout.group(page, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305,
-                                        49);
+    HYBRIDSelectStreamGB =
+        layout.group(page, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
     HYBRIDRecordSubStreamCheckBox =
         layout.checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordSubStreamCheckBox", "Record SubStream",
                         8, 24, 137, 17, true);
@@ -153,14 +153,14 @@ void TForm1::createHybridPage(const Layout &layout)
 
     HYBRIDSetAllGroup = layout.group(page, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = HYBRIDSetAllGroup;
-    HYBRIDSelectALLComboBox = layout.comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148,
-                                              "Quality for all channels");
+    HYBRIDSelectALLComboBox =
+        layout.comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148, "Quality for all channels");
     HYBRIDSetAllButton = layout.button(g, "HYBRIDSetAllButton", "Set", 320, 24, 49, 21,
                                        "Set camera type and quality on all channels");
-    HYBRIDSetAllCheckBox = layout.checkBox(g, "HYBRIDSetAllCheckBox", "All Channel", 16, 56, 97,
-                                           17, true);
-    HYBRIDSelectALLCameraComboBox = layout.comboBox(g, "HYBRIDSelectALLCameraComboBox", 16, 24,
-                                                    137, "Camera type for all channels");
+    HYBRIDSetAllCheckBox =
+        layout.checkBox(g, "HYBRIDSetAllCheckBox", "All Channel", 16, 56, 97, 17, true);
+    HYBRIDSelectALLCameraComboBox = layout.comboBox(g, "HYBRIDSelectALLCameraComboBox", 16, 24, 137,
+                                                    "Camera type for all channels");
 
     HYBRIDCalculateBtn = layout.button(page, "HYBRIDCalculateBtn", "Calculate", 512, 8, 121, 41,
                                        "Calculate Hybrid estimate");
@@ -191,8 +191,8 @@ void TForm1::createDvrPage(const Layout &layout)
     QWidget *page = DVR_Page;
 
     SelectDVRGB = layout.group(page, "SelectDVRGB", "Select NVR", 8, 0, 185, 49);
-    DVRMachineComboBox = layout.comboBox(SelectDVRGB, "DVRMachineComboBox", 8, 20, 169,
-                                         "DVR model");
+    DVRMachineComboBox =
+        layout.comboBox(SelectDVRGB, "DVRMachineComboBox", 8, 20, 169, "DVR model");
 
     layout.rows(page, PageRowCount,
                 {column(DVRCheckBoxes, "DVRCheckBox", 8, 65),
@@ -210,18 +210,18 @@ void TForm1::createDvrPage(const Layout &layout)
 
     DVRSetAllGroup = layout.group(page, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
     QWidget *g = DVRSetAllGroup;
-    DVRSelectALLResolution = layout.comboBox(g, "DVRSelectALLResolution", 16, 24, 113,
-                                             "Resolution for all channels");
+    DVRSelectALLResolution =
+        layout.comboBox(g, "DVRSelectALLResolution", 16, 24, 113, "Resolution for all channels");
     DVRSetAllResolutionButton = layout.button(g, "DVRSetAllResolutionButton", "Set", 136, 24, 49,
                                               21, "Set resolution on all channels");
-    DVRSetAllCheckBox = layout.checkBox(g, "DVRSetAllCheckBox", "All Channel", 16, 128, 97, 17,
-                                        true);
-    DVRSelectALLQuality = layout.comboBox(g, "DVRSelectALLQuality", 16, 56, 113,
-                                          "Quality for all channels");
+    DVRSetAllCheckBox =
+        layout.checkBox(g, "DVRSetAllCheckBox", "All Channel", 16, 128, 97, 17, true);
+    DVRSelectALLQuality =
+        layout.comboBox(g, "DVRSelectALLQuality", 16, 56, 113, "Quality for all channels");
     DVRSetAllQualityButton = layout.button(g, "DVRSetAllQualityButton", "Set", 136, 56, 49, 21,
                                            "Set quality on all channels");
-    DVRSelectALLFPSPanel = layout.panel(g, "DVRSelectALLFPSPanel", 16, 88, 65,
-                                        "Frame rate for all channels");
+    DVRSelectALLFPSPanel =
+        layout.panel(g, "DVRSelectALLFPSPanel", 16, 88, 65, "Frame rate for all channels");
     DVRSelectALLFPSUP = layout.frameRateUpDown(g, "DVRSelectALLFPSUP", 88, 88, 35,
                                                "Frames per second for all channels");
     DVRSelectALLFPSBtn = layout.button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,
@@ -232,12 +232,12 @@ void TForm1::createDvrPage(const Layout &layout)
         layout.checkBox(DVRSelectStreamGB, "DVRRecordMobileStreamCheckBox", "Record MobileStream",
                         8, 24, 153, 17, true);
 
-    DVRSelectVideoSystemGB = layout.group(page, "DVRSelectVideoSystemGB", "Select Video System",
-                                          376, 0, 145, 49);
-    DVRNTSCRB = layout.place(new QRadioButton("NTSC", DVRSelectVideoSystemGB), "DVRNTSCRB", 8, 24,
-                             65, 17);
-    DVRPALRB = layout.place(new QRadioButton("PAL", DVRSelectVideoSystemGB), "DVRPALRB", 72, 24,
-                            57, 17);
+    DVRSelectVideoSystemGB =
+        layout.group(page, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
+    DVRNTSCRB =
+        layout.place(new QRadioButton("NTSC", DVRSelectVideoSystemGB), "DVRNTSCRB", 8, 24, 65, 17);
+    DVRPALRB =
+        layout.place(new QRadioButton("PAL", DVRSelectVideoSystemGB), "DVRPALRB", 72, 24, 57, 17);
     DVRNTSCRB->setChecked(true);
 
     DVRCalculateBtn = layout.button(page, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,

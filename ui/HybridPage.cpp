@@ -3,8 +3,8 @@
 #include "catalogue/ChoiceLists.h"
 #include "estimate/HybridEstimate.h"
 #include "ui/EditComboBox.h"
-#include "ui/ReportMenu.h"
 #include "ui/ReportLabels.h"
+#include "ui/ReportMenu.h"
 #include "ui/RowControls.h"
 
 #include <QCheckBox>
@@ -136,7 +136,8 @@ void TForm1::HYBRIDCalculateBtnClick()
     input.lightSubStream = catalogue().lightSubStream(SelectedMachine, rp::Page::HYBRID);
     input.channelCount = SelectedChannelCount;
     for (int i = 1; i <= SelectedChannelCount; ++i) {
-        input.rows.push_back({HYBRIDCheckBoxes[i]->isChecked(), HYBRIDCameraComboBoxes[i]->textUtf8(),
+        input.rows.push_back({HYBRIDCheckBoxes[i]->isChecked(),
+                              HYBRIDCameraComboBoxes[i]->textUtf8(),
                               HYBRIDComboBoxes[i]->textUtf8()});
     }
     input.recordSubStream = HYBRIDRecordSubStreamCheckBox->isChecked();
@@ -147,8 +148,9 @@ void TForm1::HYBRIDCalculateBtnClick()
     const rp::HybridEstimateResult result = rp::HybridEstimate(input);
 
     ReportLabels::writeRows(HYBRIDHourDataLabels, result.rowTexts);
-    ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel, HYBRIDDayTotalDataValueLabel,
-                              HYBRIDFullRecordTimeValueLabel, HYBRIDFullRecordDayValueLabel);
+    ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel,
+                              HYBRIDDayTotalDataValueLabel, HYBRIDFullRecordTimeValueLabel,
+                              HYBRIDFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
     HYBRIDReportMenu->setReport(
         rp::hybridReportCopy(SelectedMachine, input, result, HYBRIDDiskSizeComboBox->textUtf8()));

@@ -39,7 +39,7 @@ Layout Layout::forFont(const QFont &pageFont, const QStyle &style)
 {
     const QFontMetrics metrics(pageFont);
     const int indicator = style.pixelMetric(QStyle::PM_IndicatorWidth)
-        + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+                          + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     const int needed =
         metrics.horizontalAdvance(QStringLiteral("Record MobileStream")) + indicator + 6;
     return Layout(std::max(1.0, needed / 153.0));
@@ -181,8 +181,8 @@ std::pair<QLabel *, EditComboBox *> Layout::diskSizeLine(QWidget *report, const 
 {
     const QString name = QStringLiteral("Hard Disk Size");
     QLabel *caption = label(report, prefix + QLatin1String("DiskSizeLabel"), name + " :", 16, top);
-    EditComboBox *box = comboBox(report, selectorName, selector.left, selector.top,
-                                 selector.width, name);
+    EditComboBox *box =
+        comboBox(report, selectorName, selector.left, selector.top, selector.width, name);
     caption->setBuddy(box);
     return {caption, box};
 }

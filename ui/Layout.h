@@ -55,7 +55,11 @@ RowColumn column(ChannelArray<T, N> &array, const char *name, int left, int widt
         kind = Kind::FrameRatePanel;
     else
         static_assert(std::is_same_v<T, QLabel>, "no row control of this kind");
-    return {kind, QString::fromLatin1(name), left, width, QString::fromLatin1(spoken),
+    return {kind,
+            QString::fromLatin1(name),
+            left,
+            width,
+            QString::fromLatin1(spoken),
             pass == RowPass::WithPrevious,
             [&array](int channel, QWidget *control) {
                 array.bind(channel, static_cast<T *>(control));
@@ -83,7 +87,9 @@ struct ValueAt {
 class Layout
 {
 public:
-    explicit Layout(double scaleX) : m_scaleX(scaleX) {}
+    explicit Layout(double scaleX)
+        : m_scaleX(scaleX)
+    { }
 
     // The scale at which "Record MobileStream" just fits its designed 153-pixel
     // check box in this font and style, never below 1.
@@ -101,16 +107,16 @@ public:
 
     QLabel *label(QWidget *parent, const QString &name, const QString &text, int left,
                   int top) const;
-    QLabel *valueLabel(QWidget *parent, const QString &name, const QString &text, int left,
-                       int top, int width, int height = 17) const;
+    QLabel *valueLabel(QWidget *parent, const QString &name, const QString &text, int left, int top,
+                       int width, int height = 17) const;
     QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &text, int left,
                         int top, int width, int height, bool checked) const;
     EditComboBox *comboBox(QWidget *parent, const QString &name, int left, int top, int width,
                            const QString &accessibleName) const;
     QPushButton *button(QWidget *parent, const QString &name, const QString &text, int left,
                         int top, int width, int height, const QString &accessibleName) const;
-    QGroupBox *group(QWidget *parent, const QString &name, const QString &title, int left,
-                     int top, int width, int height) const;
+    QGroupBox *group(QWidget *parent, const QString &name, const QString &title, int left, int top,
+                     int width, int height) const;
     Panel *panel(QWidget *parent, const QString &name, int left, int top, int width,
                  const QString &description) const;
     UpDown *frameRateUpDown(QWidget *parent, const QString &name, int left, int top, int width,

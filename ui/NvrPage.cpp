@@ -3,8 +3,8 @@
 #include "catalogue/ChoiceLists.h"
 #include "estimate/NvrEstimate.h"
 #include "ui/EditComboBox.h"
-#include "ui/ReportMenu.h"
 #include "ui/ReportLabels.h"
+#include "ui/ReportMenu.h"
 #include "ui/RowControls.h"
 
 #include <QCheckBox>
@@ -33,7 +33,8 @@ rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
     input.channelCount = form.selectedChannelCount();
     for (int i = 1; i <= input.channelCount; ++i) {
         const bool enabled = form.NVRCheckBoxes[i]->isChecked();
-        input.rows.push_back({enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
+        input.rows.push_back(
+            {enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
     }
     input.recordSubStream = form.NVRRecordSubStreamCheckBox->isChecked();
     input.recordMobileStream = form.NVRRecordMobileStreamCheckBox->isChecked();
@@ -124,7 +125,8 @@ void TForm1::NVRCalculateBtnClick()
     ReportLabels::writeTotals(result.totals, NVRHourTotalDataValueLabel, NVRDayTotalDataValueLabel,
                               NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
-    NVRReportMenu->setReport(rp::nvrReportCopy(SelectedMachine, input, result, DiskSizeComboBox->textUtf8()));
+    NVRReportMenu->setReport(
+        rp::nvrReportCopy(SelectedMachine, input, result, DiskSizeComboBox->textUtf8()));
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 
-void ReportLabels::writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal,
-                               QLabel *dayTotal, QLabel *fullRecordHours, QLabel *fullRecordDays)
+void ReportLabels::writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal, QLabel *dayTotal,
+                               QLabel *fullRecordHours, QLabel *fullRecordDays)
 {
     hourTotal->setText(text(totals.totalHourText));
     dayTotal->setText(text(totals.totalDayText));

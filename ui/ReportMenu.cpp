@@ -11,10 +11,10 @@
 #include <QMenu>
 
 ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model)
-    : QObject(page)
-    , m_page(page)
-    , m_report(report)
-    , m_copy(new QAction(tr("Copy &Report"), this))
+    : QObject(page),
+      m_page(page),
+      m_report(report),
+      m_copy(new QAction(tr("Copy &Report"), this))
 {
     m_copy->setEnabled(false);
     connect(m_copy, &QAction::triggered, this, &ReportMenu::copyReport);

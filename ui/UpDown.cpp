@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 UpDown::UpDown(QWidget *parent)
-    : QWidget(parent)
-    , m_prev(new QToolButton(this))
-    , m_next(new QToolButton(this))
+    : QWidget(parent),
+      m_prev(new QToolButton(this)),
+      m_next(new QToolButton(this))
 {
     m_prev->setArrowType(Qt::LeftArrow);
     m_next->setArrowType(Qt::RightArrow);
@@ -68,4 +68,3 @@ void UpDown::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
     }
 }
-

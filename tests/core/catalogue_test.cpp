@@ -23,56 +23,34 @@ struct ModelCase {
 constexpr bool kLight = true;
 
 constexpr std::array<ModelCase, 47> kExpectedModels = {{
-    {"MT-101", 4, 16, T::NVR_4MBPS},
-    {"MT-102", 16, 24, T::NVR_4MBPS, kLight},
-    {"MT-103", 9, 36, T::NVR_4MBPS},
-    {"MT-104", 4, 24, T::NVR_8MBPS},
-    {"MT-105", 4, 24, T::NVR_8MBPS},
-    {"MT-106", 9, 45, T::NVR_8MBPS},
-    {"MT-107", 9, 24, T::NVR_8MBPS},
-    {"MT-108", 16, 64, T::NVR_8MBPS},
-    {"MT-109", 25, 100, T::NVR_8MBPS},
-    {"QV-101", 16, 24, T::NVR_4MBPS, kLight},
-    {"QV-102", 4, 16, T::NVR_4MBPS},
-    {"QV-103", 4, 14, T::NVR_4MBPS},
-    {"QV-104", 9, 36, T::NVR_4MBPS},
-    {"QV-105", 25, 100, T::NVR_8MBPS},
-    {"QV-106", 16, 64, T::NVR_8MBPS},
-    {"QV-107", 9, 45, T::NVR_8MBPS},
-    {"QV-108", 6, 36, T::NVR_8MBPS},
-    {"QV-109", 12, 54, T::NVR_8MBPS},
-    {"QV-110", 16, 100, T::NVR_8MBPS},
-    {"QV-111", 4, 24, T::NVR_8MBPS},
-    {"QV-112", 4, 24, T::NVR_8MBPS},
-    {"QV-113", 9, 24, T::NVR_8MBPS},
-    {"MT-301", 4, 16, T::HYBRID_A},
-    {"MT-302", 9, 27, T::HYBRID_A},
-    {"MT-303", 16, 24, T::HYBRID_A, kLight},
-    {"MT-304", 16, 64, T::HYBRID_B},
-    {"MT-305", 9, 45, T::HYBRID_B},
-    {"QV-301", 4, 16, T::HYBRID_A},
-    {"QV-302", 9, 27, T::HYBRID_A},
-    {"QV-303", 16, 24, T::HYBRID_A, kLight},
-    {"QV-304", 16, 64, T::HYBRID_B},
-    {"QV-305", 9, 45, T::HYBRID_B},
-    {"QV-306", 4, 24, T::HYBRID_B},
-    {"MT-501", 4, kNoEntry, T::DVR_MODEL},
-    {"MT-502", 4, kNoEntry, T::DVR_MODEL},
-    {"QV-501", 4, kNoEntry, T::DVR_MODEL},
-    {"QV-502", 4, kNoEntry, T::DVR_MODEL},
-    {"QV-503", 16, kNoEntry, T::DVR_MODEL},
-    {"QV-504", 8, kNoEntry, T::DVR_MODEL},
-    {"QV-505", 4, kNoEntry, T::DVR_MODEL},
-    {"QV-506", 8, kNoEntry, T::DVR_MODEL},
-    {"QV-507", 16, kNoEntry, T::DVR_MODEL},
-    {"QV-508", 16, kNoEntry, T::DVR_MODEL},
-    {"QV-509", 4, kNoEntry, T::DVR_MODEL},
-    {"QV-510", 4, kNoEntry, T::DVR_MODEL},
-    {"QV-511", 8, kNoEntry, T::DVR_MODEL},
+    {"MT-101", 4, 16, T::NVR_4MBPS},         {"MT-102", 16, 24, T::NVR_4MBPS, kLight},
+    {"MT-103", 9, 36, T::NVR_4MBPS},         {"MT-104", 4, 24, T::NVR_8MBPS},
+    {"MT-105", 4, 24, T::NVR_8MBPS},         {"MT-106", 9, 45, T::NVR_8MBPS},
+    {"MT-107", 9, 24, T::NVR_8MBPS},         {"MT-108", 16, 64, T::NVR_8MBPS},
+    {"MT-109", 25, 100, T::NVR_8MBPS},       {"QV-101", 16, 24, T::NVR_4MBPS, kLight},
+    {"QV-102", 4, 16, T::NVR_4MBPS},         {"QV-103", 4, 14, T::NVR_4MBPS},
+    {"QV-104", 9, 36, T::NVR_4MBPS},         {"QV-105", 25, 100, T::NVR_8MBPS},
+    {"QV-106", 16, 64, T::NVR_8MBPS},        {"QV-107", 9, 45, T::NVR_8MBPS},
+    {"QV-108", 6, 36, T::NVR_8MBPS},         {"QV-109", 12, 54, T::NVR_8MBPS},
+    {"QV-110", 16, 100, T::NVR_8MBPS},       {"QV-111", 4, 24, T::NVR_8MBPS},
+    {"QV-112", 4, 24, T::NVR_8MBPS},         {"QV-113", 9, 24, T::NVR_8MBPS},
+    {"MT-301", 4, 16, T::HYBRID_A},          {"MT-302", 9, 27, T::HYBRID_A},
+    {"MT-303", 16, 24, T::HYBRID_A, kLight}, {"MT-304", 16, 64, T::HYBRID_B},
+    {"MT-305", 9, 45, T::HYBRID_B},          {"QV-301", 4, 16, T::HYBRID_A},
+    {"QV-302", 9, 27, T::HYBRID_A},          {"QV-303", 16, 24, T::HYBRID_A, kLight},
+    {"QV-304", 16, 64, T::HYBRID_B},         {"QV-305", 9, 45, T::HYBRID_B},
+    {"QV-306", 4, 24, T::HYBRID_B},          {"MT-501", 4, kNoEntry, T::DVR_MODEL},
+    {"MT-502", 4, kNoEntry, T::DVR_MODEL},   {"QV-501", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-502", 4, kNoEntry, T::DVR_MODEL},   {"QV-503", 16, kNoEntry, T::DVR_MODEL},
+    {"QV-504", 8, kNoEntry, T::DVR_MODEL},   {"QV-505", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-506", 8, kNoEntry, T::DVR_MODEL},   {"QV-507", 16, kNoEntry, T::DVR_MODEL},
+    {"QV-508", 16, kNoEntry, T::DVR_MODEL},  {"QV-509", 4, kNoEntry, T::DVR_MODEL},
+    {"QV-510", 4, kNoEntry, T::DVR_MODEL},   {"QV-511", 8, kNoEntry, T::DVR_MODEL},
     {"QV-512", 16, kNoEntry, T::DVR_MODEL},
 }};
 
-class CatalogueTest : public ::testing::Test {
+class CatalogueTest : public ::testing::Test
+{
 protected:
     const Catalogue catalogue = Catalogue::build();
 };
@@ -95,9 +73,9 @@ TEST_F(CatalogueTest, EveryModelHasItsChannelsLimitAndType)
         }
         EXPECT_EQ(catalogue.channelCount(m.name), m.channels);
         EXPECT_EQ(catalogue.machineType(m.name), m.type);
-        const Page own = m.type == T::DVR_MODEL ? Page::DVR
+        const Page own = m.type == T::DVR_MODEL                             ? Page::DVR
                          : (m.type == T::HYBRID_A || m.type == T::HYBRID_B) ? Page::HYBRID
-                                                                           : Page::NVR;
+                                                                            : Page::NVR;
         EXPECT_EQ(catalogue.lightSubStream(m.name, own), m.lightSubStream);
     }
 }
@@ -110,9 +88,10 @@ TEST_F(CatalogueTest, LightSubStreamOnlyOnTheModelsOwnPage)
         Page page;
         bool light;
     } cases[] = {
-        {"MT-102", Page::NVR, true},     {"MT-102", Page::HYBRID, false}, {"MT-102", Page::DVR, false},
-        {"MT-303", Page::HYBRID, true},  {"MT-303", Page::NVR, false},    {"MT-303", Page::DVR, false},
-        {"MT-108", Page::NVR, false},    {"MT-301", Page::HYBRID, false},
+        {"MT-102", Page::NVR, true},  {"MT-102", Page::HYBRID, false},
+        {"MT-102", Page::DVR, false}, {"MT-303", Page::HYBRID, true},
+        {"MT-303", Page::NVR, false}, {"MT-303", Page::DVR, false},
+        {"MT-108", Page::NVR, false}, {"MT-301", Page::HYBRID, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,9 +145,8 @@ TEST_F(CatalogueTest, ListSplitFollowsMachineType)
 TEST_F(CatalogueTest, UnknownNamesGiveDefaults)
 {
     const std::string unknown[] = {
-        "",          "mt-101",  "Mt-101", " MT-101", "MT-101 ", "MT-101\t", "MT-",
-        "MT-10",     "MT",      "MT-1010", "MT_101", "QV-100",  "QV-513",
-        std::string("MT-101\0", 7),
+        "",      "mt-101", "Mt-101",  " MT-101", "MT-101 ", "MT-101\t", "MT-",
+        "MT-10", "MT",     "MT-1010", "MT_101",  "QV-100",  "QV-513",   std::string("MT-101\0", 7),
     };
     for (const std::string &name : unknown) {
         SCOPED_TRACE("\"" + name + "\"");

@@ -62,10 +62,9 @@ TEST(DiskCapacityTest, KnownTextsGiveNinetyThreePercentOfNominal)
         std::string_view text;
         double nominalGB;
     } cases[] = {
-        {"250GB", 250},    {"500GB", 500},     {"750GB", 750},     {"1.0TB", 1024},
-        {"1.5TB", 1536},   {"2.0TB", 2048},    {"3.0TB", 3072},    {"4.0TB", 4096},
-        {"6.0TB", 6144},   {"8.0TB", 8192},    {"12.0TB", 12288},  {"16.0TB", 16384},
-        {"24.0TB", 24576},
+        {"250GB", 250},    {"500GB", 500},    {"750GB", 750},    {"1.0TB", 1024}, {"1.5TB", 1536},
+        {"2.0TB", 2048},   {"3.0TB", 3072},   {"4.0TB", 4096},   {"6.0TB", 6144}, {"8.0TB", 8192},
+        {"12.0TB", 12288}, {"16.0TB", 16384}, {"24.0TB", 24576},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.text));
@@ -83,9 +82,9 @@ TEST(DiskCapacityTest, WorkedValues)
 TEST(DiskCapacityTest, NearMissesGiveZero)
 {
     const std::string_view misses[] = {
-        "250 GB", "250gb", "250Gb", "1TB", "", "250GB ", " 250GB", "1.0tb",
-        "1.0 TB", "250",   "GB",    "12TB", "24.0TB\n", "1,0TB",
-        std::string_view("250GB\0", 6),
+        "250 GB", "250gb",  "250Gb",    "1TB",    "",
+        "250GB ", " 250GB", "1.0tb",    "1.0 TB", "250",
+        "GB",     "12TB",   "24.0TB\n", "1,0TB",  std::string_view("250GB\0", 6),
     };
     for (const std::string_view text : misses) {
         SCOPED_TRACE("\"" + std::string(text) + "\"");

@@ -26,13 +26,20 @@ struct RateCase {
 TEST(DvrLookupTest, BaseRatesByQualityAndResolution)
 {
     const std::vector<RateCase> cases = {
-        {"Best", "D1", 4194304, 3145728},      {"High", "D1", 3145728, 2621440},
-        {"Standard", "D1", 2097152, 2097152},  {"Medium", "D1", 1048576, 1572864},
-        {"Low", "D1", 524288, 1048576},        {"Best", "Half-D1", 2097152, 2097152},
-        {"Low", "Half-D1", 262144, 262144},    {"Best", "CIF", 1048576, 1048576},
-        {"High", "CIF", 786432, 786432},       {"Low", "CIF", 131072, 131072},
-        {"best", "D1", 0, 0},                  {"Best", "d1", 0, 0},
-        {"Best ", "D1", 0, 0},                 {"", "", 0, 0},
+        {"Best", "D1", 4194304, 3145728},
+        {"High", "D1", 3145728, 2621440},
+        {"Standard", "D1", 2097152, 2097152},
+        {"Medium", "D1", 1048576, 1572864},
+        {"Low", "D1", 524288, 1048576},
+        {"Best", "Half-D1", 2097152, 2097152},
+        {"Low", "Half-D1", 262144, 262144},
+        {"Best", "CIF", 1048576, 1048576},
+        {"High", "CIF", 786432, 786432},
+        {"Low", "CIF", 131072, 131072},
+        {"best", "D1", 0, 0},
+        {"Best", "d1", 0, 0},
+        {"Best ", "D1", 0, 0},
+        {"", "", 0, 0},
         {"D1", "Best", 0, 0}, // arguments swapped: quality first
     };
     for (const RateCase &c : cases) {
@@ -82,9 +89,16 @@ TEST(DvrLookupTest, FrameRateLimitsAndInitialRates)
         int base;
         int rem;
     } cases[] = {
-        {4, 15, 0}, {8, 7, 4}, {9, 6, 6}, {15, 4, 0}, {16, 15, 0}, {25, 9, 15},
-        {1, 60, 0}, // above the frame-rate limit: no model has one channel
-        {0, 0, 0},  {-3, 0, 0},
+        {4, 15, 0},
+        {8, 7, 4},
+        {9, 6, 6},
+        {15, 4, 0},
+        {16, 15, 0},
+        {25, 9, 15},
+        {1, 60, 0}, // above the frame-rate limit: no model has one
+                    // channel
+        {0, 0, 0},
+        {-3, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.channels);
@@ -150,7 +164,8 @@ TEST(DvrEstimateTest, ReportTexts)
     sixteen.channelCount = 16;
     sixteen.rows.assign(16, DvrChannelInput{false, "D1", "Best", 15});
     for (int i = 0; i < 4; ++i)
-        sixteen.rows[static_cast<std::size_t>(i)] = {true, "D1", "Best", static_cast<double>(i * 10)};
+        sixteen.rows[static_cast<std::size_t>(i)] = {true, "D1", "Best",
+                                                     static_cast<double>(i * 10)};
 
     DvrEstimateInput none = fourChannels(15);
     none.firstFourEnabled = {};
@@ -165,14 +180,21 @@ TEST(DvrEstimateTest, ReportTexts)
     noDisk.capacityGB = 0;
 
     const std::vector<ReportCase> cases = {
-        {"at the limit", fourChannels(15), texts(4, "1.501"), "240.0CIF / 240.0CIF", false,
-         "6.019", "144.462", "38.626", "1.609"},
+        {"at the limit", fourChannels(15), texts(4, "1.501"), "240.0CIF / 240.0CIF", false, "6.019",
+         "144.462", "38.626", "1.609"},
         {"above the limit", fourChannels(30), texts(4, "2.087"), "480.0CIF / 240.0CIF", true,
          "8.363", "200.712", "27.801", "1.158"},
-        {"PAL full rate at 25 fps", fourChannels(25, true), texts(4, "2.087"), "400.0CIF / 200.0CIF", true,
-         "8.363", "200.712", "27.801", "1.158"},
-        {"zero fps records a third", zeroFps, {"0.586", "0.000", "0.000", "0.000"}, "0.0CIF / 240.0CIF", false,
-         "0.589", "14.143", "394.542", "16.439"},
+        {"PAL full rate at 25 fps", fourChannels(25, true), texts(4, "2.087"),
+         "400.0CIF / 200.0CIF", true, "8.363", "200.712", "27.801", "1.158"},
+        {"zero fps records a third",
+         zeroFps,
+         {"0.586", "0.000", "0.000", "0.000"},
+         "0.0CIF / 240.0CIF",
+         false,
+         "0.589",
+         "14.143",
+         "394.542",
+         "16.439"},
         {"16 channels ignore the frame rate", sixteen,
          [] {
              std::vector<std::string> t = texts(16, "0.000");
@@ -180,11 +202,19 @@ TEST(DvrEstimateTest, ReportTexts)
              return t;
          }(),
          "240.0CIF / 960.0CIF", false, "6.605", "158.525", "35.199", "1.467"},
-        {"nothing checked", none, texts(4, "0.000"), "0.0CIF / 240.0CIF", false, "0.000", "0.000", "MAX", "MAX"},
-        {"low mobile stream alone", lowMobile, {"0.010", "0.000", "0.000", "0.000"}, "0.0CIF / 240.0CIF", false,
-         "0.014", "0.332", "16811.109", "700.463"},
-        {"unknown disk size", noDisk, texts(4, "1.501"), "240.0CIF / 240.0CIF", false,
-         "6.019", "144.462", "0.000", "0.000"},
+        {"nothing checked", none, texts(4, "0.000"), "0.0CIF / 240.0CIF", false, "0.000", "0.000",
+         "MAX", "MAX"},
+        {"low mobile stream alone",
+         lowMobile,
+         {"0.010", "0.000", "0.000", "0.000"},
+         "0.0CIF / 240.0CIF",
+         false,
+         "0.014",
+         "0.332",
+         "16811.109",
+         "700.463"},
+        {"unknown disk size", noDisk, texts(4, "1.501"), "240.0CIF / 240.0CIF", false, "6.019",
+         "144.462", "0.000", "0.000"},
     };
     for (const ReportCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,7 +252,8 @@ TEST(DvrEstimateTest, MediumAndLowD1UseTheirBaseRates)
 
 double surplus(const DvrEstimateResult &result)
 {
-    return result.totals.totalHour - std::accumulate(result.rowGBPerHour.begin(), result.rowGBPerHour.end(), 0.0);
+    return result.totals.totalHour
+           - std::accumulate(result.rowGBPerHour.begin(), result.rowGBPerHour.end(), 0.0);
 }
 
 TEST(DvrEstimateTest, AllowanceComesFromChannelsOneToFourOnly)

@@ -98,11 +98,15 @@ const FormatCase kCases[] = {
     {"comma", 1.5, Three, ",", "1,500"},
     {"comma_negative", -0.25, One, ",", "-0,3"},
     {"comma_whole_has_none", 2.5, Whole, ",", "3"},
-    {"multibyte_separator", 3.14159, Three, "\xD9\xAB", "3\xD9\xAB" "142"},
+    {"multibyte_separator", 3.14159, Three, "\xD9\xAB",
+     "3\xD9\xAB"
+     "142"},
     {"infinity_ignores_separator", std::numeric_limits<double>::infinity(), Three, ",", "INF"},
 };
 
-class FormatFloatTest : public ::testing::TestWithParam<FormatCase> {};
+class FormatFloatTest : public ::testing::TestWithParam<FormatCase>
+{
+};
 
 TEST_P(FormatFloatTest, FormatsAsExpected)
 {

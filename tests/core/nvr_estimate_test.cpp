@@ -13,8 +13,8 @@ namespace rp {
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double k250GB = 232.5;   // usable part of "250GB"
-constexpr double k1TB = 952.32;    // usable part of "1.0TB"
+constexpr double k250GB = 232.5; // usable part of "250GB"
+constexpr double k1TB = 952.32;  // usable part of "1.0TB"
 
 struct ChannelTextCase {
     const char *name;
@@ -75,7 +75,8 @@ TEST(NVRChannelMbpsTest, UnderflowKeepsTheSign)
 
 std::vector<NvrChannelInput> rows(int count, bool enabled, const std::string &text)
 {
-    return std::vector<NvrChannelInput>(static_cast<std::size_t>(count), NvrChannelInput{enabled, text});
+    return std::vector<NvrChannelInput>(static_cast<std::size_t>(count),
+                                        NvrChannelInput{enabled, text});
 }
 
 std::vector<NvrChannelInput> firstRowOnly(int count, const std::string &text)
@@ -100,11 +101,17 @@ struct ReportCase {
 };
 
 // The model's sub-stream class comes from the catalogue, as the page takes it.
-NvrEstimateInput input(const char *model, int n, std::vector<NvrChannelInput> channelRows, bool streams,
-                       double capacity, int max)
+NvrEstimateInput input(const char *model, int n, std::vector<NvrChannelInput> channelRows,
+                       bool streams, double capacity, int max)
 {
     static const Catalogue catalogue = Catalogue::build();
-    return {catalogue.lightSubStream(model, Page::NVR), n, std::move(channelRows), streams, streams, capacity, max,
+    return {catalogue.lightSubStream(model, Page::NVR),
+            n,
+            std::move(channelRows),
+            streams,
+            streams,
+            capacity,
+            max,
             "."};
 }
 
@@ -117,26 +124,51 @@ TEST(NvrEstimateTest, ReportTexts)
     const std::vector<ReportCase> cases = {
         {"nothing enabled", input("MT-101", 4, rows(4, false, "1.0Mbps"), false, k250GB, 16),
          texts(4, "0.000"), "0.000", "0.000", "MAX", "MAX", "0.0Mbps / 16.0Mbps", false},
-        {"one channel, allowance in the total", input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), false, k250GB, 16),
-         {"0.419", "0.000", "0.000", "0.000"}, "0.426", "10.219", "546.030", "22.751", "1.0Mbps / 16.0Mbps", false},
-        {"one channel with both streams", input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), true, k250GB, 16),
-         {"0.676", "0.000", "0.000", "0.000"}, "0.682", "16.375", "340.766", "14.199", "1.0Mbps / 16.0Mbps", false},
-        {"light sub stream, allowance capped at four", input("MT-102", 16, rows(16, true, "1.0Mbps"), true, k1TB, 24),
-         texts(16, "0.541"), "8.690", "208.569", "109.584", "4.566", "16.0Mbps / 24.0Mbps", false},
+        {"one channel, allowance in the total",
+         input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), false, k250GB, 16),
+         {"0.419", "0.000", "0.000", "0.000"},
+         "0.426",
+         "10.219",
+         "546.030",
+         "22.751",
+         "1.0Mbps / 16.0Mbps",
+         false},
+        {"one channel with both streams",
+         input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), true, k250GB, 16),
+         {"0.676", "0.000", "0.000", "0.000"},
+         "0.682",
+         "16.375",
+         "340.766",
+         "14.199",
+         "1.0Mbps / 16.0Mbps",
+         false},
+        {"light sub stream, allowance capped at four",
+         input("MT-102", 16, rows(16, true, "1.0Mbps"), true, k1TB, 24), texts(16, "0.541"),
+         "8.690", "208.569", "109.584", "4.566", "16.0Mbps / 24.0Mbps", false},
         {"other light model", input("QV-101", 16, rows(16, true, "1.0Mbps"), true, k1TB, 24),
          texts(16, "0.541"), "8.690", "208.569", "109.584", "4.566", "16.0Mbps / 24.0Mbps", false},
-        {"full sub stream, allowance for all", input("MT-108", 16, rows(16, true, "1.0Mbps"), true, k1TB, 64),
-         texts(16, "0.676"), "10.917", "261.998", "87.236", "3.635", "16.0Mbps / 64.0Mbps", false},
-        {"light model name matched by case", input("mt-102", 16, rows(16, true, "1.0Mbps"), true, k1TB, 24),
-         texts(16, "0.676"), "10.917", "261.998", "87.236", "3.635", "16.0Mbps / 24.0Mbps", false},
-        {"sum equal to the maximum is within", input("MT-101", 4, rows(4, true, "4.0Mbps"), false, k250GB, 16),
-         texts(4, "1.676"), "6.732", "161.576", "34.535", "1.439", "16.0Mbps / 16.0Mbps", false},
+        {"full sub stream, allowance for all",
+         input("MT-108", 16, rows(16, true, "1.0Mbps"), true, k1TB, 64), texts(16, "0.676"),
+         "10.917", "261.998", "87.236", "3.635", "16.0Mbps / 64.0Mbps", false},
+        {"light model name matched by case",
+         input("mt-102", 16, rows(16, true, "1.0Mbps"), true, k1TB, 24), texts(16, "0.676"),
+         "10.917", "261.998", "87.236", "3.635", "16.0Mbps / 24.0Mbps", false},
+        {"sum equal to the maximum is within",
+         input("MT-101", 4, rows(4, true, "4.0Mbps"), false, k250GB, 16), texts(4, "1.676"),
+         "6.732", "161.576", "34.535", "1.439", "16.0Mbps / 16.0Mbps", false},
         {"typed bitrate above the maximum", input("MT-101", 4, fourthTyped, false, k250GB, 16),
          quarterRows, "6.942", "166.605", "33.492", "1.396", "16.5Mbps / 16.0Mbps", true},
-        {"empty text still earns the allowance", input("MT-101", 4, firstRowOnly(4, ""), false, k250GB, 16),
-         {"0.000", "0.000", "0.000", "0.000"}, "0.007", "0.161", "34672.913", "1444.705", "0.0Mbps / 16.0Mbps",
+        {"empty text still earns the allowance",
+         input("MT-101", 4, firstRowOnly(4, ""), false, k250GB, 16),
+         {"0.000", "0.000", "0.000", "0.000"},
+         "0.007",
+         "0.161",
+         "34672.913",
+         "1444.705",
+         "0.0Mbps / 16.0Mbps",
          false},
-        {"kilo text read as megabits", input("MT-108", 16, firstRowOnly(16, "512Kbps"), false, k250GB, 64),
+        {"kilo text read as megabits",
+         input("MT-108", 16, firstRowOnly(16, "512Kbps"), false, k250GB, 64),
          [] {
              auto t = texts(16, "0.000");
              t[0] = "214.577";
@@ -145,10 +177,24 @@ TEST(NvrEstimateTest, ReportTexts)
          "214.583", "5150.002", "1.083", "0.045", "512.0Mbps / 64.0Mbps", true},
         {"model without a maximum", input("MT-501", 4, rows(4, true, "1.0Mbps"), false, k250GB, 0),
          texts(4, "0.419"), "1.703", "40.877", "136.508", "5.688", "4.0Mbps / 0.0Mbps", true},
-        {"unknown disk size", input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), false, 0.0, 16),
-         {"0.419", "0.000", "0.000", "0.000"}, "0.426", "10.219", "0.000", "0.000", "1.0Mbps / 16.0Mbps", false},
-        {"no model rows", input("MT-999", 0, {}, true, k250GB, 0),
-         {}, "0.000", "0.000", "MAX", "MAX", "0.0Mbps / 0.0Mbps", false},
+        {"unknown disk size",
+         input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), false, 0.0, 16),
+         {"0.419", "0.000", "0.000", "0.000"},
+         "0.426",
+         "10.219",
+         "0.000",
+         "0.000",
+         "1.0Mbps / 16.0Mbps",
+         false},
+        {"no model rows",
+         input("MT-999", 0, {}, true, k250GB, 0),
+         {},
+         "0.000",
+         "0.000",
+         "MAX",
+         "MAX",
+         "0.0Mbps / 0.0Mbps",
+         false},
     };
     for (const ReportCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +221,8 @@ TEST(NvrEstimateTest, WarningNamesTheMaximumNotTheSum)
 
 TEST(NvrEstimateTest, NoFullRecordValueWhenNothingIsRecorded)
 {
-    const NvrEstimateResult result = NvrEstimate(input("MT-101", 4, rows(4, false, "1.0Mbps"), true, k250GB, 16));
+    const NvrEstimateResult result =
+        NvrEstimate(input("MT-101", 4, rows(4, false, "1.0Mbps"), true, k250GB, 16));
     EXPECT_EQ(result.totals.totalHour, 0.0);
     EXPECT_FALSE(result.totals.fullHours.has_value());
     EXPECT_FALSE(result.totals.fullDays.has_value());
@@ -184,18 +231,22 @@ TEST(NvrEstimateTest, NoFullRecordValueWhenNothingIsRecorded)
 TEST(NvrEstimateTest, OnlyRowsOfTheModelAndOfTheInputTakePart)
 {
     // Rows above the channel count are ignored, also for the allowance.
-    const NvrEstimateResult fewer = NvrEstimate(input("MT-101", 2, rows(25, true, "1.0Mbps"), false, k250GB, 16));
-    const NvrEstimateResult exact = NvrEstimate(input("MT-101", 2, rows(2, true, "1.0Mbps"), false, k250GB, 16));
+    const NvrEstimateResult fewer =
+        NvrEstimate(input("MT-101", 2, rows(25, true, "1.0Mbps"), false, k250GB, 16));
+    const NvrEstimateResult exact =
+        NvrEstimate(input("MT-101", 2, rows(2, true, "1.0Mbps"), false, k250GB, 16));
     EXPECT_EQ(fewer.rowTexts.size(), 2u);
     EXPECT_EQ(fewer.totals.totalHour, exact.totals.totalHour);
     EXPECT_EQ(fewer.bitrateSumMbps, 2.0);
 
     // A channel count above the rows given never reads past them.
-    const NvrEstimateResult truncated = NvrEstimate(input("MT-109", 25, rows(3, true, "1.0Mbps"), false, k250GB, 100));
+    const NvrEstimateResult truncated =
+        NvrEstimate(input("MT-109", 25, rows(3, true, "1.0Mbps"), false, k250GB, 100));
     EXPECT_EQ(truncated.rowTexts.size(), 3u);
     EXPECT_EQ(truncated.bitrateSumMbps, 3.0);
 
-    const NvrEstimateResult negative = NvrEstimate(input("MT-101", -1, rows(4, true, "1.0Mbps"), false, k250GB, 16));
+    const NvrEstimateResult negative =
+        NvrEstimate(input("MT-101", -1, rows(4, true, "1.0Mbps"), false, k250GB, 16));
     EXPECT_TRUE(negative.rowTexts.empty());
     EXPECT_EQ(negative.totals.fullHoursText, "MAX");
 }
@@ -215,7 +266,8 @@ TEST(NvrEstimateTest, OppositeInfiniteBitratesAreOverTheLimit)
 {
     auto channelRows = rows(2, true, "1e400");
     channelRows[1].bitrateText = "-1e400";
-    const NvrEstimateResult result = NvrEstimate(input("MT-101", 2, channelRows, false, k250GB, 16));
+    const NvrEstimateResult result =
+        NvrEstimate(input("MT-101", 2, channelRows, false, k250GB, 16));
     EXPECT_TRUE(std::isnan(result.bitrateSumMbps));
     EXPECT_TRUE(result.bitrate.overLimit);
 }

@@ -21,10 +21,10 @@
 #include <string>
 #include <string_view>
 
-#define FUZZ_CHECK(condition)                                                                   \
-    do {                                                                                        \
-        if (!(condition))                                                                       \
-            ::rp::fuzz::fail(#condition, __FILE__, __LINE__);                                   \
+#define FUZZ_CHECK(condition) \
+    do { \
+        if (!(condition)) \
+            ::rp::fuzz::fail(#condition, __FILE__, __LINE__); \
     } while (false)
 
 namespace rp::fuzz {
@@ -37,9 +37,13 @@ namespace rp::fuzz {
 
 // Reads typed values off the front of the input. Once the bytes run out every
 // read gives 0 or an empty text, so any input, even an empty one, is usable.
-class ByteReader {
+class ByteReader
+{
 public:
-    ByteReader(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    ByteReader(const std::uint8_t *data, std::size_t size)
+        : m_data(data),
+          m_size(size)
+    { }
 
     std::uint8_t byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
     bool flag() { return (byte() & 1) != 0; }
@@ -105,15 +109,22 @@ public:
     // A double that is often one of the values where arithmetic goes wrong.
     double number()
     {
-        static constexpr std::array<double, 16> edges = {
-            0.0, -0.0, 1.0, -1.0, 25.0, 30.0, 0.5, 2.5e-4,
-            std::numeric_limits<double>::infinity(),
-            -std::numeric_limits<double>::infinity(),
-            std::numeric_limits<double>::quiet_NaN(),
-            std::numeric_limits<double>::max(),
-            -std::numeric_limits<double>::max(),
-            std::numeric_limits<double>::denorm_min(),
-            232.5, 1e300};
+        static constexpr std::array<double, 16> edges = {0.0,
+                                                         -0.0,
+                                                         1.0,
+                                                         -1.0,
+                                                         25.0,
+                                                         30.0,
+                                                         0.5,
+                                                         2.5e-4,
+                                                         std::numeric_limits<double>::infinity(),
+                                                         -std::numeric_limits<double>::infinity(),
+                                                         std::numeric_limits<double>::quiet_NaN(),
+                                                         std::numeric_limits<double>::max(),
+                                                         -std::numeric_limits<double>::max(),
+                                                         std::numeric_limits<double>::denorm_min(),
+                                                         232.5,
+                                                         1e300};
         const std::uint8_t selector = byte();
         if (selector < 2 * edges.size())
             return edges[selector % edges.size()];
@@ -164,7 +175,8 @@ inline bool matchesPattern(std::string_view text, int decimals, std::string_view
         return true;
     if (!text.empty() && text.front() == '-')
         text.remove_prefix(1);
-    const std::size_t tail = decimals > 0 ? separator.size() + static_cast<std::size_t>(decimals) : 0;
+    const std::size_t tail =
+        decimals > 0 ? separator.size() + static_cast<std::size_t>(decimals) : 0;
     if (text.size() < tail + 1)
         return false;
     const std::string_view integer = text.substr(0, text.size() - tail);
@@ -183,8 +195,8 @@ inline std::string threeDecimals(double value, std::string_view separator)
 
 // The report tail for a given total per hour and capacity: the day total,
 // and "MAX" exactly when the total per hour is 0, else capacity / total.
-inline void checkTotals(const ReportTotals &totals, double expectedHour, double capacityGB, FullDaysRule rule,
-                        std::string_view separator)
+inline void checkTotals(const ReportTotals &totals, double expectedHour, double capacityGB,
+                        FullDaysRule rule, std::string_view separator)
 {
     FUZZ_CHECK(sameValue(totals.totalHour, expectedHour));
     FUZZ_CHECK(sameValue(totals.totalDay, expectedHour * HoursPerDay));
@@ -202,7 +214,8 @@ inline void checkTotals(const ReportTotals &totals, double expectedHour, double 
     FUZZ_CHECK(totals.fullHours.has_value() && totals.fullDays.has_value());
     const double hours = capacityGB / expectedHour;
     FUZZ_CHECK(sameValue(*totals.fullHours, hours));
-    const double days = rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
+    const double days =
+        rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
     FUZZ_CHECK(sameValue(*totals.fullDays, days));
     FUZZ_CHECK(totals.fullHoursText == threeDecimals(hours, separator));
     FUZZ_CHECK(totals.fullDaysText == threeDecimals(days, separator));
@@ -215,10 +228,10 @@ inline bool sameTotals(const ReportTotals &a, const ReportTotals &b)
     const auto sameOptional = [](const std::optional<double> &x, const std::optional<double> &y) {
         return x.has_value() == y.has_value() && (!x || sameValue(*x, *y));
     };
-    return sameValue(a.totalHour, b.totalHour) && sameValue(a.totalDay, b.totalDay) &&
-           sameOptional(a.fullHours, b.fullHours) && sameOptional(a.fullDays, b.fullDays) &&
-           a.totalHourText == b.totalHourText && a.totalDayText == b.totalDayText &&
-           a.fullHoursText == b.fullHoursText && a.fullDaysText == b.fullDaysText;
+    return sameValue(a.totalHour, b.totalHour) && sameValue(a.totalDay, b.totalDay)
+           && sameOptional(a.fullHours, b.fullHours) && sameOptional(a.fullDays, b.fullDays)
+           && a.totalHourText == b.totalHourText && a.totalDayText == b.totalDayText
+           && a.fullHoursText == b.fullHoursText && a.fullDaysText == b.fullDaysText;
 }
 
 template <typename Vector>

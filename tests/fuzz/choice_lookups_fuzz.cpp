@@ -19,8 +19,8 @@ using rp::fuzz::sameValue;
 void checkHybridQuality(const std::string &text)
 {
     const double rate = rp::HYBRIDQualityBitRate(text);
-    const bool listed = rp::indexOf(rp::HYBRIDAnalogQualityItems, text) >= 0 ||
-                        rp::indexOf(rp::HYBRIDIPQualityItems, text) >= 0;
+    const bool listed = rp::indexOf(rp::HYBRIDAnalogQualityItems, text) >= 0
+                        || rp::indexOf(rp::HYBRIDIPQualityItems, text) >= 0;
     if (!listed) {
         FUZZ_CHECK(sameValue(rate, 0.0));
         return;
@@ -41,7 +41,8 @@ void checkDvr(const std::string &quality, const std::string &resolution)
     const double base16 = rp::DVRBitRate16CH(quality, resolution);
     const double weight = rp::DVRCIFWeight(resolution);
 
-    FUZZ_CHECK(q >= 0 ? mobile == rp::DVRMobileBitRates[static_cast<std::size_t>(q)] : sameValue(mobile, 0.0));
+    FUZZ_CHECK(q >= 0 ? mobile == rp::DVRMobileBitRates[static_cast<std::size_t>(q)]
+                      : sameValue(mobile, 0.0));
     FUZZ_CHECK(r >= 0 ? weight == (r == 0 ? 4 : r == 1 ? 2 : 1) : sameValue(weight, 0.0));
     if (q < 0 || r < 0) {
         FUZZ_CHECK(sameValue(base, 0.0) && sameValue(base16, 0.0));

@@ -23,8 +23,9 @@ rp::DvrEstimateInput readInput(rp::fuzz::ByteReader &in)
     for (bool &box : input.firstFourEnabled)
         box = in.flag();
     const std::uint8_t disk = in.byte();
-    input.capacityGB = disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
-                                  : in.number();
+    input.capacityGB =
+        disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
+                   : in.number();
     input.decimalSeparator = in.separator();
     const int rows = in.byte() % 33;
     for (int i = 0; i < rows; ++i) {
@@ -40,10 +41,10 @@ rp::DvrEstimateInput readInput(rp::fuzz::ByteReader &in)
 
 bool sameResult(const rp::DvrEstimateResult &a, const rp::DvrEstimateResult &b)
 {
-    return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts &&
-           sameValue(a.totalCIF, b.totalCIF) && a.maxCIF == b.maxCIF && a.overLimit == b.overLimit &&
-           a.cifLineText == b.cifLineText && a.warningText == b.warningText &&
-           rp::fuzz::sameTotals(a.totals, b.totals);
+    return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts
+           && sameValue(a.totalCIF, b.totalCIF) && a.maxCIF == b.maxCIF
+           && a.overLimit == b.overLimit && a.cifLineText == b.cifLineText
+           && a.warningText == b.warningText && rp::fuzz::sameTotals(a.totals, b.totals);
 }
 
 } // namespace
@@ -66,12 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const rp::DvrChannelInput &channel = input.rows[i];
         const double row = result.rowGBPerHour[i];
         if (channel.enabled) {
-            const double mobile =
-                input.recordMobileStream ? rp::GBPerHour(rp::DVRMobileBitRate(channel.quality)) : 0.0;
+            const double mobile = input.recordMobileStream
+                                      ? rp::GBPerHour(rp::DVRMobileBitRate(channel.quality))
+                                      : 0.0;
             const double main =
-                manyChannels ? rp::GBPerHour(rp::DVRBitRate16CH(channel.quality, channel.resolution))
-                             : rp::GBPerHour(rp::DVRFrameRateBitRate(
-                                   rp::DVRBitRate(channel.quality, channel.resolution), channel.fps, input.pal));
+                manyChannels
+                    ? rp::GBPerHour(rp::DVRBitRate16CH(channel.quality, channel.resolution))
+                    : rp::GBPerHour(
+                        rp::DVRFrameRateBitRate(rp::DVRBitRate(channel.quality, channel.resolution),
+                                                channel.fps, input.pal));
             FUZZ_CHECK(sameValue(row, mobile + main));
             totalCIF += rp::DVRCIFWeight(channel.resolution) * channel.fps;
         } else {
@@ -85,19 +89,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         sum += row;
     }
 
-    const int enabledOfFirstFour =
-        static_cast<int>(std::count(input.firstFourEnabled.begin(), input.firstFourEnabled.end(), true));
-    rp::fuzz::checkTotals(result.totals, sum + rp::GBPerHour(8'000.0 * enabledOfFirstFour), input.capacityGB,
-                          rp::FullDaysRule::DividedByHoursPerDay, separator);
+    const int enabledOfFirstFour = static_cast<int>(
+        std::count(input.firstFourEnabled.begin(), input.firstFourEnabled.end(), true));
+    rp::fuzz::checkTotals(result.totals, sum + rp::GBPerHour(8'000.0 * enabledOfFirstFour),
+                          input.capacityGB, rp::FullDaysRule::DividedByHoursPerDay, separator);
 
     const int maxCIF = manyChannels ? (input.pal ? 800 : 960) : (input.pal ? 200 : 240);
     FUZZ_CHECK(result.maxCIF == maxCIF);
     FUZZ_CHECK(sameValue(result.totalCIF, totalCIF));
     FUZZ_CHECK(result.overLimit == !(totalCIF <= maxCIF));
-    FUZZ_CHECK(result.cifLineText == rp::formatFloat(totalCIF, rp::NumberPattern::OneDecimal, separator) + "CIF / " +
-                                         rp::formatFloat(maxCIF, rp::NumberPattern::OneDecimal, separator) + "CIF");
-    FUZZ_CHECK(result.warningText == "It exceeded the maxmum recording performance (" + std::to_string(maxCIF) +
-                                         " CIF).Please input again.");
+    FUZZ_CHECK(result.cifLineText
+               == rp::formatFloat(totalCIF, rp::NumberPattern::OneDecimal, separator) + "CIF / "
+                      + rp::formatFloat(maxCIF, rp::NumberPattern::OneDecimal, separator) + "CIF");
+    FUZZ_CHECK(result.warningText
+               == "It exceeded the maxmum recording performance (" + std::to_string(maxCIF)
+                      + " CIF).Please input again.");
 
     // Rows past the channel count take no part.
     input.rows.resize(rows);

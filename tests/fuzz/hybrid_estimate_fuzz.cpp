@@ -36,8 +36,9 @@ rp::HybridEstimateInput readInput(rp::fuzz::ByteReader &in)
     input.recordSubStream = in.flag();
     input.recordMobileStream = in.flag();
     const std::uint8_t disk = in.byte();
-    input.capacityGB = disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
-                                  : in.number();
+    input.capacityGB =
+        disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
+                   : in.number();
     input.maxBitRate = in.byte() < 192 ? 8 * (in.byte() % 9) : in.int32();
     input.decimalSeparator = in.separator();
     const int rows = in.byte() % 33;
@@ -53,10 +54,10 @@ rp::HybridEstimateInput readInput(rp::fuzz::ByteReader &in)
 
 bool sameResult(const rp::HybridEstimateResult &a, const rp::HybridEstimateResult &b)
 {
-    return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts &&
-           rp::fuzz::sameTotals(a.totals, b.totals) && sameValue(a.bitrateSum, b.bitrateSum) &&
-           a.bitrate.overLimit == b.bitrate.overLimit && a.bitrate.text == b.bitrate.text &&
-           a.bitrate.warningText == b.bitrate.warningText;
+    return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts
+           && rp::fuzz::sameTotals(a.totals, b.totals) && sameValue(a.bitrateSum, b.bitrateSum)
+           && a.bitrate.overLimit == b.bitrate.overLimit && a.bitrate.text == b.bitrate.text
+           && a.bitrate.warningText == b.bitrate.warningText;
 }
 
 } // namespace
@@ -90,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (channel.enabled && (analog || ip)) {
             const double bitrate = rp::HYBRIDQualityBitRate(channel.quality);
             // Analog cameras never carry the sub stream.
-            FUZZ_CHECK(sameValue(row, ip ? sub + (mobile + rp::GBPerHour(bitrate)) : mobile + rp::GBPerHour(bitrate)));
+            FUZZ_CHECK(sameValue(row, ip ? sub + (mobile + rp::GBPerHour(bitrate))
+                                         : mobile + rp::GBPerHour(bitrate)));
             bitrateSum += bitrate;
         } else {
             FUZZ_CHECK(sameValue(row, 0.0));
@@ -100,17 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         sum += row;
     }
     const double allowance = rp::GBPerHour(16'000.0 * (light ? std::min(enabled, 4) : enabled));
-    rp::fuzz::checkTotals(result.totals, allowance + sum, input.capacityGB, rp::FullDaysRule::TimesDaysPerHour,
-                          separator);
+    rp::fuzz::checkTotals(result.totals, allowance + sum, input.capacityGB,
+                          rp::FullDaysRule::TimesDaysPerHour, separator);
     // Every enabled row earns the allowance, so only a page with none records nothing.
     FUZZ_CHECK((result.totals.fullHoursText == rp::UnlimitedRecordText) == (enabled == 0));
 
     FUZZ_CHECK(sameValue(result.bitrateSum, bitrateSum));
     const double sumMbps = bitrateSum / 1e6;
-    const std::string maxText = rp::formatFloat(input.maxBitRate, rp::NumberPattern::OneDecimal, separator);
+    const std::string maxText =
+        rp::formatFloat(input.maxBitRate, rp::NumberPattern::OneDecimal, separator);
     FUZZ_CHECK(result.bitrate.overLimit == !(input.maxBitRate >= sumMbps));
-    FUZZ_CHECK(result.bitrate.text ==
-               rp::formatFloat(sumMbps, rp::NumberPattern::OneDecimal, separator) + "Mbps / " + maxText + "Mbps");
+    FUZZ_CHECK(result.bitrate.text
+               == rp::formatFloat(sumMbps, rp::NumberPattern::OneDecimal, separator) + "Mbps / "
+                      + maxText + "Mbps");
     FUZZ_CHECK(result.bitrate.warningText == "Total Bitrate is " + maxText + "Mbps, please reset.");
 
     // Rows past the channel count take no part.

@@ -39,8 +39,8 @@ std::string roundedDigits(double magnitude, int decimals)
     // At least one integer digit, no other leading zeros.
     const std::size_t keep = static_cast<std::size_t>(decimals) + 1;
     const std::size_t firstNonZero = digits.find_first_not_of('0');
-    const std::size_t cut = std::min(firstNonZero == std::string::npos ? digits.size() : firstNonZero,
-                                     digits.size() - keep);
+    const std::size_t cut = std::min(
+        firstNonZero == std::string::npos ? digits.size() : firstNonZero, digits.size() - keep);
     return digits.substr(cut);
 }
 

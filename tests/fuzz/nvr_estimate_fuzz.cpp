@@ -15,8 +15,8 @@ namespace {
 
 using rp::fuzz::sameValue;
 
-constexpr std::array<std::string_view, 8> kBitrates = {
-    "1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps", "4.0Mbps", "6.0Mbps", "8.0Mbps", "512Kbps"};
+constexpr std::array<std::string_view, 8> kBitrates = {"1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps",
+                                                       "4.0Mbps", "6.0Mbps", "8.0Mbps", "512Kbps"};
 
 rp::NvrEstimateInput readInput(rp::fuzz::ByteReader &in)
 {
@@ -26,8 +26,9 @@ rp::NvrEstimateInput readInput(rp::fuzz::ByteReader &in)
     input.recordSubStream = in.flag();
     input.recordMobileStream = in.flag();
     const std::uint8_t disk = in.byte();
-    input.capacityGB = disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
-                                  : in.number();
+    input.capacityGB =
+        disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
+                   : in.number();
     input.maxBitRate = in.byte() < 192 ? 16 * (in.byte() % 5) : in.int32();
     input.decimalSeparator = in.separator();
     const int rows = in.byte() % 33;
@@ -42,10 +43,11 @@ rp::NvrEstimateInput readInput(rp::fuzz::ByteReader &in)
 
 bool sameResult(const rp::NvrEstimateResult &a, const rp::NvrEstimateResult &b)
 {
-    return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts &&
-           rp::fuzz::sameTotals(a.totals, b.totals) && sameValue(a.bitrateSumMbps, b.bitrateSumMbps) &&
-           a.bitrate.overLimit == b.bitrate.overLimit && a.bitrate.text == b.bitrate.text &&
-           a.bitrate.warningText == b.bitrate.warningText;
+    return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts
+           && rp::fuzz::sameTotals(a.totals, b.totals)
+           && sameValue(a.bitrateSumMbps, b.bitrateSumMbps)
+           && a.bitrate.overLimit == b.bitrate.overLimit && a.bitrate.text == b.bitrate.text
+           && a.bitrate.warningText == b.bitrate.warningText;
 }
 
 } // namespace
@@ -84,14 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         sum += row;
     }
     const double allowance = rp::GBPerHour(16'000.0 * (light ? std::min(enabled, 4) : enabled));
-    rp::fuzz::checkTotals(result.totals, allowance + sum, input.capacityGB, rp::FullDaysRule::TimesDaysPerHour,
-                          separator);
+    rp::fuzz::checkTotals(result.totals, allowance + sum, input.capacityGB,
+                          rp::FullDaysRule::TimesDaysPerHour, separator);
 
     FUZZ_CHECK(sameValue(result.bitrateSumMbps, bitrateSum));
-    const std::string maxText = rp::formatFloat(input.maxBitRate, rp::NumberPattern::OneDecimal, separator);
+    const std::string maxText =
+        rp::formatFloat(input.maxBitRate, rp::NumberPattern::OneDecimal, separator);
     FUZZ_CHECK(result.bitrate.overLimit == !(input.maxBitRate >= bitrateSum));
-    FUZZ_CHECK(result.bitrate.text ==
-               rp::formatFloat(bitrateSum, rp::NumberPattern::OneDecimal, separator) + "Mbps / " + maxText + "Mbps");
+    FUZZ_CHECK(result.bitrate.text
+               == rp::formatFloat(bitrateSum, rp::NumberPattern::OneDecimal, separator) + "Mbps / "
+                      + maxText + "Mbps");
     FUZZ_CHECK(result.bitrate.warningText == "Total Bitrate is " + maxText + "Mbps, please reset.");
 
     // Rows past the channel count take no part, and nothing is remembered

@@ -94,10 +94,10 @@ std::span<const Explorer::Invariant> Explorer::invariants()
 }
 
 Explorer::Explorer(TForm1 &form, std::uint64_t seed)
-    : m_form(form)
-    , m_seed(seed)
-    , m_random(seed)
-    , m_trace(qEnvironmentVariableIntValue("RP_EXPLORE_TRACE") != 0)
+    : m_form(form),
+      m_seed(seed),
+      m_random(seed),
+      m_trace(qEnvironmentVariableIntValue("RP_EXPLORE_TRACE") != 0)
 {
     TForm1 &f = form;
     // Each row's controls, by the name of their column.
@@ -123,10 +123,10 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
         .rowCount = TForm1::NVRRowCount,
         .rows = rowsOf(TForm1::NVRRowCount, "NVRCheckBox", "NVRComboBox"),
         .hourLabels = labelsOf(TForm1::NVRRowCount, "NVRHourDataLabel"),
-        .totals
-        = {find<QLabel>(f, "NVRHourTotalDataValueLabel"), find<QLabel>(f, "NVRDayTotalDataValueLabel")},
-        .fullRecord
-        = {find<QLabel>(f, "NVRFullRecordTimeValueLabel"), find<QLabel>(f, "NVRFullRecordDayValueLabel")},
+        .totals = {find<QLabel>(f, "NVRHourTotalDataValueLabel"),
+                   find<QLabel>(f, "NVRDayTotalDataValueLabel")},
+        .fullRecord = {find<QLabel>(f, "NVRFullRecordTimeValueLabel"),
+                       find<QLabel>(f, "NVRFullRecordDayValueLabel")},
         .limitLine = find<QLabel>(f, "NVRTotalBitRateValueLabel"),
         .limitUnit = "Mbps",
         .rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2"),
@@ -139,12 +139,13 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
         .diskSize = find<EditComboBox>(f, "HYBRIDDiskSizeComboBox"),
         .calculate = find<QPushButton>(f, "HYBRIDCalculateBtn"),
         .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(TForm1::PageRowCount, "HYBRIDCheckBox", "HYBRIDCameraComboBox", "HYBRIDComboBox"),
+        .rows = rowsOf(TForm1::PageRowCount, "HYBRIDCheckBox", "HYBRIDCameraComboBox",
+                       "HYBRIDComboBox"),
         .hourLabels = labelsOf(TForm1::PageRowCount, "HYBRIDHourDataLabel"),
-        .totals
-        = {find<QLabel>(f, "HYBRIDHourTotalDataValueLabel"), find<QLabel>(f, "HYBRIDDayTotalDataValueLabel")},
+        .totals = {find<QLabel>(f, "HYBRIDHourTotalDataValueLabel"),
+                   find<QLabel>(f, "HYBRIDDayTotalDataValueLabel")},
         .fullRecord = {find<QLabel>(f, "HYBRIDFullRecordTimeValueLabel"),
-            find<QLabel>(f, "HYBRIDFullRecordDayValueLabel")},
+                       find<QLabel>(f, "HYBRIDFullRecordDayValueLabel")},
         .limitLine = find<QLabel>(f, "HYBRIDTotalBitRateValueLabel"),
         .limitUnit = "Mbps",
         .rightColumnHeader = nullptr,
@@ -157,13 +158,13 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
         .diskSize = find<EditComboBox>(f, "DVRDiskSizeComboBox"),
         .calculate = find<QPushButton>(f, "DVRCalculateBtn"),
         .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(TForm1::PageRowCount, "DVRCheckBox", "DVRResolutionComboBox", "DVRQualityComboBox",
-            "DVRCHFPSUP", "DVRFPSPanel"),
+        .rows = rowsOf(TForm1::PageRowCount, "DVRCheckBox", "DVRResolutionComboBox",
+                       "DVRQualityComboBox", "DVRCHFPSUP", "DVRFPSPanel"),
         .hourLabels = labelsOf(TForm1::PageRowCount, "DVRHourDataLabel"),
-        .totals
-        = {find<QLabel>(f, "DVRHourTotalDataValueLabel"), find<QLabel>(f, "DVRDayTotalDataValueLabel")},
-        .fullRecord
-        = {find<QLabel>(f, "DVRFullRecordTimeValueLabel"), find<QLabel>(f, "DVRFullRecordDayValueLabel")},
+        .totals = {find<QLabel>(f, "DVRHourTotalDataValueLabel"),
+                   find<QLabel>(f, "DVRDayTotalDataValueLabel")},
+        .fullRecord = {find<QLabel>(f, "DVRFullRecordTimeValueLabel"),
+                       find<QLabel>(f, "DVRFullRecordDayValueLabel")},
         .limitLine = find<QLabel>(f, "DVRTotalCIFValueLabel"),
         .limitUnit = "CIF",
         .rightColumnHeader = nullptr,
@@ -184,12 +185,17 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
     m_upDowns.assign(upDowns.begin(), upDowns.end());
     // The two DVR shortcuts that do not test for a model run over its rows,
     // of which there are none without one.
-    m_needModel = {find<QPushButton>(f, "NVRCalculateBtn"), find<QPushButton>(f, "NVRSetAllButton"),
-        find<QCheckBox>(f, "NVRSetAllCheckBox"), find<QPushButton>(f, "HYBRIDCalculateBtn"),
-        find<QPushButton>(f, "HYBRIDSetAllButton"), find<QCheckBox>(f, "HYBRIDSetAllCheckBox"),
-        find<QPushButton>(f, "DVRCalculateBtn"), find<QPushButton>(f, "DVRSetAllResolutionButton"),
-        find<QPushButton>(f, "DVRSetAllQualityButton"), find<QPushButton>(f, "DVRSelectALLFPSBtn"),
-        find<QCheckBox>(f, "DVRSetAllCheckBox")};
+    m_needModel = {find<QPushButton>(f, "NVRCalculateBtn"),
+                   find<QPushButton>(f, "NVRSetAllButton"),
+                   find<QCheckBox>(f, "NVRSetAllCheckBox"),
+                   find<QPushButton>(f, "HYBRIDCalculateBtn"),
+                   find<QPushButton>(f, "HYBRIDSetAllButton"),
+                   find<QCheckBox>(f, "HYBRIDSetAllCheckBox"),
+                   find<QPushButton>(f, "DVRCalculateBtn"),
+                   find<QPushButton>(f, "DVRSetAllResolutionButton"),
+                   find<QPushButton>(f, "DVRSetAllQualityButton"),
+                   find<QPushButton>(f, "DVRSelectALLFPSBtn"),
+                   find<QCheckBox>(f, "DVRSetAllCheckBox")};
 
     for (const auto &entry : form.catalogue().ChannelCountMap)
         m_modelNames.push_back(QString::fromStdString(entry.first));
@@ -269,12 +275,13 @@ void Explorer::note(const QString &description)
 QString Explorer::failureReport(int index, const QString &what) const
 {
     // Texts the user typed go in by concatenation: arg() would read their "%1".
-    QString report = what
-                     + QStringLiteral("\n  at action #%1 of seed %2; replay with RP_EXPLORE_SEED=%2 "
-                                      "RP_EXPLORE_ACTIONS=%3\n  last actions:\n")
-                           .arg(index)
-                           .arg(m_seed)
-                           .arg(index + 1);
+    QString report =
+        what
+        + QStringLiteral("\n  at action #%1 of seed %2; replay with RP_EXPLORE_SEED=%2 "
+                         "RP_EXPLORE_ACTIONS=%3\n  last actions:\n")
+              .arg(index)
+              .arg(m_seed)
+              .arg(index + 1);
     for (const QString &line : m_recent)
         report += "    " + line + '\n';
     return report;
@@ -482,7 +489,7 @@ void Explorer::changeDiskSize()
         note(QStringLiteral("pick disk size %1 in %2").arg(quoted(size), disk->objectName()));
         return pickSomehow(disk, size);
     }
-    static const std::vector<QString> odd = {"1.0tb", "1.0TB ", " 2.0TB", "1TB",  "1.00TB",
+    static const std::vector<QString> odd = {"1.0tb", "1.0TB ", " 2.0TB",  "1TB", "1.00TB",
                                              "0GB",   "-1.0TB", "1e400TB", "250", "24.0TB24.0TB"};
     const QString text = m_random.chance(50) ? m_random.of(odd) : anyText();
     note(QStringLiteral("type disk size %1 into %2").arg(quoted(text), disk->objectName()));
@@ -670,16 +677,32 @@ QString Explorer::longText()
 
 QString Explorer::oddNumber()
 {
-    static const std::vector<QString> odd = {
-        "1e400", "-1e400", "1e-400", "0x10", "nan", "inf", "-inf", "NaN", "INF", "1e308", "-0",
-        "0", "00", "1,5", "2,5Mbps", "2.5Mbps", "1e3Mbps", "-8.0Mbps", " 4.0Mbps", "4.0Mbps ",
-        ".5", "5.", "1..0", "e5", "-", "+", "+1", "Mbps", "512Kbps", "1e400Kbps", "0.0000001",
-        "2147483648", "-2147483649", "99999999999999999999999", "1e400Mbps", "-1e400Mbps",
-        "1e-400Mbps", "3.0MKbps", "30", "31", "-1", "1e10CIF", "D1 ", "best"};
+    static const std::vector<QString> odd = {"1e400",       "-1e400",
+                                             "1e-400",      "0x10",
+                                             "nan",         "inf",
+                                             "-inf",        "NaN",
+                                             "INF",         "1e308",
+                                             "-0",          "0",
+                                             "00",          "1,5",
+                                             "2,5Mbps",     "2.5Mbps",
+                                             "1e3Mbps",     "-8.0Mbps",
+                                             " 4.0Mbps",    "4.0Mbps ",
+                                             ".5",          "5.",
+                                             "1..0",        "e5",
+                                             "-",           "+",
+                                             "+1",          "Mbps",
+                                             "512Kbps",     "1e400Kbps",
+                                             "0.0000001",   "2147483648",
+                                             "-2147483649", "99999999999999999999999",
+                                             "1e400Mbps",   "-1e400Mbps",
+                                             "1e-400Mbps",  "3.0MKbps",
+                                             "30",          "31",
+                                             "-1",          "1e10CIF",
+                                             "D1 ",         "best"};
     if (m_random.chance(50))
         return m_random.of(odd);
     // A number of random shape with a unit that may or may not belong to it.
-    static const std::vector<QString> units = {"",   "",   "Mbps", "Kbps", "MKbps",
+    static const std::vector<QString> units = {"",   "",   "Mbps",   "Kbps", "MKbps",
                                                "TB", "GB", "(Best)", " "};
     QString text;
     if (m_random.chance(30))
@@ -759,7 +782,8 @@ QString Explorer::figuresReadAsFigures() const
     for (const Page &page : m_pages) {
         auto seen = [&page](const QWidget *w) { return w->isVisibleTo(page.widget); };
         for (const QLabel *label : page.hourLabels) {
-            if (seen(label) && !label->text().isEmpty() && !m_threeDecimals.match(label->text()).hasMatch())
+            if (seen(label) && !label->text().isEmpty()
+                && !m_threeDecimals.match(label->text()).hasMatch())
                 return bad(label);
         }
         for (const QLabel *label : page.totals) {
@@ -783,10 +807,10 @@ QString Explorer::frameRatesInRange() const
 {
     std::vector<std::pair<const Panel *, const UpDown *>> pairs;
     for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
-        pairs.emplace_back(
-            find<Panel>(m_form, "DVRFPSPanel" + two(ch)), find<UpDown>(m_form, "DVRCHFPSUP" + two(ch)));
-    pairs.emplace_back(
-        find<Panel>(m_form, "DVRSelectALLFPSPanel"), find<UpDown>(m_form, "DVRSelectALLFPSUP"));
+        pairs.emplace_back(find<Panel>(m_form, "DVRFPSPanel" + two(ch)),
+                           find<UpDown>(m_form, "DVRCHFPSUP" + two(ch)));
+    pairs.emplace_back(find<Panel>(m_form, "DVRSelectALLFPSPanel"),
+                       find<UpDown>(m_form, "DVRSelectALLFPSUP"));
     for (const auto &[panel, upDown] : pairs) {
         if (!panel->isVisibleTo(find<QWidget>(m_form, "DVR_Page")))
             continue;

@@ -27,14 +27,16 @@ class Random
 public:
     explicit Random(std::uint64_t seed)
         : m_engine(seed)
-    {
-    }
+    { }
     int below(std::size_t n) { return int(m_engine() % n); }
     int between(int low, int high) { return low + below(std::size_t(high - low + 1)); }
     bool chance(int percent) { return below(100) < percent; }
 
     template <typename T>
-    T of(const std::vector<T> &items) { return items[std::size_t(below(items.size()))]; }
+    T of(const std::vector<T> &items)
+    {
+        return items[std::size_t(below(items.size()))];
+    }
 
     // An entry of a table whose rows carry a `weight`.
     template <typename Row>

@@ -106,8 +106,8 @@ inline void pick(EditComboBox *box, const QString &text)
     option.initFrom(box);
     option.editable = true;
     option.subControls = QStyle::SC_All;
-    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                     QStyle::SC_ComboBoxArrow, box);
+    const QRect arrow =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     waitForList(box, true);
     // A list opened by a press ignores a release that comes sooner than a

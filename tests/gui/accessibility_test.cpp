@@ -139,15 +139,18 @@ void AccessibilityTest::editableSelectorsNameTheirEditor()
         QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(box->lineEdit());
         QCOMPARE(edit->text(QAccessible::Name), box->accessibleName());
     }
-    QCOMPARE(find<EditComboBox>(*form, "NVRComboBox" + two(3))->accessibleName(), QString("CH03 bitrate"));
+    QCOMPARE(find<EditComboBox>(*form, "NVRComboBox" + two(3))->accessibleName(),
+             QString("CH03 bitrate"));
     QCOMPARE(nameOf(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(16))->lineEdit()),
-        QString("CH16 camera type"));
-    QCOMPARE(nameOf(find<EditComboBox>(*form, "DiskSizeComboBox")->lineEdit()), QString("Hard Disk Size"));
-    QCOMPARE(nameOf(find<EditComboBox>(*form, "DVRMachineComboBox")->lineEdit()), QString("DVR model"));
+             QString("CH16 camera type"));
+    QCOMPARE(nameOf(find<EditComboBox>(*form, "DiskSizeComboBox")->lineEdit()),
+             QString("Hard Disk Size"));
+    QCOMPARE(nameOf(find<EditComboBox>(*form, "DVRMachineComboBox")->lineEdit()),
+             QString("DVR model"));
     // The disk-size selectors are also labelled by the caption beside them
     // (and, as everything in a group, by the group's title).
     QCOMPARE(labelledBy(find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox")),
-        (QStringList {"Hard Disk Size :", "Report"}));
+             (QStringList{"Hard Disk Size :", "Report"}));
 }
 
 void AccessibilityTest::namesTellTheControlsOfAPageApart()
@@ -155,7 +158,7 @@ void AccessibilityTest::namesTellTheControlsOfAPageApart()
     // Two tab stops of one page with the same name ("Set", "CH03") could not be
     // told apart by ear.
     for (QWidget *page : {find<QWidget>(*form, "NVR_Page"), find<QWidget>(*form, "Hybrid_Page"),
-             find<QWidget>(*form, "DVR_Page")}) {
+                          find<QWidget>(*form, "DVR_Page")}) {
         QMap<QString, QString> seen;
         for (QWidget *w : page->findChildren<QWidget *>()) {
             if (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().startsWith("qt_")
@@ -172,8 +175,8 @@ void AccessibilityTest::namesTellTheControlsOfAPageApart()
 
 void AccessibilityTest::pageTabsAreNamed()
 {
-    QAccessibleInterface *bar
-        = QAccessible::queryAccessibleInterface(find<QTabWidget>(*form, "MachinePage")->tabBar());
+    QAccessibleInterface *bar =
+        QAccessible::queryAccessibleInterface(find<QTabWidget>(*form, "MachinePage")->tabBar());
     QStringList tabs;
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface *tab = bar->child(i);
@@ -215,13 +218,14 @@ void AccessibilityTest::figuresAreReadWithWhatTheyMean()
 
     QCOMPARE(labelledBy(find<QLabel>(*form, "NVRHourTotalDataValueLabel")),
              (QStringList{"Total Data/Hour (GB) :", "Report"}));
-    QCOMPARE(
-        labelledBy(find<QLabel>(*form, "DVRTotalCIFValueLabel")), (QStringList {"Total CIF :", "Report"}));
+    QCOMPARE(labelledBy(find<QLabel>(*form, "DVRTotalCIFValueLabel")),
+             (QStringList{"Total CIF :", "Report"}));
     QCOMPARE(labelledBy(find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")),
              (QStringList{"Full Record Time (Day) :", "Report"}));
-    QCOMPARE(QAccessible::queryAccessibleInterface(find<QLabel>(*form, "NVRHourDataLabel" + two(17)))
-                 ->text(QAccessible::Description),
-             QString("CH17 data per hour"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(find<QLabel>(*form, "NVRHourDataLabel" + two(17)))
+            ->text(QAccessible::Description),
+        QString("CH17 data per hour"));
     QCOMPARE(QAccessible::queryAccessibleInterface(find<Panel>(*form, "DVRFPSPanel" + two(2)))
                  ->text(QAccessible::Description),
              QString("CH02 frame rate"));

@@ -72,7 +72,8 @@ double luminance(QRgb rgb)
         const double c = value / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+           + 0.0722 * channel(qBlue(rgb));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -122,7 +123,8 @@ std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
 {
     std::vector<TextBox> boxes;
     const QStyle *style = form.style();
-    auto textRect = [](const QWidget *w, const QString &text, const QRect &within, Qt::Alignment align) {
+    auto textRect = [](const QWidget *w, const QString &text, const QRect &within,
+                       Qt::Alignment align) {
         const QSize size = w->fontMetrics().size(Qt::TextSingleLine, text);
         return QStyle::alignedRect(w->layoutDirection(), align, size, within).intersected(within);
     };
@@ -131,21 +133,26 @@ std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
             continue;
         if (auto *label = qobject_cast<const QLabel *>(w)) {
             if (!label->text().isEmpty())
-                boxes.push_back({"label " + w->objectName(), w,
-                                 textRect(w, label->text(), label->contentsRect(), label->alignment())});
+                boxes.push_back(
+                    {"label " + w->objectName(), w,
+                     textRect(w, label->text(), label->contentsRect(), label->alignment())});
         } else if (auto *check = qobject_cast<const QAbstractButton *>(w);
-                   check && (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))) {
+                   check
+                   && (qobject_cast<const QCheckBox *>(w)
+                       || qobject_cast<const QRadioButton *>(w))) {
             QStyleOptionButton option;
             option.initFrom(w);
             option.text = check->text();
             const bool radio = qobject_cast<const QRadioButton *>(w);
             const QRect contents = style->subElementRect(
                 radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, w);
-            boxes.push_back({"button " + w->objectName(), w,
-                             textRect(w, check->text(), contents, Qt::AlignLeft | Qt::AlignVCenter)});
+            boxes.push_back(
+                {"button " + w->objectName(), w,
+                 textRect(w, check->text(), contents, Qt::AlignLeft | Qt::AlignVCenter)});
         } else if (auto *push = qobject_cast<const QPushButton *>(w)) {
-            boxes.push_back({"button " + w->objectName(), w,
-                             textRect(w, push->text(), w->rect().adjusted(3, 3, -3, -3), Qt::AlignCenter)});
+            boxes.push_back(
+                {"button " + w->objectName(), w,
+                 textRect(w, push->text(), w->rect().adjusted(3, 3, -3, -3), Qt::AlignCenter)});
         } else if (auto *group = qobject_cast<const QGroupBox *>(w)) {
             QStyleOptionGroupBox option;
             option.initFrom(w);
@@ -153,13 +160,14 @@ std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
             option.lineWidth = 1;
             option.textAlignment = group->alignment();
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            boxes.push_back({"group title " + w->objectName(), w,
-                             style->subControlRect(QStyle::CC_GroupBox, &option,
-                                                   QStyle::SC_GroupBoxLabel, w)});
+            boxes.push_back(
+                {"group title " + w->objectName(), w,
+                 style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, w)});
         } else if (auto *combo = qobject_cast<const QComboBox *>(w)) {
             if (!combo->currentText().isEmpty()) {
                 const QWidget *edit = combo->lineEdit();
-                boxes.push_back({"selector " + w->objectName(), edit, edit->rect().adjusted(1, 1, -1, -1)});
+                boxes.push_back(
+                    {"selector " + w->objectName(), edit, edit->rect().adjusted(1, 1, -1, -1)});
             }
         }
     }
@@ -207,8 +215,9 @@ private:
 
     QLabel *limitLine(const QString &page)
     {
-        return find<QLabel>(*form, pagePrefix(page) + (page == "DVR_Page" ? "TotalCIFValueLabel"
-                                                                           : "TotalBitRateValueLabel"));
+        return find<QLabel>(
+            *form, pagePrefix(page)
+                       + (page == "DVR_Page" ? "TotalCIFValueLabel" : "TotalBitRateValueLabel"));
     }
 
     // An estimate within the model's limit, chosen from the lists.
@@ -278,7 +287,7 @@ private:
 private slots:
     void initTestCase() { startPalette = QApplication::palette(); }
     // The window starts in each test, once the palette is set.
-    void init() {}
+    void init() { }
     void cleanup()
     {
         finish();
@@ -303,13 +312,14 @@ private slots:
         const std::vector<TextBox> boxes = texts(*form, shownPage);
         QVERIFY(boxes.size() > 30); // rows, headings, the report and the groups
         for (const TextBox &box : boxes) {
-            const QRect inWindow(box.widget->mapTo(form.get(), box.rect.topLeft()), box.rect.size());
+            const QRect inWindow(box.widget->mapTo(form.get(), box.rect.topLeft()),
+                                 box.rect.size());
             QVERIFY2(!inWindow.isEmpty(), qPrintable(box.what));
             const Measured m = measure(image, inWindow);
-            QVERIFY2(m.ratio >= 4.5,
-                     qPrintable(QString("%1: %2 on %3, %4:1")
-                                    .arg(box.what, QColor(m.text).name(), QColor(m.background).name())
-                                    .arg(m.ratio, 0, 'f', 2)));
+            QVERIFY2(m.ratio >= 4.5, qPrintable(QString("%1: %2 on %3, %4:1")
+                                                    .arg(box.what, QColor(m.text).name(),
+                                                         QColor(m.background).name())
+                                                    .arg(m.ratio, 0, 'f', 2)));
         }
         // The line follows the scheme, not a colour copied once.
         QCOMPARE(limitLine(page)->palette().color(QPalette::WindowText),

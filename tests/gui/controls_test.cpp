@@ -4,8 +4,8 @@
 
 #include <QClipboard>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace testsupport;
 

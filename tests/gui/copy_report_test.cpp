@@ -78,7 +78,8 @@ QStringList windowState(const QWidget &form)
 {
     QStringList state;
     for (const QWidget *w : form.findChildren<QWidget *>()) {
-        QString line = w->objectName() + ' ' + w->metaObject()->className()
+        QString line =
+            w->objectName() + ' ' + w->metaObject()->className()
             + (w->isVisible() ? " shown " : " hidden ")
             + QString("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
             + (w->isEnabled() ? "" : " disabled") + ' '
@@ -108,7 +109,9 @@ class CopyReportTest : public WindowTest
 private:
     QGroupBox *report(const QString &page)
     {
-        const QString prefix = page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
+        const QString prefix = page == "NVR_Page"      ? "NVR"
+                               : page == "Hybrid_Page" ? "HYBRID"
+                                                       : "DVR";
         return find<QGroupBox>(*form, prefix + "ReportGroupBox");
     }
 
@@ -177,7 +180,9 @@ private:
     // the full-record values, as the page shows them.
     QStringList shownFigures(const QString &page)
     {
-        const QString prefix = page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
+        const QString prefix = page == "NVR_Page"      ? "NVR"
+                               : page == "Hybrid_Page" ? "HYBRID"
+                                                       : "DVR";
         QStringList shown;
         for (int ch = 1; ch <= 4; ++ch) {
             if (find<QCheckBox>(*form, prefix + "CheckBox" + two(ch))->isChecked())
@@ -222,7 +227,8 @@ private slots:
         QTest::addColumn<Open>("how");
         for (const char *page : {"NVR_Page", "Hybrid_Page", "DVR_Page"}) {
             const QByteArray name(page);
-            QTest::newRow(name + " right click, entry clicked") << page << Open::RightClickThenClick;
+            QTest::newRow(name + " right click, entry clicked")
+                << page << Open::RightClickThenClick;
             QTest::newRow(name + " right click, entry by keys") << page << Open::RightClickThenKeys;
             QTest::newRow(name + " Shift+F10") << page << Open::ShiftF10;
             QTest::newRow(name + " menu key") << page << Open::MenuKey;
@@ -237,10 +243,11 @@ private slots:
         setClipboard("before");
         // The keys act from a control of the page: the model field, whose
         // own edit menu the keys would otherwise open.
-        QLineEdit *modelField = (page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
-                                 : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
-                                                         : find<EditComboBox>(*form, "DVRMachineComboBox"))
-                                    ->lineEdit();
+        QLineEdit *modelField =
+            (page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
+             : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
+                                     : find<EditComboBox>(*form, "DVRMachineComboBox"))
+                ->lineEdit();
         QTest::mouseClick(modelField, Qt::LeftButton);
         QVERIFY(modelField->hasFocus());
         const QStringList before = windowState(*form);
@@ -277,9 +284,12 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("otherModel");
-        QTest::newRow("NVR") << "NVR_Page" << "MT-101";
-        QTest::newRow("Hybrid") << "Hybrid_Page" << "MT-302";
-        QTest::newRow("DVR") << "DVR_Page" << "MT-502";
+        QTest::newRow("NVR") << "NVR_Page"
+                             << "MT-101";
+        QTest::newRow("Hybrid") << "Hybrid_Page"
+                                << "MT-302";
+        QTest::newRow("DVR") << "DVR_Page"
+                             << "MT-502";
     }
 
     void disabledWithoutAnEstimate()
@@ -287,9 +297,10 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, otherModel);
         showPage(*form, page);
-        EditComboBox *model = page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
-                              : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
-                                                      : find<EditComboBox>(*form, "DVRMachineComboBox");
+        EditComboBox *model = page == "NVR_Page" ? find<EditComboBox>(*form, "NVRMachineComboBox")
+                              : page == "Hybrid_Page"
+                                  ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
+                                  : find<EditComboBox>(*form, "DVRMachineComboBox");
         QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
         setClipboard("untouched");
 
@@ -316,7 +327,8 @@ private slots:
 
         pick(model, otherModel);
         if (report(page)->isVisible()) {
-            menu = rightClick(report(page), QPoint(report(page)->width() - 4, report(page)->height() - 4));
+            menu = rightClick(report(page),
+                              QPoint(report(page)->width() - 4, report(page)->height() - 4));
             QVERIFY(menu);
             QVERIFY(!entry(menu, "Copy Report")->isEnabled());
             closeMenu(menu);

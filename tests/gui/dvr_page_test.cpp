@@ -111,8 +111,8 @@ private slots:
         QTest::addColumn<int>("hotKeyFps");
 
         const QList<int> fifteen16(16, 15);
-        QTest::newRow("offered 4-channel model, picked") << "MT-501" << false
-                                                         << QList<int>{15, 15, 15, 15} << 15;
+        QTest::newRow("offered 4-channel model, picked")
+            << "MT-501" << false << QList<int>{15, 15, 15, 15} << 15;
         QTest::newRow("8-channel model, typed")
             << "QV-504" << true << QList<int>{8, 8, 8, 8, 7, 7, 7, 7} << 7;
         QTest::newRow("16-channel model, typed") << "QV-503" << true << fifteen16 << 15;
@@ -161,8 +161,8 @@ private slots:
             QVERIFY(!shown(rowUp(ch)) && rowUp(ch)->position() == 0);
             QVERIFY(!shown(rowPanel(ch)) && rowPanel(ch)->caption().isEmpty());
         }
-        for (const char *name : {"DVRResolutionLabel", "DVRQualityLabel", "DVRFPSLabel",
-                                 "DVRHourInfoLabel1"})
+        for (const char *name :
+             {"DVRResolutionLabel", "DVRQualityLabel", "DVRFPSLabel", "DVRHourInfoLabel1"})
             QVERIFY2(shown(label(name)), name);
         QVERIFY(shown(find<QGroupBox>(*form, "DVRSetAllGroup")));
         auto *hotResolution = find<EditComboBox>(*form, "DVRSelectALLResolution");
@@ -192,8 +192,8 @@ private slots:
             int rows = 0;
             for (int ch = 1; ch <= 16; ++ch)
                 rows += shown(rowBox(ch)) ? 1 : 0;
-            steps.push_back({machine->text(), form->selectedChannelCount(), rows,
-                             hotPanel()->caption()});
+            steps.push_back(
+                {machine->text(), form->selectedChannelCount(), rows, hotPanel()->caption()});
         });
 
         typeInto(machine, "QV-504");
@@ -237,10 +237,12 @@ private slots:
                                                  << "DVRFPSPanel02" << true << 0 << false << 25;
         QTest::newRow("row 3, PAL, up from 25") << "DVRCHFPSUP03"
                                                 << "DVRFPSPanel03" << true << 25 << true << 0;
-        QTest::newRow("hot key, NTSC, up from 30") << "DVRSelectALLFPSUP"
-                                                   << "DVRSelectALLFPSPanel" << false << 30 << true << 0;
-        QTest::newRow("hot key, PAL, down from 0") << "DVRSelectALLFPSUP"
-                                                   << "DVRSelectALLFPSPanel" << true << 0 << false << 25;
+        QTest::newRow("hot key, NTSC, up from 30")
+            << "DVRSelectALLFPSUP"
+            << "DVRSelectALLFPSPanel" << false << 30 << true << 0;
+        QTest::newRow("hot key, PAL, down from 0")
+            << "DVRSelectALLFPSUP"
+            << "DVRSelectALLFPSPanel" << true << 0 << false << 25;
     }
 
     void upDownWraps()
@@ -340,16 +342,22 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("typed");
 
-        QTest::newRow("resolution, picked") << "DVRSelectALLResolution" << "DVRSetAllResolutionButton"
-                                            << "DVRResolutionComboBox" << "Half-D1" << false;
-        QTest::newRow("resolution, typed text copied as it is")
-            << "DVRSelectALLResolution" << "DVRSetAllResolutionButton" << "DVRResolutionComboBox"
-            << "cif" << true;
-        QTest::newRow("quality, picked") << "DVRSelectALLQuality" << "DVRSetAllQualityButton"
-                                         << "DVRQualityComboBox" << "Low" << false;
-        QTest::newRow("quality, typed text copied as it is")
-            << "DVRSelectALLQuality" << "DVRSetAllQualityButton" << "DVRQualityComboBox" << "Best "
-            << true;
+        QTest::newRow("resolution, picked") << "DVRSelectALLResolution"
+                                            << "DVRSetAllResolutionButton"
+                                            << "DVRResolutionComboBox"
+                                            << "Half-D1" << false;
+        QTest::newRow("resolution, typed text copied as it is") << "DVRSelectALLResolution"
+                                                                << "DVRSetAllResolutionButton"
+                                                                << "DVRResolutionComboBox"
+                                                                << "cif" << true;
+        QTest::newRow("quality, picked") << "DVRSelectALLQuality"
+                                         << "DVRSetAllQualityButton"
+                                         << "DVRQualityComboBox"
+                                         << "Low" << false;
+        QTest::newRow("quality, typed text copied as it is") << "DVRSelectALLQuality"
+                                                             << "DVRSetAllQualityButton"
+                                                             << "DVRQualityComboBox"
+                                                             << "Best " << true;
     }
 
     void setSelectorIntoEveryRow()
@@ -461,23 +469,29 @@ private slots:
         QTest::addColumn<QStringList>("totals"); // hour, day, full hours, full days
 
         QTest::newRow("4 channels at 15 fps: equal to the maximum")
-            << "MT-501" << false << 15 << QList<int>{} << 4 << "1.501" << "240.0CIF / 240.0CIF"
-            << false << QString() << QStringList{"6.019", "144.462", "38.626", "1.609"};
+            << "MT-501" << false << 15 << QList<int>{} << 4 << "1.501"
+            << "240.0CIF / 240.0CIF" << false << QString()
+            << QStringList{"6.019", "144.462", "38.626", "1.609"};
         QTest::newRow("4 channels at 30 fps: over the maximum")
-            << "MT-501" << false << 30 << QList<int>{} << 4 << "2.087" << "480.0CIF / 240.0CIF"
-            << true << OverLimitText240 << QStringList{"8.363", "200.712", "27.801", "1.158"};
+            << "MT-501" << false << 30 << QList<int>{} << 4 << "2.087"
+            << "480.0CIF / 240.0CIF" << true << OverLimitText240
+            << QStringList{"8.363", "200.712", "27.801", "1.158"};
         QTest::newRow("PAL, 4 channels at 25 fps: over the maximum")
-            << "MT-501" << true << 25 << QList<int>{} << 4 << "2.087" << "400.0CIF / 200.0CIF"
-            << true << OverLimitText200 << QStringList{"8.363", "200.712", "27.801", "1.158"};
+            << "MT-501" << true << 25 << QList<int>{} << 4 << "2.087"
+            << "400.0CIF / 200.0CIF" << true << OverLimitText200
+            << QStringList{"8.363", "200.712", "27.801", "1.158"};
         QTest::newRow("16 channels: rate fixed, performance 960")
-            << "QV-503" << false << 15 << QList<int>{} << 16 << "1.648" << "960.0CIF / 960.0CIF"
-            << false << QString() << QStringList{"26.381", "633.134", "8.813", "0.367"};
+            << "QV-503" << false << 15 << QList<int>{} << 16 << "1.648"
+            << "960.0CIF / 960.0CIF" << false << QString()
+            << QStringList{"26.381", "633.134", "8.813", "0.367"};
         QTest::newRow("typed 25-channel name: its first 16 rows")
-            << "MT-109" << false << 15 << QList<int>{} << 16 << "1.648" << "960.0CIF / 960.0CIF"
-            << false << QString() << QStringList{"26.381", "633.134", "8.813", "0.367"};
+            << "MT-109" << false << 15 << QList<int>{} << 16 << "1.648"
+            << "960.0CIF / 960.0CIF" << false << QString()
+            << QStringList{"26.381", "633.134", "8.813", "0.367"};
         QTest::newRow("all unchecked: nothing recorded")
-            << "MT-501" << false << 15 << QList<int>{1, 2, 3, 4} << 4 << "" << "0.0CIF / 240.0CIF"
-            << false << QString() << QStringList{"0.000", "0.000", "MAX", "MAX"};
+            << "MT-501" << false << 15 << QList<int>{1, 2, 3, 4} << 4 << ""
+            << "0.0CIF / 240.0CIF" << false << QString()
+            << QStringList{"0.000", "0.000", "MAX", "MAX"};
         QTest::newRow("8 channels, 1 to 4 unchecked: no allowance from 5 to 8")
             << "QV-504" << false << 7 << QList<int>{1, 2, 3, 4} << 8 << "1.189"
             << "112.0CIF / 240.0CIF" << false << QString()

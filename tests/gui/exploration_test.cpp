@@ -50,7 +50,8 @@ private slots:
     {
         const std::uint64_t seed = envNumber("RP_EXPLORE_SEED", DefaultSeed);
         const int actions = int(envNumber("RP_EXPLORE_ACTIONS", DefaultActions));
-        qInfo("exploring %d actions from seed %llu", actions, static_cast<unsigned long long>(seed));
+        qInfo("exploring %d actions from seed %llu", actions,
+              static_cast<unsigned long long>(seed));
 
         WarningRecorder warnings;
         Explorer explorer(*form, seed);

@@ -17,8 +17,8 @@ struct ControlRow {
     const char *className;
     const char *caption; // text, title or tab caption; nullptr where none applies
     const char *parent;
-    bool visible;        // not hidden itself after construction (its group may be)
-    int checked;         // -1 where it does not apply
+    bool visible; // not hidden itself after construction (its group may be)
+    int checked;  // -1 where it does not apply
 };
 
 // Every control that is not part of a channel row.
@@ -27,7 +27,8 @@ const ControlRow Controls[] = {
     {"NVRMachineComboBox", "EditComboBox", "", "SelectNVRGB", true, -1},
     {"NVRSelectStreamGB", "QGroupBox", "Select Record", "NVR_Page", true, -1},
     {"NVRRecordSubStreamCheckBox", "QCheckBox", "Record SubStream", "NVRSelectStreamGB", true, 1},
-    {"NVRRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "NVRSelectStreamGB", true, 1},
+    {"NVRRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "NVRSelectStreamGB", true,
+     1},
     {"NVRCalculateBtn", "QPushButton", "Calculate", "NVR_Page", true, -1},
     {"NVRQualityLabel", "QLabel", "Quality", "NVR_Page", false, -1},
     {"NVRHourInfoLabel1", "QLabel", "Data/Hour(GB)", "NVR_Page", false, -1},
@@ -45,7 +46,8 @@ const ControlRow Controls[] = {
     {"NVRDayTotalDataValueLabel", "QLabel", "DayValue", "NVRReportGroupBox", true, -1},
     {"NVRDiskSizeLabel", "QLabel", "Hard Disk Size :", "NVRReportGroupBox", true, -1},
     {"DiskSizeComboBox", "EditComboBox", "250GB", "NVRReportGroupBox", true, -1},
-    {"NVRFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "NVRReportGroupBox", true, -1},
+    {"NVRFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "NVRReportGroupBox", true,
+     -1},
     {"NVRFullRecordTimeValueLabel", "QLabel", "HourValue", "NVRReportGroupBox", true, -1},
     {"NVRFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "NVRReportGroupBox", true, -1},
     {"NVRFullRecordDayValueLabel", "QLabel", "DayValue", "NVRReportGroupBox", true, -1},
@@ -53,8 +55,10 @@ const ControlRow Controls[] = {
     {"SelectHYBRIDGB", "QGroupBox", "Select HYBRID", "Hybrid_Page", true, -1},
     {"HYBRIDMachineComboBox", "EditComboBox", "", "SelectHYBRIDGB", true, -1},
     {"HYBRIDSelectStreamGB", "QGroupBox", "Select Record", "Hybrid_Page", true, -1},
-    {"HYBRIDRecordSubStreamCheckBox", "QCheckBox", "Record SubStream", "HYBRIDSelectStreamGB", true, 1},
-    {"HYBRIDRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "HYBRIDSelectStreamGB", true, 1},
+    {"HYBRIDRecordSubStreamCheckBox", "QCheckBox", "Record SubStream", "HYBRIDSelectStreamGB", true,
+     1},
+    {"HYBRIDRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "HYBRIDSelectStreamGB",
+     true, 1},
     {"HYBRIDCalculateBtn", "QPushButton", "Calculate", "Hybrid_Page", true, -1},
     {"HYBRIDCameraLabel", "QLabel", "Camera", "Hybrid_Page", false, -1},
     {"HYBRIDQualityLabel", "QLabel", "Quality", "Hybrid_Page", false, -1},
@@ -67,21 +71,26 @@ const ControlRow Controls[] = {
     {"HYBRIDReportGroupBox", "QGroupBox", "Report", "Hybrid_Page", false, -1},
     {"HYBRIDTotalBitRateLabel", "QLabel", "Total BitRate :", "HYBRIDReportGroupBox", true, -1},
     {"HYBRIDTotalBitRateValueLabel", "QLabel", "BitRateValue", "HYBRIDReportGroupBox", true, -1},
-    {"HYBRIDHourTotalDataLabel", "QLabel", "Total Data/Hour (GB) :", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDHourTotalDataLabel", "QLabel", "Total Data/Hour (GB) :", "HYBRIDReportGroupBox", true,
+     -1},
     {"HYBRIDHourTotalDataValueLabel", "QLabel", "HourValue", "HYBRIDReportGroupBox", true, -1},
-    {"HYBRIDDayTotalDataLabel", "QLabel", "Total Data/Day  (GB) :", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDDayTotalDataLabel", "QLabel", "Total Data/Day  (GB) :", "HYBRIDReportGroupBox", true,
+     -1},
     {"HYBRIDDayTotalDataValueLabel", "QLabel", "DayValue", "HYBRIDReportGroupBox", true, -1},
     {"HYBRIDDiskSizeLabel", "QLabel", "Hard Disk Size :", "HYBRIDReportGroupBox", true, -1},
     {"HYBRIDDiskSizeComboBox", "EditComboBox", "250GB", "HYBRIDReportGroupBox", true, -1},
-    {"HYBRIDFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "HYBRIDReportGroupBox",
+     true, -1},
     {"HYBRIDFullRecordTimeValueLabel", "QLabel", "HourValue", "HYBRIDReportGroupBox", true, -1},
-    {"HYBRIDFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "HYBRIDReportGroupBox", true,
+     -1},
     {"HYBRIDFullRecordDayValueLabel", "QLabel", "DayValue", "HYBRIDReportGroupBox", true, -1},
 
     {"SelectDVRGB", "QGroupBox", "Select NVR", "DVR_Page", true, -1},
     {"DVRMachineComboBox", "EditComboBox", "", "SelectDVRGB", true, -1},
     {"DVRSelectStreamGB", "QGroupBox", "Select Record", "DVR_Page", true, -1},
-    {"DVRRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "DVRSelectStreamGB", true, 1},
+    {"DVRRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "DVRSelectStreamGB", true,
+     1},
     {"DVRSelectVideoSystemGB", "QGroupBox", "Select Video System", "DVR_Page", true, -1},
     {"DVRNTSCRB", "QRadioButton", "NTSC", "DVRSelectVideoSystemGB", true, 1},
     {"DVRPALRB", "QRadioButton", "PAL", "DVRSelectVideoSystemGB", true, 0},
@@ -108,7 +117,8 @@ const ControlRow Controls[] = {
     {"DVRDayTotalDataValueLabel", "QLabel", "DayValue", "DVRReportGroupBox", true, -1},
     {"DVRDiskSizeLabel", "QLabel", "Hard Disk Size :", "DVRReportGroupBox", true, -1},
     {"DVRDiskSizeComboBox", "EditComboBox", "250GB", "DVRReportGroupBox", true, -1},
-    {"DVRFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "DVRReportGroupBox", true, -1},
+    {"DVRFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "DVRReportGroupBox", true,
+     -1},
     {"DVRFullRecordTimeValueLabel", "QLabel", "HourValue", "DVRReportGroupBox", true, -1},
     {"DVRFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "DVRReportGroupBox", true, -1},
     {"DVRFullRecordDayValueLabel", "QLabel", "DayValue", "DVRReportGroupBox", true, -1},
@@ -183,7 +193,8 @@ void FormTest::everyControlAsDesigned()
         QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(row.parent));
         QVERIFY2(w->isHidden() != row.visible, row.name);
         if (row.checked >= 0)
-            QVERIFY2(qobject_cast<QAbstractButton *>(w)->isChecked() == bool(row.checked), row.name);
+            QVERIFY2(qobject_cast<QAbstractButton *>(w)->isChecked() == bool(row.checked),
+                     row.name);
     }
 }
 
@@ -209,7 +220,8 @@ void FormTest::channelArraysReferToTheirRowsAndStartEmpty()
         QVERIFY(form->NVRCheckBoxes[ch]->isHidden() && !form->NVRCheckBoxes[ch]->isChecked());
         QVERIFY(form->NVRComboBoxes[ch]->isHidden() && form->NVRComboBoxes[ch]->count() == 0);
         QVERIFY(form->NVRComboBoxes[ch]->text().isEmpty());
-        QVERIFY(form->NVRHourDataLabels[ch]->isHidden() && form->NVRHourDataLabels[ch]->text().isEmpty());
+        QVERIFY(form->NVRHourDataLabels[ch]->isHidden()
+                && form->NVRHourDataLabels[ch]->text().isEmpty());
     }
     for (int ch = 1; ch <= 16; ++ch) {
         const std::pair<QWidget *, QString> named[] = {
@@ -229,8 +241,9 @@ void FormTest::channelArraysReferToTheirRowsAndStartEmpty()
             QVERIFY2(widget->isHidden(), qPrintable(widget->objectName()));
         }
         QVERIFY(!form->HYBRIDCheckBoxes[ch]->isChecked() && !form->DVRCheckBoxes[ch]->isChecked());
-        for (EditComboBox *box : {form->HYBRIDComboBoxes[ch], form->HYBRIDCameraComboBoxes[ch],
-                                  form->DVRResolutionComboBoxes[ch], form->DVRQualityComboBoxes[ch]}) {
+        for (EditComboBox *box :
+             {form->HYBRIDComboBoxes[ch], form->HYBRIDCameraComboBoxes[ch],
+              form->DVRResolutionComboBoxes[ch], form->DVRQualityComboBoxes[ch]}) {
             QCOMPARE(box->count(), 0);
             QVERIFY(box->text().isEmpty());
         }
@@ -273,7 +286,8 @@ void FormTest::rowsSitInTheirColumnsAndRows()
             QCOMPARE(w->y(), top);
         }
         // Camera left of quality; panel left of its own up-down.
-        QVERIFY(form->HYBRIDCameraComboBoxes[ch]->geometry().right() < form->HYBRIDComboBoxes[ch]->x());
+        QVERIFY(form->HYBRIDCameraComboBoxes[ch]->geometry().right()
+                < form->HYBRIDComboBoxes[ch]->x());
         QVERIFY(form->DVRFPSPanels[ch]->geometry().right() < form->DVRCHFPSUPs[ch]->x());
         QVERIFY(form->DVRCHFPSUPs[ch]->geometry().right() < form->DVRHourDataLabels[ch]->x());
     }
@@ -287,9 +301,10 @@ void FormTest::stateAfterConstruction()
     QVERIFY(!form->palSelected());
     const std::pair<EditComboBox *, QStringList> selectors[] = {
         {find<EditComboBox>(*form, "NVRMachineComboBox"),
-            {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}},
+         {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108",
+          "MT-109"}},
         {find<EditComboBox>(*form, "HYBRIDMachineComboBox"),
-            {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
+         {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
         {find<EditComboBox>(*form, "DVRMachineComboBox"), {"MT-501", "MT-502"}},
     };
     for (const auto &[box, models] : selectors) {
@@ -299,9 +314,9 @@ void FormTest::stateAfterConstruction()
         QCOMPARE(offered, models);
         QVERIFY(box->text().isEmpty());
     }
-    for (EditComboBox *box :
-        {find<EditComboBox>(*form, "DiskSizeComboBox"), find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"),
-            find<EditComboBox>(*form, "DVRDiskSizeComboBox")}) {
+    for (EditComboBox *box : {find<EditComboBox>(*form, "DiskSizeComboBox"),
+                              find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"),
+                              find<EditComboBox>(*form, "DVRDiskSizeComboBox")}) {
         QCOMPARE(box->count(), 13);
         QCOMPARE(box->itemText(0), QString("250GB"));
         QCOMPARE(box->itemText(12), QString("24.0TB"));
@@ -326,14 +341,22 @@ void FormTest::captionFromVersion_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("this release") << "1.0.2.0" << "Recording Planner 1.0.2";
-    QTest::newRow("build number never shown") << "2.15.0.7" << "Recording Planner 2.15.0";
-    QTest::newRow("no leading zeros") << "01.002.3.4" << "Recording Planner 1.2.3";
-    QTest::newRow("largest parts") << "65535.65535.65535.65535" << "Recording Planner 65535.65535.65535";
-    QTest::newRow("missing") << "" << "Recording Planner";
-    QTest::newRow("too few parts") << "1.0" << "Recording Planner";
-    QTest::newRow("not a number") << "one.0.2.0" << "Recording Planner";
-    QTest::newRow("above 16 bits") << "70000.0.2.0" << "Recording Planner";
+    QTest::newRow("this release") << "1.0.2.0"
+                                  << "Recording Planner 1.0.2";
+    QTest::newRow("build number never shown") << "2.15.0.7"
+                                              << "Recording Planner 2.15.0";
+    QTest::newRow("no leading zeros") << "01.002.3.4"
+                                      << "Recording Planner 1.2.3";
+    QTest::newRow("largest parts") << "65535.65535.65535.65535"
+                                   << "Recording Planner 65535.65535.65535";
+    QTest::newRow("missing") << ""
+                             << "Recording Planner";
+    QTest::newRow("too few parts") << "1.0"
+                                   << "Recording Planner";
+    QTest::newRow("not a number") << "one.0.2.0"
+                                  << "Recording Planner";
+    QTest::newRow("above 16 bits") << "70000.0.2.0"
+                                   << "Recording Planner";
 }
 
 void FormTest::captionFromVersion()
@@ -348,26 +371,43 @@ void FormTest::focusOrderOfEachPage()
     QCOMPARE(form->windowTitle(), QString("Recording Planner 1.0.2"));
 
     QStringList nvr = rowNames("NVRCheckBox", 25) + rowNames("NVRComboBox", 25);
-    nvr << "NVRRecordMobileStreamCheckBox" << "NVRRecordSubStreamCheckBox" << "NVRCalculateBtn"
-        << "NVRSelectALLComboBox" << "NVRSetAllButton" << "NVRSetAllCheckBox" << "DiskSizeComboBox"
+    nvr << "NVRRecordMobileStreamCheckBox"
+        << "NVRRecordSubStreamCheckBox"
+        << "NVRCalculateBtn"
+        << "NVRSelectALLComboBox"
+        << "NVRSetAllButton"
+        << "NVRSetAllCheckBox"
+        << "DiskSizeComboBox"
         << "NVRMachineComboBox";
     QCOMPARE(focusOrder(find<QWidget>(*form, "NVR_Page")), nvr);
 
     QStringList hybrid{"HYBRIDMachineComboBox"};
     hybrid << rowNames("HYBRIDCheckBox", 16) << rowNames("HYBRIDComboBox", 16)
            << rowNames("HYBRIDCameraComboBox", 16) << "HYBRIDRecordSubStreamCheckBox"
-           << "HYBRIDRecordMobileStreamCheckBox" << "HYBRIDSelectALLComboBox"
-           << "HYBRIDSetAllButton" << "HYBRIDSetAllCheckBox" << "HYBRIDSelectALLCameraComboBox"
-           << "HYBRIDCalculateBtn" << "HYBRIDDiskSizeComboBox";
+           << "HYBRIDRecordMobileStreamCheckBox"
+           << "HYBRIDSelectALLComboBox"
+           << "HYBRIDSetAllButton"
+           << "HYBRIDSetAllCheckBox"
+           << "HYBRIDSelectALLCameraComboBox"
+           << "HYBRIDCalculateBtn"
+           << "HYBRIDDiskSizeComboBox";
     QCOMPARE(focusOrder(find<QWidget>(*form, "Hybrid_Page")), hybrid);
 
     QStringList dvr{"DVRMachineComboBox"};
     dvr << rowNames("DVRCheckBox", 16) << rowNames("DVRResolutionComboBox", 16)
         << rowNames("DVRQualityComboBox", 16) << rowNames("DVRCHFPSUP", 16)
-        << "DVRSelectALLResolution" << "DVRSetAllResolutionButton" << "DVRSetAllCheckBox"
-        << "DVRSelectALLQuality" << "DVRSetAllQualityButton" << "DVRSelectALLFPSUP"
-        << "DVRSelectALLFPSBtn" << "DVRRecordMobileStreamCheckBox" << "DVRNTSCRB" << "DVRPALRB"
-        << "DVRCalculateBtn" << "DVRDiskSizeComboBox";
+        << "DVRSelectALLResolution"
+        << "DVRSetAllResolutionButton"
+        << "DVRSetAllCheckBox"
+        << "DVRSelectALLQuality"
+        << "DVRSetAllQualityButton"
+        << "DVRSelectALLFPSUP"
+        << "DVRSelectALLFPSBtn"
+        << "DVRRecordMobileStreamCheckBox"
+        << "DVRNTSCRB"
+        << "DVRPALRB"
+        << "DVRCalculateBtn"
+        << "DVRDiskSizeComboBox";
     QCOMPARE(focusOrder(find<QWidget>(*form, "DVR_Page")), dvr);
 }
 

@@ -16,7 +16,8 @@ namespace {
 const QStringList CameraTypes = {"Analog-Camera", "IP-Camera"};
 const QStringList AnalogQualities = {"2.0Mbps(Best)", "1.5Mbps(High)", "1.0Mbps(Standard)",
                                      "512Kbps(Medium)", "256Kbps(Low)"};
-const QStringList IPQualities = {"1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0MKbps", "4.0MKbps", "8.0MKbps"};
+const QStringList IPQualities = {"1.0Mbps",  "1.5Mbps",  "2.0Mbps",
+                                 "3.0MKbps", "4.0MKbps", "8.0MKbps"};
 
 QString shownText(const QWidget *w)
 {
@@ -30,9 +31,10 @@ QString rowState(const TForm1 &form, int i)
     const EditComboBox *camera = find<EditComboBox>(form, "HYBRIDCameraComboBox" + two(i));
     const EditComboBox *quality = find<EditComboBox>(form, "HYBRIDComboBox" + two(i));
     const QLabel *label = find<QLabel>(form, "HYBRIDHourDataLabel" + two(i));
-    return QStringList{shownText(check), check->isChecked() ? "on" : "off", shownText(camera), camera->text(),
-                       items(camera).join(','), shownText(quality), quality->text(),
-                       items(quality).join(','), shownText(label), label->text()}
+    return QStringList{shownText(check), check->isChecked() ? "on" : "off", shownText(camera),
+                       camera->text(),   items(camera).join(','),           shownText(quality),
+                       quality->text(),  items(quality).join(','),          shownText(label),
+                       label->text()}
         .join(" | ");
 }
 
@@ -50,9 +52,14 @@ QStringList dvrRows(const TForm1 &form)
     for (int i = 1; i <= TForm1::PageRowCount; ++i) {
         const EditComboBox *resolution = find<EditComboBox>(form, "DVRResolutionComboBox" + two(i));
         const EditComboBox *quality = find<EditComboBox>(form, "DVRQualityComboBox" + two(i));
-        rows << QStringList{shownText(resolution), resolution->text(), items(resolution).join(','),
-                            shownText(quality), quality->text(), items(quality).join(','),
-                            find<QCheckBox>(form, "DVRCheckBox" + two(i))->isChecked() ? "on" : "off",
+        rows << QStringList{shownText(resolution),
+                            resolution->text(),
+                            items(resolution).join(','),
+                            shownText(quality),
+                            quality->text(),
+                            items(quality).join(','),
+                            find<QCheckBox>(form, "DVRCheckBox" + two(i))->isChecked() ? "on"
+                                                                                       : "off",
                             find<Panel>(form, "DVRFPSPanel" + two(i))->caption()}
                     .join(" | ");
     }
@@ -62,10 +69,10 @@ QStringList dvrRows(const TForm1 &form)
 QStringList hotKeyState(const TForm1 &form)
 {
     return {find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")->text(),
-        items(find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")).join(','),
-        find<EditComboBox>(form, "HYBRIDSelectALLComboBox")->text(),
-        items(find<EditComboBox>(form, "HYBRIDSelectALLComboBox")).join(','),
-        find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked() ? "on" : "off"};
+            items(find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")).join(','),
+            find<EditComboBox>(form, "HYBRIDSelectALLComboBox")->text(),
+            items(find<EditComboBox>(form, "HYBRIDSelectALLComboBox")).join(','),
+            find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked() ? "on" : "off"};
 }
 
 QStringList checkStates(const TForm1 &form)
@@ -79,9 +86,9 @@ QStringList checkStates(const TForm1 &form)
 QStringList reportTotals(const TForm1 &form)
 {
     return {find<QLabel>(form, "HYBRIDHourTotalDataValueLabel")->text(),
-        find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),
-        find<QLabel>(form, "HYBRIDFullRecordTimeValueLabel")->text(),
-        find<QLabel>(form, "HYBRIDFullRecordDayValueLabel")->text()};
+            find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),
+            find<QLabel>(form, "HYBRIDFullRecordTimeValueLabel")->text(),
+            find<QLabel>(form, "HYBRIDFullRecordDayValueLabel")->text()};
 }
 
 QStringList repeated(const QString &text, int count)
@@ -131,15 +138,24 @@ void HybridPageTest::choose(const QString &model)
 void HybridPageTest::modelChoiceStartsEveryRowOver()
 {
     choose("MT-301");
-    const QString used = QStringList{"shown", "on", "shown", "Analog-Camera", CameraTypes.join(','),
-                                     "shown", "2.0Mbps(Best)", AnalogQualities.join(','), "hidden", ""}
+    const QString used = QStringList{"shown",
+                                     "on",
+                                     "shown",
+                                     "Analog-Camera",
+                                     CameraTypes.join(','),
+                                     "shown",
+                                     "2.0Mbps(Best)",
+                                     AnalogQualities.join(','),
+                                     "hidden",
+                                     ""}
                              .join(" | ");
     const QStringList rows = hybridRows(*form);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(rows[i], used);
     for (int i = 4; i < 16; ++i) {
         QVERIFY2(rows[i].startsWith("hidden | off | hidden | "), qPrintable(rows[i]));
-        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i + 1))), QStringList());
+        QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i + 1))),
+                 QStringList());
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i + 1))), QStringList());
     }
     QVERIFY(!find<QGroupBox>(*form, "HYBRIDSetAllGroup")->isHidden());
@@ -150,8 +166,8 @@ void HybridPageTest::modelChoiceStartsEveryRowOver()
     pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2)), "IP-Camera");
     choose("MT-303");
     QCOMPARE(hybridRows(*form), repeated(used, 16));
-    QCOMPARE(hotKeyState(*form), (QStringList{"Analog-Camera", CameraTypes.join(','), "2.0Mbps(Best)",
-                                              AnalogQualities.join(','), "on"}));
+    QCOMPARE(hotKeyState(*form), (QStringList{"Analog-Camera", CameraTypes.join(','),
+                                              "2.0Mbps(Best)", AnalogQualities.join(','), "on"}));
 
     // A smaller model hides and empties the rows it does not have.
     choose("MT-302");
@@ -211,7 +227,8 @@ void HybridPageTest::hotKeyCameraAndSetWithIPCamera()
     click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
 
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(), QString("IP-Camera"));
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(),
+                 QString("IP-Camera"));
         QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))->text(), QString("8.0MKbps"));
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))), IPQualities);
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))), CameraTypes);
@@ -227,14 +244,17 @@ void HybridPageTest::setWithUnknownCameraTextKeepsTheLists()
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "512Kbps(Medium)");
     typeInto(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "Thermal");
     QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")), AnalogQualities);
-    QCOMPARE(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")->text(), QString("512Kbps(Medium)"));
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")->text(),
+             QString("512Kbps(Medium)"));
 
     click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(), QString("Thermal"));
-        QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))->text(), QString("512Kbps(Medium)"));
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))->text(),
+                 QString("Thermal"));
+        QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))->text(),
+                 QString("512Kbps(Medium)"));
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i))),
-            i == 3 ? IPQualities : AnalogQualities);
+                 i == 3 ? IPQualities : AnalogQualities);
     }
 
     // A typed quality text is copied as it stands too.
@@ -299,7 +319,8 @@ void HybridPageTest::typedModelWithMoreChannelsUsesSixteenRows()
     for (int i = 1; i <= 16; ++i)
         QCOMPARE(find<QLabel>(*form, "HYBRIDHourDataLabel" + two(i))->text(), QString("1.696"));
     QCOMPARE(reportTotals(*form), (QStringList{"27.251", "654.030", "8.532", "0.355"}));
-    QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(), QString("32.0Mbps / 100.0Mbps"));
+    QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(),
+             QString("32.0Mbps / 100.0Mbps"));
     QVERIFY(!ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
@@ -321,7 +342,8 @@ void HybridPageTest::dvrResolutionChangeTouchesNothing()
     const int count = form->selectedChannelCount();
 
     for (int channel : {1, 16}) {
-        EditComboBox *resolution = find<EditComboBox>(*form, "DVRResolutionComboBox" + two(channel));
+        EditComboBox *resolution =
+            find<EditComboBox>(*form, "DVRResolutionComboBox" + two(channel));
         QStringList dvr = dvrRows(*form);
         dvr.removeAt(channel - 1);
         for (const QString typed : {"IP-Camera", "Analog-Camera", "CIF"}) {
@@ -350,25 +372,33 @@ void HybridPageTest::calculateFillsTheReport_data()
     QTest::addColumn<QString>("warning");
 
     QTest::newRow("MT-301 analog, as chosen")
-        << "MT-301" << "250GB" << repeated("Analog-Camera/2.0Mbps(Best)", 4) << repeated("1.696", 4)
-        << QStringList{"6.813", "163.507", "34.127", "1.422"} << "8.0Mbps / 16.0Mbps" << "";
+        << "MT-301"
+        << "250GB" << repeated("Analog-Camera/2.0Mbps(Best)", 4) << repeated("1.696", 4)
+        << QStringList{"6.813", "163.507", "34.127", "1.422"} << "8.0Mbps / 16.0Mbps"
+        << "";
     QTest::newRow("MT-301 IP at the maximum is within")
-        << "MT-301" << "250GB" << repeated("IP-Camera/4.0MKbps", 4) << repeated("2.749", 4)
-        << QStringList{"11.024", "264.573", "21.091", "0.879"} << "16.0Mbps / 16.0Mbps" << "";
+        << "MT-301"
+        << "250GB" << repeated("IP-Camera/4.0MKbps", 4) << repeated("2.749", 4)
+        << QStringList{"11.024", "264.573", "21.091", "0.879"} << "16.0Mbps / 16.0Mbps"
+        << "";
     QTest::newRow("MT-301 IP above the maximum")
-        << "MT-301" << "250GB" << repeated("IP-Camera/4.0MKbps", 3) + QStringList{"IP-Camera/8.0MKbps"}
-        << repeated("2.749", 3) + QStringList{"4.426"} << QStringList{"12.700", "304.806", "18.307", "0.763"}
-        << "20.0Mbps / 16.0Mbps" << "Total Bitrate is 16.0Mbps, please reset.";
+        << "MT-301"
+        << "250GB" << repeated("IP-Camera/4.0MKbps", 3) + QStringList{"IP-Camera/8.0MKbps"}
+        << repeated("2.749", 3) + QStringList{"4.426"}
+        << QStringList{"12.700", "304.806", "18.307", "0.763"} << "20.0Mbps / 16.0Mbps"
+        << "Total Bitrate is 16.0Mbps, please reset.";
     QTest::newRow("MT-303 mix, light sub stream, capped allowance, 1.0TB")
-        << "MT-303" << "1.0TB"
-        << repeated("IP-Camera/8.0MKbps", 3) + repeated("Analog-Camera/256Kbps(Low)", 3) + repeated("off", 10)
+        << "MT-303"
+        << "1.0TB"
+        << repeated("IP-Camera/8.0MKbps", 3) + repeated("Analog-Camera/256Kbps(Low)", 3)
+               + repeated("off", 10)
         << repeated("4.292", 3) + repeated("0.966", 3) + repeated("0.000", 10)
         << QStringList{"15.798", "379.157", "60.280", "2.512"} << "24.8Mbps / 24.0Mbps"
         << "Total Bitrate is 24.0Mbps, please reset.";
     QTest::newRow("MT-302 no row enabled")
         << "MT-302"
         << "250GB" << repeated("off", 9) << repeated("0.000", 9)
-        << QStringList {"0.000", "0.000", "MAX", "MAX"} << "0.0Mbps / 27.0Mbps"
+        << QStringList{"0.000", "0.000", "MAX", "MAX"} << "0.0Mbps / 27.0Mbps"
         << "";
 }
 
@@ -420,7 +450,8 @@ void HybridPageTest::calculateFillsTheReport()
     }
     QCOMPARE(reportTotals(*form), totals);
     QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(), line);
-    QCOMPARE(ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")), !warning.isEmpty());
+    QCOMPARE(ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")),
+             !warning.isEmpty());
     if (warning.isEmpty()) {
         QCOMPARE(warnings.seen().size(), std::size_t(0));
         return;

@@ -136,9 +136,8 @@ void KeyboardTest::pageKeysSwitchPages_data()
         << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
     QTest::newRow("Ctrl+Tab on a button")
         << "NVRCalculateBtn" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << forward;
-    QTest::newRow("Right on the tabs")
-        << "tabs" << int(Qt::Key_Right) << int(Qt::NoModifier)
-        << QStringList{"DVR_Page", "Hybrid_Page", "Hybrid_Page"};
+    QTest::newRow("Right on the tabs") << "tabs" << int(Qt::Key_Right) << int(Qt::NoModifier)
+                                       << QStringList{"DVR_Page", "Hybrid_Page", "Hybrid_Page"};
 }
 
 void KeyboardTest::pageKeysSwitchPages()
@@ -159,7 +158,8 @@ void KeyboardTest::pageKeysSwitchPages()
         // The focus stays on the tabs or goes along to the page now shown.
         QWidget *page = find<QTabWidget>(*form, "MachinePage")->currentWidget();
         QVERIFY2(page->isAncestorOf(QApplication::focusWidget())
-                     || QApplication::focusWidget() == find<QTabWidget>(*form, "MachinePage")->tabBar(),
+                     || QApplication::focusWidget()
+                            == find<QTabWidget>(*form, "MachinePage")->tabBar(),
                  qPrintable(focusedControl()));
     }
     QCOMPARE(shown, pages);
@@ -170,19 +170,22 @@ void KeyboardTest::pageKeysSwitchPages()
 void KeyboardTest::nvrEstimate()
 {
     WarningRecorder warnings;
-    QCOMPARE(tabOrder(), (QStringList{"tabs", "NVRRecordMobileStreamCheckBox",
-                                      "NVRRecordSubStreamCheckBox", "NVRCalculateBtn",
-                                      "NVRMachineComboBox"}));
+    QCOMPARE(tabOrder(),
+             (QStringList{"tabs", "NVRRecordMobileStreamCheckBox", "NVRRecordSubStreamCheckBox",
+                          "NVRCalculateBtn", "NVRMachineComboBox"}));
 
     QVERIFY(tabTo("NVRMachineComboBox"));
     type("MT-101");
     QCOMPARE(form->selectedMachine(), std::string("MT-101"));
 
-    const QStringList chosen = QStringList{"tabs"} + rows("NVRCheckBox", 4)
-        + rows("NVRComboBox", 4)
-        + QStringList{"NVRRecordMobileStreamCheckBox", "NVRRecordSubStreamCheckBox",
-                      "NVRCalculateBtn", "NVRSelectALLComboBox", "NVRSetAllButton",
-                      "NVRSetAllCheckBox", "NVRMachineComboBox"};
+    const QStringList chosen = QStringList{"tabs"} + rows("NVRCheckBox", 4) + rows("NVRComboBox", 4)
+                               + QStringList{"NVRRecordMobileStreamCheckBox",
+                                             "NVRRecordSubStreamCheckBox",
+                                             "NVRCalculateBtn",
+                                             "NVRSelectALLComboBox",
+                                             "NVRSetAllButton",
+                                             "NVRSetAllCheckBox",
+                                             "NVRMachineComboBox"};
     QCOMPARE(tabOrder(), chosen);
 
     // Channel 2 one choice further down its list.
@@ -193,13 +196,14 @@ void KeyboardTest::nvrEstimate()
     QVERIFY(tabTo("NVRCalculateBtn"));
     press(Qt::Key_Space);
     QVERIFY(find<QGroupBox>(*form, "NVRReportGroupBox")->isVisible());
-    QCOMPARE(texts(*form, "NVRHourDataLabel", 4), (QStringList{"0.676", "0.885", "0.676", "0.676"}));
+    QCOMPARE(texts(*form, "NVRHourDataLabel", 4),
+             (QStringList{"0.676", "0.885", "0.676", "0.676"}));
     QCOMPARE(texts({find<QLabel>(*form, "NVRTotalBitRateValueLabel"),
-                 find<QLabel>(*form, "NVRHourTotalDataValueLabel"),
-                 find<QLabel>(*form, "NVRDayTotalDataValueLabel"),
-                 find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
-                 find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
-        (QStringList {"4.5Mbps / 16.0Mbps", "2.939", "70.529", "79.117", "3.297"}));
+                    find<QLabel>(*form, "NVRHourTotalDataValueLabel"),
+                    find<QLabel>(*form, "NVRDayTotalDataValueLabel"),
+                    find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
+                    find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
+             (QStringList{"4.5Mbps / 16.0Mbps", "2.939", "70.529", "79.117", "3.297"}));
 
     // The report's disk-size selector joins the round, before the model.
     QStringList withReport = chosen;
@@ -213,8 +217,8 @@ void KeyboardTest::nvrEstimate()
     QVERIFY(tabTo("NVRCalculateBtn", Qt::Key_Backtab));
     press(Qt::Key_Return);
     QCOMPARE(texts({find<QLabel>(*form, "NVRFullRecordTimeValueLabel"),
-                 find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
-        (QStringList {"158.233", "6.593"}));
+                    find<QLabel>(*form, "NVRFullRecordDayValueLabel")}),
+             (QStringList{"158.233", "6.593"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -223,18 +227,23 @@ void KeyboardTest::hybridEstimate()
     WarningRecorder warnings;
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(form->activePageName(), QString("Hybrid_Page"));
-    QCOMPARE(tabOrder(), (QStringList{"tabs", "HYBRIDMachineComboBox",
-                                      "HYBRIDRecordSubStreamCheckBox",
-                                      "HYBRIDRecordMobileStreamCheckBox", "HYBRIDCalculateBtn"}));
+    QCOMPARE(tabOrder(),
+             (QStringList{"tabs", "HYBRIDMachineComboBox", "HYBRIDRecordSubStreamCheckBox",
+                          "HYBRIDRecordMobileStreamCheckBox", "HYBRIDCalculateBtn"}));
 
     QVERIFY(tabTo("HYBRIDMachineComboBox"));
     type("MT-301");
     QCOMPARE(form->selectedMachine(), std::string("MT-301"));
     const QStringList chosen = QStringList{"tabs", "HYBRIDMachineComboBox"}
-        + rows("HYBRIDCheckBox", 4) + rows("HYBRIDComboBox", 4) + rows("HYBRIDCameraComboBox", 4)
-        + QStringList{"HYBRIDRecordSubStreamCheckBox", "HYBRIDRecordMobileStreamCheckBox",
-                      "HYBRIDSelectALLComboBox", "HYBRIDSetAllButton", "HYBRIDSetAllCheckBox",
-                      "HYBRIDSelectALLCameraComboBox", "HYBRIDCalculateBtn"};
+                               + rows("HYBRIDCheckBox", 4) + rows("HYBRIDComboBox", 4)
+                               + rows("HYBRIDCameraComboBox", 4)
+                               + QStringList{"HYBRIDRecordSubStreamCheckBox",
+                                             "HYBRIDRecordMobileStreamCheckBox",
+                                             "HYBRIDSelectALLComboBox",
+                                             "HYBRIDSetAllButton",
+                                             "HYBRIDSetAllCheckBox",
+                                             "HYBRIDSelectALLCameraComboBox",
+                                             "HYBRIDCalculateBtn"};
     QCOMPARE(tabOrder(), chosen);
 
     // Channel 1 gets an IP camera through its drop-down list.
@@ -246,7 +255,8 @@ void KeyboardTest::hybridEstimate()
     press(Qt::Key_Return);
     QVERIFY(!list->isVisible());
     QCOMPARE(focusedControl(), QString("HYBRIDCameraComboBox01"));
-    QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1))->text(), QString("IP-Camera"));
+    QCOMPARE(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1))->text(),
+             QString("IP-Camera"));
     QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1))->text(), QString("1.0Mbps"));
 
     QVERIFY(tabTo("HYBRIDCalculateBtn"));
@@ -254,11 +264,11 @@ void KeyboardTest::hybridEstimate()
     QCOMPARE(texts(*form, "HYBRIDHourDataLabel", 4),
              (QStringList{"1.492", "1.696", "1.696", "1.696"}));
     QCOMPARE(texts({find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"),
-                 find<QLabel>(*form, "HYBRIDHourTotalDataValueLabel"),
-                 find<QLabel>(*form, "HYBRIDDayTotalDataValueLabel"),
-                 find<QLabel>(*form, "HYBRIDFullRecordTimeValueLabel"),
-                 find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")}),
-        (QStringList {"7.0Mbps / 16.0Mbps", "6.608", "158.599", "35.183", "1.466"}));
+                    find<QLabel>(*form, "HYBRIDHourTotalDataValueLabel"),
+                    find<QLabel>(*form, "HYBRIDDayTotalDataValueLabel"),
+                    find<QLabel>(*form, "HYBRIDFullRecordTimeValueLabel"),
+                    find<QLabel>(*form, "HYBRIDFullRecordDayValueLabel")}),
+             (QStringList{"7.0Mbps / 16.0Mbps", "6.608", "158.599", "35.183", "1.466"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -268,20 +278,20 @@ void KeyboardTest::dvrEstimate()
     press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(form->activePageName(), QString("DVR_Page"));
     // Tab stops at the chosen video system only; the arrows move between them.
-    QCOMPARE(tabOrder(), (QStringList{"tabs", "DVRMachineComboBox",
-                                      "DVRRecordMobileStreamCheckBox", "DVRNTSCRB",
-                                      "DVRCalculateBtn"}));
+    QCOMPARE(tabOrder(), (QStringList{"tabs", "DVRMachineComboBox", "DVRRecordMobileStreamCheckBox",
+                                      "DVRNTSCRB", "DVRCalculateBtn"}));
 
     QVERIFY(tabTo("DVRMachineComboBox"));
     type("MT-501");
     QCOMPARE(form->selectedMachine(), std::string("MT-501"));
-    const QStringList chosen = QStringList{"tabs", "DVRMachineComboBox"}
-        + rows("DVRCheckBox", 4) + rows("DVRResolutionComboBox", 4)
-        + rows("DVRQualityComboBox", 4) + rows("DVRCHFPSUP", 4)
-        + QStringList{"DVRSelectALLResolution", "DVRSetAllResolutionButton", "DVRSetAllCheckBox",
-                      "DVRSelectALLQuality", "DVRSetAllQualityButton", "DVRSelectALLFPSUP",
-                      "DVRSelectALLFPSBtn", "DVRRecordMobileStreamCheckBox", "DVRNTSCRB",
-                      "DVRCalculateBtn"};
+    const QStringList chosen =
+        QStringList{"tabs", "DVRMachineComboBox"} + rows("DVRCheckBox", 4)
+        + rows("DVRResolutionComboBox", 4) + rows("DVRQualityComboBox", 4) + rows("DVRCHFPSUP", 4)
+        + QStringList{
+            "DVRSelectALLResolution", "DVRSetAllResolutionButton",     "DVRSetAllCheckBox",
+            "DVRSelectALLQuality",    "DVRSetAllQualityButton",        "DVRSelectALLFPSUP",
+            "DVRSelectALLFPSBtn",     "DVRRecordMobileStreamCheckBox", "DVRNTSCRB",
+            "DVRCalculateBtn"};
     QCOMPARE(tabOrder(), chosen);
 
     // Channel 4 off, channel 1 from 15 up to 30 frames per second.
@@ -308,13 +318,14 @@ void KeyboardTest::dvrEstimate()
 
     QVERIFY(tabTo("DVRCalculateBtn"));
     press(Qt::Key_Space);
-    QCOMPARE(texts(*form, "DVRHourDataLabel", 4), (QStringList{"2.087", "1.501", "1.501", "0.000"}));
+    QCOMPARE(texts(*form, "DVRHourDataLabel", 4),
+             (QStringList{"2.087", "1.501", "1.501", "0.000"}));
     QCOMPARE(texts({find<QLabel>(*form, "DVRTotalCIFValueLabel"),
-                 find<QLabel>(*form, "DVRHourTotalDataValueLabel"),
-                 find<QLabel>(*form, "DVRDayTotalDataValueLabel"),
-                 find<QLabel>(*form, "DVRFullRecordTimeValueLabel"),
-                 find<QLabel>(*form, "DVRFullRecordDayValueLabel")}),
-        (QStringList {"240.0CIF / 240.0CIF", "5.100", "122.409", "45.585", "1.899"}));
+                    find<QLabel>(*form, "DVRHourTotalDataValueLabel"),
+                    find<QLabel>(*form, "DVRDayTotalDataValueLabel"),
+                    find<QLabel>(*form, "DVRFullRecordTimeValueLabel"),
+                    find<QLabel>(*form, "DVRFullRecordDayValueLabel")}),
+             (QStringList{"240.0CIF / 240.0CIF", "5.100", "122.409", "45.585", "1.899"}));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 

@@ -28,13 +28,16 @@ private slots:
     void decimalComma_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("expected"); // row 1, per hour, full record hours, bitrate line
+        QTest::addColumn<QStringList>(
+            "expected"); // row 1, per hour, full record hours, bitrate line
         QTest::addColumn<QString>("warning");
 
         QTest::newRow("point in the text")
-            << "1.5Mbps" << QStringList{"0,629", "0,635", "365,941", "1,5Mbps / 16,0Mbps"} << QString();
+            << "1.5Mbps" << QStringList{"0,629", "0,635", "365,941", "1,5Mbps / 16,0Mbps"}
+            << QString();
         QTest::newRow("comma in the text ends the number")
-            << "1,5Mbps" << QStringList{"0,419", "0,426", "546,030", "1,0Mbps / 16,0Mbps"} << QString();
+            << "1,5Mbps" << QStringList{"0,419", "0,426", "546,030", "1,0Mbps / 16,0Mbps"}
+            << QString();
         QTest::newRow("over the limit")
             << "17.5Mbps" << QStringList{"7,334", "7,341", "31,672", "17,5Mbps / 16,0Mbps"}
             << "Total Bitrate is 16,0Mbps, please reset.";

@@ -257,18 +257,22 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // rows 1-4, totals, bitrate line, colour
         QTest::addColumn<bool>("warned");
 
-        QTest::newRow("over") << "4.5Mbps"
-                              << QStringList{"1.676", "1.676", "1.676", "1.886", "6.942", "166.605",
-                                             "33.492", "1.396", "16.5Mbps / 16.0Mbps", "red"}
+        QTest::newRow("over") << "4.5Mbps" << QStringList{"1.676",  "1.676", "1.676",
+                                                          "1.886",  "6.942", "166.605",
+                                                          "33.492", "1.396", "16.5Mbps / 16.0Mbps",
+                                                          "red"}
                               << true;
         QTest::newRow("equal to maximum")
-            << "4.0Mbps"
-            << QStringList{"1.676", "1.676", "1.676", "1.676", "6.732", "161.576", "34.535", "1.439",
-                           "16.0Mbps / 16.0Mbps", "black"}
+            << "4.0Mbps" << QStringList{"1.676",  "1.676", "1.676",
+                                        "1.676",  "6.732", "161.576",
+                                        "34.535", "1.439", "16.0Mbps / 16.0Mbps",
+                                        "black"}
             << false;
         QTest::newRow("within") << "1.0Mbps"
-                                << QStringList{"1.676", "1.676", "1.676", "0.419", "5.475", "131.401",
-                                               "42.465", "1.769", "13.0Mbps / 16.0Mbps", "black"}
+                                << QStringList{"1.676",  "1.676", "1.676",
+                                               "0.419",  "5.475", "131.401",
+                                               "42.465", "1.769", "13.0Mbps / 16.0Mbps",
+                                               "black"}
                                 << false;
     }
 
@@ -314,12 +318,23 @@ private slots:
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("days");
 
-        QTest::newRow("first press uses 250GB") << QString() << "546.030" << "22.751";
-        QTest::newRow("1.0TB") << "1.0TB" << "2236.539" << "93.189";
-        QTest::newRow("500GB") << "500GB" << "1092.060" << "45.503";
-        QTest::newRow("no decimals") << "1TB" << "0.000" << "0.000";
-        QTest::newRow("lower-case unit") << "1.0tb" << "0.000" << "0.000";
-        QTest::newRow("blank before unit") << "500 GB" << "0.000" << "0.000";
+        QTest::newRow("first press uses 250GB") << QString() << "546.030"
+                                                << "22.751";
+        QTest::newRow("1.0TB") << "1.0TB"
+                               << "2236.539"
+                               << "93.189";
+        QTest::newRow("500GB") << "500GB"
+                               << "1092.060"
+                               << "45.503";
+        QTest::newRow("no decimals") << "1TB"
+                                     << "0.000"
+                                     << "0.000";
+        QTest::newRow("lower-case unit") << "1.0tb"
+                                         << "0.000"
+                                         << "0.000";
+        QTest::newRow("blank before unit") << "500 GB"
+                                           << "0.000"
+                                           << "0.000";
     }
 
     void diskSizeText()
@@ -350,14 +365,18 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // rows 1-2, totals, bitrate line, colour
 
         QTest::newRow("1e400")
-            << "1e400Mbps" << "1.0Mbps"
-            << QStringList{"INF", "0.419", "INF", "INF", "0.000", "0.000", "INFMbps / 16.0Mbps", "red"};
+            << "1e400Mbps"
+            << "1.0Mbps"
+            << QStringList{"INF", "0.419", "INF", "INF", "0.000", "0.000", "INFMbps / 16.0Mbps",
+                           "red"};
         QTest::newRow("-1e400")
-            << "-1e400Mbps" << "1.0Mbps"
+            << "-1e400Mbps"
+            << "1.0Mbps"
             << QStringList{"-INF", "0.419", "-INF", "-INF", "0.000", "0.000", "-INFMbps / 16.0Mbps",
                            "black"};
         QTest::newRow("1e400 and -1e400")
-            << "1e400Mbps" << "-1e400Mbps"
+            << "1e400Mbps"
+            << "-1e400Mbps"
             << QStringList{"INF", "-INF", "NAN", "NAN", "NAN", "NAN", "NANMbps / 16.0Mbps", "red"};
     }
 
@@ -391,7 +410,8 @@ private slots:
         calculate();
         QCOMPARE(hourData(1)->text(), "INF");
         const QString line = bitrateLine()->text();
-        QVERIFY2(line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"),
+        QVERIFY2(
+            line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"),
             qPrintable(line));
         QVERIFY2(line.endsWith("885715430223118336.0Mbps / 16.0Mbps"), qPrintable(line));
         QCOMPARE(warnings.seen().size(), 1u);

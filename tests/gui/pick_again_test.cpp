@@ -86,20 +86,25 @@ void PickAgainTest::pickingTheShownEntryAgainActs_data()
         QTest::newRow(name) << int(what) << QString(pageName) << QString(entry) << byKeys;
     };
     row("NVR model after a page change", Case::ModelAfterPageChange, "NVR_Page", "MT-102", false);
-    row("NVR model after a page change, keys", Case::ModelAfterPageChange, "NVR_Page", "MT-102", true);
-    row("Hybrid model after a page change", Case::ModelAfterPageChange, "Hybrid_Page", "MT-301", false);
+    row("NVR model after a page change, keys", Case::ModelAfterPageChange, "NVR_Page", "MT-102",
+        true);
+    row("Hybrid model after a page change", Case::ModelAfterPageChange, "Hybrid_Page", "MT-301",
+        false);
     row("DVR model after a page change", Case::ModelAfterPageChange, "DVR_Page", "MT-501", false);
     row("NVR model typed, then picked", Case::TypedModelThenPicked, "NVR_Page", "MT-104", false);
-    row("Hybrid model typed, then picked", Case::TypedModelThenPicked, "Hybrid_Page", "MT-302", false);
+    row("Hybrid model typed, then picked", Case::TypedModelThenPicked, "Hybrid_Page", "MT-302",
+        false);
     row("DVR model typed, then picked", Case::TypedModelThenPicked, "DVR_Page", "MT-502", true);
     row("row camera, analog", Case::RowCameraType, "Hybrid_Page", "Analog-Camera", false);
     row("row camera, IP", Case::RowCameraType, "Hybrid_Page", "IP-Camera", false);
     row("row camera, IP, keys", Case::RowCameraType, "Hybrid_Page", "IP-Camera", true);
     row("hot-key camera, analog", Case::HotKeyCameraType, "Hybrid_Page", "Analog-Camera", false);
     row("hot-key camera, IP, keys", Case::HotKeyCameraType, "Hybrid_Page", "IP-Camera", true);
-    row("row camera written by Set", Case::RowCameraTypeWrittenBySet, "Hybrid_Page", "IP-Camera", false);
+    row("row camera written by Set", Case::RowCameraTypeWrittenBySet, "Hybrid_Page", "IP-Camera",
+        false);
     row("DVR model restores the frame rates", Case::DvrFrameRates, "DVR_Page", "MT-501", false);
-    row("DVR model restores the frame rates, keys", Case::DvrFrameRates, "DVR_Page", "MT-501", true);
+    row("DVR model restores the frame rates, keys", Case::DvrFrameRates, "DVR_Page", "MT-501",
+        true);
 }
 
 void PickAgainTest::pickingTheShownEntryAgainActs()

@@ -107,7 +107,9 @@ int main(int argc, char *argv[])
         qFatal("the Report menu did not open");
     const QString path = QDir(folder).filePath("nvr-report-menu" + suffix + ".png");
     const QRect frame = form.frameGeometry();
-    if (!form.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path))
+    if (!form.screen()
+             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+             .save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo("wrote %s", qPrintable(path));
     return 0;
