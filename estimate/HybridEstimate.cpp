@@ -37,27 +37,20 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
                        input.recordMobileStream, kMobileStreamKbps);
 
     HybridEstimateResult result;
-    result.rowGBPerHour.reserve(streams.rowCount);
-    result.rowTexts.reserve(streams.rowCount);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < streams.rowCount; ++i) {
-        const HybridChannelInput &channel = input.rows[i];
-        double row = 0.0;
-        // Analog cameras have no sub stream; an unknown camera type records nothing.
-        const bool analog = channel.cameraType == AnalogCamera;
-        const bool ip = channel.cameraType == IPCamera;
-        if (channel.enabled && (analog || ip)) {
-            const double bitrate = HYBRIDQualityBitRate(channel.quality);
-            row = streams.mobile + GBPerHour(bitrate);
-            if (ip)
-                row = streams.sub + row;
-            result.bitrateSum += bitrate;
-        }
-        sum += row;
-        result.rowGBPerHour.push_back(row);
-        result.rowTexts.push_back(
-            formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
-    }
+    const double sum = writeRowFigures(input.rows, streams.rowCount, input.decimalSeparator, result,
+                                       [&](const HybridChannelInput &channel) {
+                                           // Analog cameras have no sub stream; an unknown camera
+                                           // type records nothing.
+                                           const bool analog = channel.cameraType == AnalogCamera;
+                                           const bool ip = channel.cameraType == IPCamera;
+                                           if (!analog && !ip)
+                                               return 0.0;
+                                           const double bitrate =
+                                               HYBRIDQualityBitRate(channel.quality);
+                                           result.bitrateSum += bitrate;
+                                           const double row = streams.mobile + GBPerHour(bitrate);
+                                           return ip ? streams.sub + row : row;
+                                       });
 
     result.totals = makeReportTotals(streams.allowance + sum, input.capacityGB,
                                      FullDaysRule::TimesDaysPerHour, input.decimalSeparator);

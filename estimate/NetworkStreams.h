@@ -1,9 +1,11 @@
 #pragma once
 
+#include "estimate/NumberFormat.h"
 #include "estimate/Units.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace rp {
@@ -39,6 +41,25 @@ NetworkStreams networkStreams(const std::vector<Row> &rows, int channelCount, bo
     s.allowance = ChannelAllowanceGBPerHour(
         NetworkAllowanceKbps, lightModel ? std::min(enabled, CappedAllowanceChannels) : enabled);
     return s;
+}
+
+// Writes the figure of every row taking part into the result, as a value and
+// as its text, and returns their sum. A disabled row records nothing;
+// rowFigure gives an enabled row's GB/h (and may add to the page's bitrate).
+template <typename Row, typename Result, typename RowFigure>
+double writeRowFigures(const std::vector<Row> &rows, std::size_t rowCount,
+                       const std::string &decimalSeparator, Result &result, RowFigure rowFigure)
+{
+    result.rowGBPerHour.reserve(rowCount);
+    result.rowTexts.reserve(rowCount);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const double row = rows[i].enabled ? rowFigure(rows[i]) : 0.0;
+        sum += row;
+        result.rowGBPerHour.push_back(row);
+        result.rowTexts.push_back(formatFloat(row, NumberPattern::ThreeDecimals, decimalSeparator));
+    }
+    return sum;
 }
 
 } // namespace rp

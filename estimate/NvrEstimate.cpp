@@ -40,21 +40,13 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
                        input.recordMobileStream, kMobileStreamKbps);
 
     NvrEstimateResult result;
-    result.rowGBPerHour.reserve(streams.rowCount);
-    result.rowTexts.reserve(streams.rowCount);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < streams.rowCount; ++i) {
-        double row = 0.0;
-        if (input.rows[i].enabled) {
-            const double mbps = NVRChannelMbps(input.rows[i].bitrateText);
-            row = GBPerHour(mbps * BitsPerMbit) + streams.sub + streams.mobile;
-            result.bitrateSumMbps += mbps;
-        }
-        sum += row;
-        result.rowGBPerHour.push_back(row);
-        result.rowTexts.push_back(
-            formatFloat(row, NumberPattern::ThreeDecimals, input.decimalSeparator));
-    }
+    const double sum =
+        writeRowFigures(input.rows, streams.rowCount, input.decimalSeparator, result,
+                        [&](const NvrChannelInput &channel) {
+                            const double mbps = NVRChannelMbps(channel.bitrateText);
+                            result.bitrateSumMbps += mbps;
+                            return GBPerHour(mbps * BitsPerMbit) + streams.sub + streams.mobile;
+                        });
 
     result.totals = makeReportTotals(streams.allowance + sum, input.capacityGB,
                                      FullDaysRule::TimesDaysPerHour, input.decimalSeparator);

@@ -50,55 +50,50 @@ tickedChannels(const Rows &rows, const std::vector<std::string> &rowTexts, Setti
     return channels;
 }
 
+// What every page's report holds; settings(row) says how a channel was set.
+template <typename Rows, typename Result, typename Settings>
+ReportCopy pageReport(std::string page, std::string model, const Rows &rows, const Result &result,
+                      std::string limitCaption, std::string limitLine, std::string diskSize,
+                      Settings settings)
+{
+    ReportCopy report;
+    report.page = std::move(page);
+    report.model = std::move(model);
+    report.channels = tickedChannels(rows, result.rowTexts, settings);
+    report.limitCaption = std::move(limitCaption);
+    report.limitLine = std::move(limitLine);
+    copyTotals(report, result.totals);
+    report.diskSize = std::move(diskSize);
+    return report;
+}
+
 } // namespace
 
 ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
                          const NvrEstimateResult &result, std::string diskSize)
 {
-    ReportCopy report;
-    report.page = "NVR";
-    report.model = std::move(model);
-    report.channels = tickedChannels(input.rows, result.rowTexts,
-                                     [](const NvrChannelInput &row) { return row.bitrateText; });
-    report.limitCaption = "Total BitRate";
-    report.limitLine = result.bitrate.text;
-    copyTotals(report, result.totals);
-    report.diskSize = std::move(diskSize);
-    return report;
+    return pageReport("NVR", std::move(model), input.rows, result, "Total BitRate",
+                      result.bitrate.text, std::move(diskSize),
+                      [](const NvrChannelInput &row) { return row.bitrateText; });
 }
 
 ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
                             const HybridEstimateResult &result, std::string diskSize)
 {
-    ReportCopy report;
-    report.page = "Hybrid";
-    report.model = std::move(model);
-    report.channels =
-        tickedChannels(input.rows, result.rowTexts, [](const HybridChannelInput &row) {
-            return row.cameraType + ' ' + row.quality;
-        });
-    report.limitCaption = "Total BitRate";
-    report.limitLine = result.bitrate.text;
-    copyTotals(report, result.totals);
-    report.diskSize = std::move(diskSize);
-    return report;
+    return pageReport("Hybrid", std::move(model), input.rows, result, "Total BitRate",
+                      result.bitrate.text, std::move(diskSize), [](const HybridChannelInput &row) {
+                          return row.cameraType + ' ' + row.quality;
+                      });
 }
 
 ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
                          const DvrEstimateResult &result, std::string diskSize)
 {
-    ReportCopy report;
-    report.page = "DVR";
-    report.model = std::move(model);
-    report.channels = tickedChannels(input.rows, result.rowTexts, [](const DvrChannelInput &row) {
-        return row.resolution + ' ' + row.quality + ' ' + formatFloat(row.fps, NumberPattern::Whole)
-               + "fps";
-    });
-    report.limitCaption = "Total CIF";
-    report.limitLine = result.cifLineText;
-    copyTotals(report, result.totals);
-    report.diskSize = std::move(diskSize);
-    return report;
+    return pageReport("DVR", std::move(model), input.rows, result, "Total CIF", result.cifLineText,
+                      std::move(diskSize), [](const DvrChannelInput &row) {
+                          return row.resolution + ' ' + row.quality + ' '
+                                 + formatFloat(row.fps, NumberPattern::Whole) + "fps";
+                      });
 }
 
 std::string reportText(const ReportCopy &report)
