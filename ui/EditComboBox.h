@@ -10,8 +10,9 @@
 // - an edit by the user raises changed() once per change of the text (each
 //   keystroke, paste or undo), and a pick from the list, by mouse or keys, or
 //   by arrow keys or wheel on the closed box, raises it once, even when the
-//   picked text is the one shown; the text the handler reads is exactly what the user typed: no
-//   inline completion, no insertion of typed texts into the list;
+//   picked text is the one shown;
+// - the text the handler reads is exactly what the user typed: no inline
+//   completion, no insertion of typed texts into the list;
 // - text set by code raises nothing;
 // - appending items or clearing them never changes the text shown.
 class EditComboBox : public QComboBox

@@ -22,9 +22,9 @@ namespace {
 std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
 {
     const std::string type = cameraType.toStdString();
-    if (type == rp::CameraTypeItems[0])
+    if (type == rp::AnalogCamera)
         return rp::HYBRIDAnalogQualityItems;
-    if (type == rp::CameraTypeItems[1])
+    if (type == rp::IPCamera)
         return rp::HYBRIDIPQualityItems;
     return {};
 }

@@ -2,6 +2,7 @@
 // and saves a picture of each page. Run it under a display server (Xvfb):
 //   screenshots <output folder> [suffix]
 
+#include "tests/gui/ColourSchemes.h"
 #include "tests/gui/TestSupport.h"
 
 #include <QApplication>
@@ -22,32 +23,6 @@ void save(TForm1 &form, const QString &folder, const QString &name)
     if (!form.grab().save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo("wrote %s", qPrintable(path));
-}
-
-// The colours of a common dark desktop scheme.
-QPalette darkPalette()
-{
-    const QColor window(0x2a, 0x2e, 0x32), button(0x31, 0x36, 0x3b), base(0x1b, 0x1e, 0x20),
-        text(0xfc, 0xfc, 0xfc);
-    QPalette p;
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, button);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Light, button.lighter(135));
-    p.setColor(QPalette::Midlight, button.lighter(115));
-    p.setColor(QPalette::Mid, button.darker(125));
-    p.setColor(QPalette::Dark, button.darker(160));
-    p.setColor(QPalette::Shadow, QColor(0x0e, 0x0f, 0x10));
-    p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    p.setColor(QPalette::HighlightedText, text);
-    const QColor dimmed(0x6e, 0x71, 0x75);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, dimmed);
-    return p;
 }
 
 } // namespace
@@ -90,9 +65,7 @@ int main(int argc, char *argv[])
 
     // The NVR estimate again, in a dark scheme, then its Report menu opened
     // from the keyboard.
-    QApplication::setPalette(darkPalette());
-    QEvent change(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(&form, &change);
+    switchWhileRunning(form, darkPalette());
     showPage(form, "NVR_Page");
     click(form.NVRCalculateBtn);
     save(form, folder, "nvr-page-dark" + suffix + ".png");
