@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "window/TForm1.h"
 
 #include <QApplication>
 #include <QIcon>

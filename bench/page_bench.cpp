@@ -2,8 +2,8 @@
 // page of the real, shown window. Run headless:
 //   QT_QPA_PLATFORM=offscreen page_bench --benchmark_repetitions=10
 
-#include "app/TForm1.h"
-#include "ui/EditComboBox.h"
+#include "window/TForm1.h"
+#include "controls/EditComboBox.h"
 
 #include <QApplication>
 #include <QCheckBox>

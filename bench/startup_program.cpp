@@ -4,7 +4,7 @@
 
 #include "StartupProbe.h"
 
-#include "app/TForm1.h"
+#include "window/TForm1.h"
 
 #include <QApplication>
 

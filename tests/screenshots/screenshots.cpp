@@ -2,8 +2,8 @@
 // and saves a picture of each page. Run it under a display server (Xvfb):
 //   screenshots <output folder> [suffix]
 
-#include "tests/gui/ColourSchemes.h"
-#include "tests/gui/TestSupport.h"
+#include "tests/support/ColourSchemes.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>

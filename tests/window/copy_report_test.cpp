@@ -1,0 +1,377 @@
+// "Copy Report" as a user reaches it: the Report group's context menu by a
+// right click, or the menu key / Shift+F10 from a control of the page, and the
+// figures selected with the mouse and copied like any label text.
+
+#include "tests/window/WindowFixture.h"
+
+#include "window/ReportMenu.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QWindow>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+enum class Open { RightClickThenClick, RightClickThenKeys, ShiftF10, MenuKey };
+
+QString entryName(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&'));
+}
+
+QAction *entry(QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions()) {
+        if (entryName(action) == name)
+            return action;
+    }
+    return nullptr;
+}
+
+QMenu *openPopup()
+{
+    QMenu *menu = nullptr;
+    const bool opened = QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return opened ? menu : nullptr;
+}
+
+// A right click as the window system delivers it, so that Qt makes the
+// context menu event from it.
+QMenu *rightClick(QWidget *widget, QPoint pos)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QTest::mouseMove(window, widget->mapTo(widget->window(), pos));
+    QTest::mouseClick(window, Qt::RightButton, {}, widget->mapTo(widget->window(), pos));
+    return openPopup();
+}
+
+QMenu *pressMenuKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        qFatal("nothing has the focus");
+    QTest::keyClick(focus, key, modifiers);
+    return openPopup();
+}
+
+void closeMenu(QMenu *menu)
+{
+    QWidget *window = menu->parentWidget()->window();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+        qFatal("the menu stayed open");
+    regainActivation(window);
+}
+
+// Everything the window shows, to compare before and after a copy.
+QStringList windowState(const QWidget &form)
+{
+    QStringList state;
+    for (const QWidget *w : form.findChildren<QWidget *>()) {
+        QString line =
+            w->objectName() + ' ' + w->metaObject()->className()
+            + (w->isVisible() ? " shown " : " hidden ")
+            + QString("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+            + (w->isEnabled() ? "" : " disabled") + ' '
+            + w->palette().color(w->foregroundRole()).name() + ' '
+            + w->palette().color(w->backgroundRole()).name() + ' ' + w->font().toString();
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            line += " text " + label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            line += " text " + button->text() + (button->isChecked() ? " on" : " off");
+        if (auto *box = qobject_cast<const QComboBox *>(w))
+            line += " text " + box->currentText() + " items " + QString::number(box->count());
+        if (auto *group = qobject_cast<const QGroupBox *>(w))
+            line += " title " + group->title();
+        state << line;
+    }
+    return state;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Open)
+
+class CopyReportTest : public WindowTest
+{
+    Q_OBJECT
+
+private:
+    QGroupBox *report(const QString &page)
+    {
+        const QString prefix = page == "NVR_Page"      ? "NVR"
+                               : page == "Hybrid_Page" ? "HYBRID"
+                                                       : "DVR";
+        return find<QGroupBox>(*form, prefix + "ReportGroupBox");
+    }
+
+    // One estimate within the limit per page, entered as a user would; returns
+    // what "Copy Report" must put on the clipboard.
+    QString estimate(const QString &page)
+    {
+        showPage(*form, page);
+        if (page == "NVR_Page") {
+            pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+            pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
+            pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
+            return "NVR\tMT-104\n"
+                   "Channel\tData/Hour(GB)\n"
+                   "CH01 1.0Mbps\t0.676\n"
+                   "CH03 4.0Mbps\t1.933\n"
+                   "CH04 1.0Mbps\t0.676\n"
+                   "Total BitRate\t6.0Mbps / 24.0Mbps\n"
+                   "Total Data/Hour (GB)\t3.304\n"
+                   "Total Data/Day (GB)\t79.300\n"
+                   "Hard Disk Size\t1.0TB\n"
+                   "Full Record Time (Hour)\t288.220\n"
+                   "Full Record Time (Day)\t12.009\n";
+        }
+        if (page == "Hybrid_Page") {
+            pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "2.0Mbps");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(4)), "512Kbps(Medium)");
+            click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
+            return "Hybrid\tMT-301\n"
+                   "Channel\tData/Hour(GB)\n"
+                   "CH01 IP-Camera 2.0Mbps\t1.911\n"
+                   "CH02 Analog-Camera 2.0Mbps(Best)\t1.696\n"
+                   "CH03 Analog-Camera 2.0Mbps(Best)\t1.696\n"
+                   "CH04 Analog-Camera 512Kbps(Medium)\t1.073\n"
+                   "Total BitRate\t6.5Mbps / 16.0Mbps\n"
+                   "Total Data/Hour (GB)\t6.404\n"
+                   "Total Data/Day (GB)\t153.691\n"
+                   "Hard Disk Size\t250GB\n"
+                   "Full Record Time (Hour)\t36.307\n"
+                   "Full Record Time (Day)\t1.513\n";
+        }
+        pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+        pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "Half-D1");
+        pick(find<EditComboBox>(*form, "DVRQualityComboBox" + two(3)), "Standard");
+        click(find<QCheckBox>(*form, "DVRCheckBox" + two(4)));
+        click(find<QRadioButton>(*form, "DVRPALRB"));
+        click(find<QPushButton>(*form, "DVRCalculateBtn"));
+        return "DVR\tMT-501\n"
+               "Channel\tData/Hour(GB)\n"
+               "CH01 D1 Best 15fps\t1.619\n"
+               "CH02 Half-D1 Best 15fps\t0.974\n"
+               "CH03 D1 Standard 15fps\t0.754\n"
+               "Total CIF\t150.0CIF / 200.0CIF\n"
+               "Total Data/Hour (GB)\t3.357\n"
+               "Total Data/Day (GB)\t80.573\n"
+               "Hard Disk Size\t250GB\n"
+               "Full Record Time (Hour)\t69.254\n"
+               "Full Record Time (Day)\t2.886\n";
+    }
+
+    // The ticked rows' figures, the limit line, the totals, the disk size and
+    // the full-record values, as the page shows them.
+    QStringList shownFigures(const QString &page)
+    {
+        const QString prefix = page == "NVR_Page"      ? "NVR"
+                               : page == "Hybrid_Page" ? "HYBRID"
+                                                       : "DVR";
+        QStringList shown;
+        for (int ch = 1; ch <= 4; ++ch) {
+            if (find<QCheckBox>(*form, prefix + "CheckBox" + two(ch))->isChecked())
+                shown << find<QLabel>(*form, prefix + "HourDataLabel" + two(ch))->text();
+        }
+        const QString limit = page == "DVR_Page" ? "TotalCIF" : "TotalBitRate";
+        for (const QString &name : {limit, QString("HourTotalData"), QString("DayTotalData")})
+            shown << find<QLabel>(*form, prefix + name + "ValueLabel")->text();
+        shown << report(page)->findChild<EditComboBox *>()->text();
+        for (const char *name : {"FullRecordTime", "FullRecordDay"})
+            shown << find<QLabel>(*form, prefix + name + "ValueLabel")->text();
+        return shown;
+    }
+
+    QMenu *openReportMenu(const QString &page, Open how)
+    {
+        switch (how) {
+        case Open::RightClickThenClick:
+        case Open::RightClickThenKeys: {
+            QGroupBox *group = report(page);
+            // On the group's own background, under its title.
+            return rightClick(group, QPoint(group->width() - 4, group->height() - 4));
+        }
+        case Open::ShiftF10:
+            return pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
+        case Open::MenuKey:
+            return pressMenuKey(Qt::Key_Menu, Qt::NoModifier);
+        }
+        return nullptr;
+    }
+
+    void setClipboard(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+
+private slots:
+    void copiesTheLastEstimate_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<Open>("how");
+        for (const char *page : {"NVR_Page", "Hybrid_Page", "DVR_Page"}) {
+            const QByteArray name(page);
+            QTest::newRow(name + " right click, entry clicked")
+                << page << Open::RightClickThenClick;
+            QTest::newRow(name + " right click, entry by keys") << page << Open::RightClickThenKeys;
+            QTest::newRow(name + " Shift+F10") << page << Open::ShiftF10;
+            QTest::newRow(name + " menu key") << page << Open::MenuKey;
+        }
+    }
+
+    void copiesTheLastEstimate()
+    {
+        QFETCH(QString, page);
+        QFETCH(Open, how);
+        const QString expected = estimate(page);
+        setClipboard("before");
+        // The keys act from a control of the page: the model field, whose
+        // own edit menu the keys would otherwise open.
+        QLineEdit *modelField =
+            (page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
+             : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
+                                     : find<EditComboBox>(*form, "DVRMachineComboBox"))
+                ->lineEdit();
+        QTest::mouseClick(modelField, Qt::LeftButton);
+        QVERIFY(modelField->hasFocus());
+        const QStringList before = windowState(*form);
+
+        QMenu *menu = openReportMenu(page, how);
+        QVERIFY(menu);
+        QAction *copy = entry(menu, "Copy Report");
+        QVERIFY(copy);
+        QVERIFY(copy->isEnabled());
+        if (how == Open::RightClickThenClick) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        } else {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction(), copy);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        // The closed menu is gone, not kept hidden.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form->findChildren<QMenu *>().isEmpty());
+        QCOMPARE(windowState(*form), before);
+        // Every value is the text the window shows for it.
+        QStringList values;
+        for (const QString &line : expected.split('\n', Qt::SkipEmptyParts).mid(2))
+            values << line.section('\t', 1);
+        QCOMPARE(values, shownFigures(page));
+    }
+
+    // Until a "Calculate" there is nothing to copy; a model change clears the
+    // rows' figures (on the NVR page it hides the report) and so the estimate.
+    void disabledWithoutAnEstimate_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("otherModel");
+        QTest::newRow("NVR") << "NVR_Page"
+                             << "MT-101";
+        QTest::newRow("Hybrid") << "Hybrid_Page"
+                                << "MT-302";
+        QTest::newRow("DVR") << "DVR_Page"
+                             << "MT-502";
+    }
+
+    void disabledWithoutAnEstimate()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, otherModel);
+        showPage(*form, page);
+        EditComboBox *model = page == "NVR_Page" ? find<EditComboBox>(*form, "NVRMachineComboBox")
+                              : page == "Hybrid_Page"
+                                  ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
+                                  : find<EditComboBox>(*form, "DVRMachineComboBox");
+        QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+        setClipboard("untouched");
+
+        // Before any model, then with a model but before "Calculate".
+        for (int step = 0; step < 2; ++step) {
+            QMenu *menu = pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
+            QVERIFY(menu);
+            QAction *copy = entry(menu, "Copy Report");
+            QVERIFY(copy);
+            QVERIFY(!copy->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+            if (QApplication::activePopupWidget())
+                closeMenu(menu);
+            QCOMPARE(QGuiApplication::clipboard()->text(), "untouched");
+            if (step == 0)
+                pick(model, otherModel);
+        }
+
+        estimate(page);
+        QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+        QMenu *menu = pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(entry(menu, "Copy Report")->isEnabled());
+        closeMenu(menu);
+
+        pick(model, otherModel);
+        if (report(page)->isVisible()) {
+            menu = rightClick(report(page),
+                              QPoint(report(page)->width() - 4, report(page)->height() - 4));
+            QVERIFY(menu);
+            QVERIFY(!entry(menu, "Copy Report")->isEnabled());
+            closeMenu(menu);
+        }
+        regainActivation(form.get());
+        QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+        menu = pressMenuKey(Qt::Key_Menu, Qt::NoModifier);
+        QVERIFY(menu);
+        QVERIFY(!entry(menu, "Copy Report")->isEnabled());
+        closeMenu(menu);
+    }
+
+    // The figures are ordinary selectable text: dragged over with the mouse
+    // and copied with Ctrl+C, and a right click on one offers "Copy" too.
+    void figuresCopyLikeLabelText()
+    {
+        estimate("NVR_Page");
+        QLabel *total = find<QLabel>(*form, "NVRHourTotalDataValueLabel");
+        QLabel *row = find<QLabel>(*form, "NVRHourDataLabel" + two(3));
+        for (QLabel *figure : {total, row}) {
+            setClipboard("before");
+            const QRect text = figure->fontMetrics().boundingRect(figure->text());
+            const int middle = figure->height() / 2;
+            QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(1, middle));
+            QTest::mouseMove(figure, QPoint(text.width() + 4, middle));
+            QTest::mouseRelease(figure, Qt::LeftButton, {}, QPoint(text.width() + 4, middle));
+            QCOMPARE(figure->selectedText(), figure->text());
+            QTest::keyClick(figure, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), figure->text());
+        }
+
+        // Within the report the group's menu opens, with "Copy" for the figure.
+        setClipboard("before");
+        QMenu *menu = rightClick(total, QPoint(2, total->height() / 2));
+        QVERIFY(menu);
+        QAction *copy = entry(menu, "Copy");
+        QVERIFY(copy);
+        QVERIFY(entry(menu, "Copy Report"));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QGuiApplication::clipboard()->text(), "3.304");
+    }
+};
+
+QTEST_MAIN(CopyReportTest)
+#include "copy_report_test.moc"

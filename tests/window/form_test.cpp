@@ -1,0 +1,438 @@
+// The main window as built: every control, the channel arrays, the state after
+// construction, the caption and the page change.
+
+#include "tests/window/WindowFixture.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+struct ControlRow {
+    const char *name;
+    const char *className;
+    const char *caption; // text, title or tab caption; nullptr where none applies
+    const char *parent;
+    bool visible; // not hidden itself after construction (its group may be)
+    int checked;  // -1 where it does not apply
+};
+
+// Every control that is not part of a channel row.
+const ControlRow Controls[] = {
+    {"SelectNVRGB", "QGroupBox", "Select NVR", "NVR_Page", true, -1},
+    {"NVRMachineComboBox", "EditComboBox", "", "SelectNVRGB", true, -1},
+    {"NVRSelectStreamGB", "QGroupBox", "Select Record", "NVR_Page", true, -1},
+    {"NVRRecordSubStreamCheckBox", "QCheckBox", "Record SubStream", "NVRSelectStreamGB", true, 1},
+    {"NVRRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "NVRSelectStreamGB", true,
+     1},
+    {"NVRCalculateBtn", "QPushButton", "Calculate", "NVR_Page", true, -1},
+    {"NVRQualityLabel", "QLabel", "Quality", "NVR_Page", false, -1},
+    {"NVRHourInfoLabel1", "QLabel", "Data/Hour(GB)", "NVR_Page", false, -1},
+    {"NVRHourInfoLabel2", "QLabel", "Data/Hour(GB)", "NVR_Page", false, -1},
+    {"NVRSetAllGroup", "QGroupBox", "Hot Key", "NVR_Page", false, -1},
+    {"NVRSelectALLComboBox", "EditComboBox", "", "NVRSetAllGroup", true, -1},
+    {"NVRSetAllButton", "QPushButton", "Set", "NVRSetAllGroup", true, -1},
+    {"NVRSetAllCheckBox", "QCheckBox", "All Channel", "NVRSetAllGroup", true, 1},
+    {"NVRReportGroupBox", "QGroupBox", "Report", "NVR_Page", false, -1},
+    {"NVRTotalBitRateLabel", "QLabel", "Total BitRate :", "NVRReportGroupBox", true, -1},
+    {"NVRTotalBitRateValueLabel", "QLabel", "BitRateValue", "NVRReportGroupBox", true, -1},
+    {"NVRHourTotalDataLabel", "QLabel", "Total Data/Hour (GB) :", "NVRReportGroupBox", true, -1},
+    {"NVRHourTotalDataValueLabel", "QLabel", "HourValue", "NVRReportGroupBox", true, -1},
+    {"NVRDayTotalDataLabel", "QLabel", "Total Data/Day  (GB) :", "NVRReportGroupBox", true, -1},
+    {"NVRDayTotalDataValueLabel", "QLabel", "DayValue", "NVRReportGroupBox", true, -1},
+    {"NVRDiskSizeLabel", "QLabel", "Hard Disk Size :", "NVRReportGroupBox", true, -1},
+    {"DiskSizeComboBox", "EditComboBox", "250GB", "NVRReportGroupBox", true, -1},
+    {"NVRFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "NVRReportGroupBox", true,
+     -1},
+    {"NVRFullRecordTimeValueLabel", "QLabel", "HourValue", "NVRReportGroupBox", true, -1},
+    {"NVRFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "NVRReportGroupBox", true, -1},
+    {"NVRFullRecordDayValueLabel", "QLabel", "DayValue", "NVRReportGroupBox", true, -1},
+
+    {"SelectHYBRIDGB", "QGroupBox", "Select HYBRID", "Hybrid_Page", true, -1},
+    {"HYBRIDMachineComboBox", "EditComboBox", "", "SelectHYBRIDGB", true, -1},
+    {"HYBRIDSelectStreamGB", "QGroupBox", "Select Record", "Hybrid_Page", true, -1},
+    {"HYBRIDRecordSubStreamCheckBox", "QCheckBox", "Record SubStream", "HYBRIDSelectStreamGB", true,
+     1},
+    {"HYBRIDRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "HYBRIDSelectStreamGB",
+     true, 1},
+    {"HYBRIDCalculateBtn", "QPushButton", "Calculate", "Hybrid_Page", true, -1},
+    {"HYBRIDCameraLabel", "QLabel", "Camera", "Hybrid_Page", false, -1},
+    {"HYBRIDQualityLabel", "QLabel", "Quality", "Hybrid_Page", false, -1},
+    {"HYBRIDHourInfoLabel1", "QLabel", "Data/Hour(GB)", "Hybrid_Page", false, -1},
+    {"HYBRIDSetAllGroup", "QGroupBox", "Hot Key", "Hybrid_Page", false, -1},
+    {"HYBRIDSelectALLCameraComboBox", "EditComboBox", "", "HYBRIDSetAllGroup", true, -1},
+    {"HYBRIDSelectALLComboBox", "EditComboBox", "", "HYBRIDSetAllGroup", true, -1},
+    {"HYBRIDSetAllButton", "QPushButton", "Set", "HYBRIDSetAllGroup", true, -1},
+    {"HYBRIDSetAllCheckBox", "QCheckBox", "All Channel", "HYBRIDSetAllGroup", true, 1},
+    {"HYBRIDReportGroupBox", "QGroupBox", "Report", "Hybrid_Page", false, -1},
+    {"HYBRIDTotalBitRateLabel", "QLabel", "Total BitRate :", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDTotalBitRateValueLabel", "QLabel", "BitRateValue", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDHourTotalDataLabel", "QLabel", "Total Data/Hour (GB) :", "HYBRIDReportGroupBox", true,
+     -1},
+    {"HYBRIDHourTotalDataValueLabel", "QLabel", "HourValue", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDDayTotalDataLabel", "QLabel", "Total Data/Day  (GB) :", "HYBRIDReportGroupBox", true,
+     -1},
+    {"HYBRIDDayTotalDataValueLabel", "QLabel", "DayValue", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDDiskSizeLabel", "QLabel", "Hard Disk Size :", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDDiskSizeComboBox", "EditComboBox", "250GB", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "HYBRIDReportGroupBox",
+     true, -1},
+    {"HYBRIDFullRecordTimeValueLabel", "QLabel", "HourValue", "HYBRIDReportGroupBox", true, -1},
+    {"HYBRIDFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "HYBRIDReportGroupBox", true,
+     -1},
+    {"HYBRIDFullRecordDayValueLabel", "QLabel", "DayValue", "HYBRIDReportGroupBox", true, -1},
+
+    {"SelectDVRGB", "QGroupBox", "Select NVR", "DVR_Page", true, -1},
+    {"DVRMachineComboBox", "EditComboBox", "", "SelectDVRGB", true, -1},
+    {"DVRSelectStreamGB", "QGroupBox", "Select Record", "DVR_Page", true, -1},
+    {"DVRRecordMobileStreamCheckBox", "QCheckBox", "Record MobileStream", "DVRSelectStreamGB", true,
+     1},
+    {"DVRSelectVideoSystemGB", "QGroupBox", "Select Video System", "DVR_Page", true, -1},
+    {"DVRNTSCRB", "QRadioButton", "NTSC", "DVRSelectVideoSystemGB", true, 1},
+    {"DVRPALRB", "QRadioButton", "PAL", "DVRSelectVideoSystemGB", true, 0},
+    {"DVRCalculateBtn", "QPushButton", "Calculate", "DVR_Page", true, -1},
+    {"DVRResolutionLabel", "QLabel", "Resolution", "DVR_Page", false, -1},
+    {"DVRQualityLabel", "QLabel", "Quality", "DVR_Page", false, -1},
+    {"DVRFPSLabel", "QLabel", "FPS", "DVR_Page", false, -1},
+    {"DVRHourInfoLabel1", "QLabel", "Data/Hour(GB)", "DVR_Page", false, -1},
+    {"DVRSetAllGroup", "QGroupBox", "Hot Key", "DVR_Page", false, -1},
+    {"DVRSelectALLResolution", "EditComboBox", "", "DVRSetAllGroup", true, -1},
+    {"DVRSetAllResolutionButton", "QPushButton", "Set", "DVRSetAllGroup", true, -1},
+    {"DVRSelectALLQuality", "EditComboBox", "", "DVRSetAllGroup", true, -1},
+    {"DVRSetAllQualityButton", "QPushButton", "Set", "DVRSetAllGroup", true, -1},
+    {"DVRSelectALLFPSPanel", "Panel", "", "DVRSetAllGroup", true, -1},
+    {"DVRSelectALLFPSUP", "UpDown", nullptr, "DVRSetAllGroup", true, -1},
+    {"DVRSelectALLFPSBtn", "QPushButton", "Set", "DVRSetAllGroup", true, -1},
+    {"DVRSetAllCheckBox", "QCheckBox", "All Channel", "DVRSetAllGroup", true, 1},
+    {"DVRReportGroupBox", "QGroupBox", "Report", "DVR_Page", false, -1},
+    {"DVRTotalCIFLabel", "QLabel", "Total CIF :", "DVRReportGroupBox", true, -1},
+    {"DVRTotalCIFValueLabel", "QLabel", "CIFValue", "DVRReportGroupBox", true, -1},
+    {"DVRHourTotalDataLabel", "QLabel", "Total Data/Hour (GB) :", "DVRReportGroupBox", true, -1},
+    {"DVRHourTotalDataValueLabel", "QLabel", "HourValue", "DVRReportGroupBox", true, -1},
+    {"DVRDayTotalDataLabel", "QLabel", "Total Data/Day  (GB) :", "DVRReportGroupBox", true, -1},
+    {"DVRDayTotalDataValueLabel", "QLabel", "DayValue", "DVRReportGroupBox", true, -1},
+    {"DVRDiskSizeLabel", "QLabel", "Hard Disk Size :", "DVRReportGroupBox", true, -1},
+    {"DVRDiskSizeComboBox", "EditComboBox", "250GB", "DVRReportGroupBox", true, -1},
+    {"DVRFullRecordTimeLabel", "QLabel", "Full Record Time (Hour) :", "DVRReportGroupBox", true,
+     -1},
+    {"DVRFullRecordTimeValueLabel", "QLabel", "HourValue", "DVRReportGroupBox", true, -1},
+    {"DVRFullRecordDayLabel", "QLabel", "Full Record Time (Day) :", "DVRReportGroupBox", true, -1},
+    {"DVRFullRecordDayValueLabel", "QLabel", "DayValue", "DVRReportGroupBox", true, -1},
+};
+
+QString captionOf(const QWidget *widget)
+{
+    if (auto *w = qobject_cast<const QAbstractButton *>(widget))
+        return w->text();
+    if (auto *w = qobject_cast<const QGroupBox *>(widget))
+        return w->title();
+    if (auto *w = qobject_cast<const QComboBox *>(widget))
+        return w->currentText();
+    if (auto *w = qobject_cast<const QLabel *>(widget))
+        return w->text();
+    return {};
+}
+
+// The keyboard focus order of a page: its named tab stops in chain order.
+QStringList focusOrder(QWidget *page)
+{
+    QStringList names;
+    QWidget *first = page->nextInFocusChain();
+    for (QWidget *w = first; w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        names << w->objectName();
+    }
+    return names;
+}
+
+QStringList rowNames(const QString &prefix, int count)
+{
+    QStringList names;
+    for (int ch = 1; ch <= count; ++ch)
+        names << prefix + two(ch);
+    return names;
+}
+
+} // namespace
+
+class FormTest : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    // The window as constructed, not yet shown.
+    void init() { build(); }
+
+    void everyControlAsDesigned();
+    void pagesInTabOrder();
+    void channelArraysReferToTheirRowsAndStartEmpty();
+    void rowsSitInTheirColumnsAndRows();
+    void stateAfterConstruction();
+    void fixedWindowAsWideAsThePageControl();
+    void captionFromVersion_data();
+    void captionFromVersion();
+    void focusOrderOfEachPage();
+    void pageChangeForgetsTheModelAndNothingElse();
+};
+
+void FormTest::everyControlAsDesigned()
+{
+    for (const ControlRow &row : Controls) {
+        const QString name = QString::fromLatin1(row.name);
+        QWidget *w = find<QWidget>(*form, name);
+        QCOMPARE(QString(w->metaObject()->className()), QString(row.className));
+        if (row.caption)
+            QCOMPARE(captionOf(w), QString::fromLatin1(row.caption));
+        QCOMPARE(w->parentWidget()->objectName(), QString::fromLatin1(row.parent));
+        QVERIFY2(w->isHidden() != row.visible, row.name);
+        if (row.checked >= 0)
+            QVERIFY2(qobject_cast<QAbstractButton *>(w)->isChecked() == bool(row.checked),
+                     row.name);
+    }
+}
+
+void FormTest::pagesInTabOrder()
+{
+    QCOMPARE(find<QTabWidget>(*form, "MachinePage")->count(), 3);
+    const QStringList names{"NVR_Page", "DVR_Page", "Hybrid_Page"};
+    const QStringList captions{"NVR", "DVR", "Hybrid"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(find<QTabWidget>(*form, "MachinePage")->widget(i)->objectName(), names[i]);
+        QCOMPARE(find<QTabWidget>(*form, "MachinePage")->tabText(i), captions[i]);
+    }
+    QCOMPARE(form->activePageName(), QString("NVR_Page"));
+}
+
+void FormTest::channelArraysReferToTheirRowsAndStartEmpty()
+{
+    for (int ch = 1; ch <= 25; ++ch) {
+        QCOMPARE(form->NVRCheckBoxes[ch]->objectName(), "NVRCheckBox" + two(ch));
+        QCOMPARE(form->NVRCheckBoxes[ch]->text(), "CH" + two(ch));
+        QCOMPARE(form->NVRComboBoxes[ch]->objectName(), "NVRComboBox" + two(ch));
+        QCOMPARE(form->NVRHourDataLabels[ch]->objectName(), "NVRHourDataLabel" + two(ch));
+        QVERIFY(form->NVRCheckBoxes[ch]->isHidden() && !form->NVRCheckBoxes[ch]->isChecked());
+        QVERIFY(form->NVRComboBoxes[ch]->isHidden() && form->NVRComboBoxes[ch]->count() == 0);
+        QVERIFY(form->NVRComboBoxes[ch]->text().isEmpty());
+        QVERIFY(form->NVRHourDataLabels[ch]->isHidden()
+                && form->NVRHourDataLabels[ch]->text().isEmpty());
+    }
+    for (int ch = 1; ch <= 16; ++ch) {
+        const std::pair<QWidget *, QString> named[] = {
+            {form->HYBRIDCheckBoxes[ch], "HYBRIDCheckBox"},
+            {form->DVRCheckBoxes[ch], "DVRCheckBox"},
+            {form->HYBRIDComboBoxes[ch], "HYBRIDComboBox"},
+            {form->HYBRIDCameraComboBoxes[ch], "HYBRIDCameraComboBox"},
+            {form->DVRResolutionComboBoxes[ch], "DVRResolutionComboBox"},
+            {form->DVRQualityComboBoxes[ch], "DVRQualityComboBox"},
+            {form->DVRCHFPSUPs[ch], "DVRCHFPSUP"},
+            {form->DVRFPSPanels[ch], "DVRFPSPanel"},
+            {form->HYBRIDHourDataLabels[ch], "HYBRIDHourDataLabel"},
+            {form->DVRHourDataLabels[ch], "DVRHourDataLabel"},
+        };
+        for (const auto &[widget, prefix] : named) {
+            QCOMPARE(widget->objectName(), prefix + two(ch));
+            QVERIFY2(widget->isHidden(), qPrintable(widget->objectName()));
+        }
+        QVERIFY(!form->HYBRIDCheckBoxes[ch]->isChecked() && !form->DVRCheckBoxes[ch]->isChecked());
+        for (EditComboBox *box :
+             {form->HYBRIDComboBoxes[ch], form->HYBRIDCameraComboBoxes[ch],
+              form->DVRResolutionComboBoxes[ch], form->DVRQualityComboBoxes[ch]}) {
+            QCOMPARE(box->count(), 0);
+            QVERIFY(box->text().isEmpty());
+        }
+        QCOMPARE(form->DVRCHFPSUPs[ch]->position(), 0);
+        QCOMPARE(form->DVRCHFPSUPs[ch]->min(), 0);
+        QCOMPARE(form->DVRCHFPSUPs[ch]->max(), 30);
+        QVERIFY(form->DVRCHFPSUPs[ch]->wrap());
+        QVERIFY(form->DVRFPSPanels[ch]->caption().isEmpty());
+        QVERIFY(form->HYBRIDHourDataLabels[ch]->text().isEmpty());
+        QVERIFY(form->DVRHourDataLabels[ch]->text().isEmpty());
+    }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->NVRCheckBoxes[26]);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->HYBRIDComboBoxes[17]);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->DVRFPSPanels[0]);
+}
+
+void FormTest::rowsSitInTheirColumnsAndRows()
+{
+    // Channels 1-16 fill the left column, 17-25 the right one, one row apart.
+    auto *ch1 = form->NVRCheckBoxes[1];
+    auto *ch17 = form->NVRCheckBoxes[17];
+    QCOMPARE(ch17->y(), ch1->y());
+    QVERIFY(ch17->x() > form->NVRHourDataLabels[16]->x());
+    QCOMPARE(form->NVRCheckBoxes[25]->y(), 264);
+    QCOMPARE(form->NVRComboBoxes[25]->y(), 264);
+    QCOMPARE(form->NVRCheckBoxes[16]->y(), 72 + 24 * 15);
+    for (int ch = 1; ch <= 25; ++ch) {
+        const int row = ch > 16 ? ch - 16 : ch;
+        QCOMPARE(form->NVRCheckBoxes[ch]->y(), 72 + 24 * (row - 1));
+        QCOMPARE(form->NVRComboBoxes[ch]->y(), form->NVRCheckBoxes[ch]->y());
+        QVERIFY(form->NVRComboBoxes[ch]->geometry().right() < form->NVRHourDataLabels[ch]->x());
+    }
+    for (int ch = 1; ch <= 16; ++ch) {
+        const int top = 72 + 24 * (ch - 1);
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 form->HYBRIDCheckBoxes[ch], form->HYBRIDCameraComboBoxes[ch],
+                 form->HYBRIDComboBoxes[ch], form->DVRCheckBoxes[ch],
+                 form->DVRResolutionComboBoxes[ch], form->DVRQualityComboBoxes[ch],
+                 form->DVRFPSPanels[ch], form->DVRCHFPSUPs[ch]}) {
+            QCOMPARE(w->y(), top);
+        }
+        // Camera left of quality; panel left of its own up-down.
+        QVERIFY(form->HYBRIDCameraComboBoxes[ch]->geometry().right()
+                < form->HYBRIDComboBoxes[ch]->x());
+        QVERIFY(form->DVRFPSPanels[ch]->geometry().right() < form->DVRCHFPSUPs[ch]->x());
+        QVERIFY(form->DVRCHFPSUPs[ch]->geometry().right() < form->DVRHourDataLabels[ch]->x());
+    }
+    QCOMPARE(form->DVRCHFPSUPs[16]->y(), 432);
+}
+
+void FormTest::stateAfterConstruction()
+{
+    QVERIFY(form->selectedMachine().empty());
+    QCOMPARE(form->selectedChannelCount(), 0);
+    QVERIFY(!form->palSelected());
+    const std::pair<EditComboBox *, QStringList> selectors[] = {
+        {find<EditComboBox>(*form, "NVRMachineComboBox"),
+         {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108",
+          "MT-109"}},
+        {find<EditComboBox>(*form, "HYBRIDMachineComboBox"),
+         {"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}},
+        {find<EditComboBox>(*form, "DVRMachineComboBox"), {"MT-501", "MT-502"}},
+    };
+    for (const auto &[box, models] : selectors) {
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        QCOMPARE(offered, models);
+        QVERIFY(box->text().isEmpty());
+    }
+    for (EditComboBox *box : {find<EditComboBox>(*form, "DiskSizeComboBox"),
+                              find<EditComboBox>(*form, "HYBRIDDiskSizeComboBox"),
+                              find<EditComboBox>(*form, "DVRDiskSizeComboBox")}) {
+        QCOMPARE(box->count(), 13);
+        QCOMPARE(box->itemText(0), QString("250GB"));
+        QCOMPARE(box->itemText(12), QString("24.0TB"));
+        QCOMPARE(box->text(), QString("250GB"));
+    }
+    QVERIFY(find<QRadioButton>(*form, "DVRNTSCRB")->isChecked());
+    QCOMPARE(find<QGroupBox>(*form, "NVRReportGroupBox")->y(), 59);
+    QCOMPARE(form->DiskCapacityGB(), 232.5);
+}
+
+void FormTest::fixedWindowAsWideAsThePageControl()
+{
+    QCOMPARE(form->width(), find<QTabWidget>(*form, "MachinePage")->width());
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->objectName(), QString("Form1"));
+}
+
+void FormTest::captionFromVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("this release") << "1.0.2.0"
+                                  << "Recording Planner 1.0.2";
+    QTest::newRow("build number never shown") << "2.15.0.7"
+                                              << "Recording Planner 2.15.0";
+    QTest::newRow("no leading zeros") << "01.002.3.4"
+                                      << "Recording Planner 1.2.3";
+    QTest::newRow("largest parts") << "65535.65535.65535.65535"
+                                   << "Recording Planner 65535.65535.65535";
+    QTest::newRow("missing") << ""
+                             << "Recording Planner";
+    QTest::newRow("too few parts") << "1.0"
+                                   << "Recording Planner";
+    QTest::newRow("not a number") << "one.0.2.0"
+                                  << "Recording Planner";
+    QTest::newRow("above 16 bits") << "70000.0.2.0"
+                                   << "Recording Planner";
+}
+
+void FormTest::captionFromVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, caption);
+    QCOMPARE(TForm1::captionFromVersion(version), caption);
+}
+
+void FormTest::focusOrderOfEachPage()
+{
+    QCOMPARE(form->windowTitle(), QString("Recording Planner 1.0.2"));
+
+    QStringList nvr = rowNames("NVRCheckBox", 25) + rowNames("NVRComboBox", 25);
+    nvr << "NVRRecordMobileStreamCheckBox"
+        << "NVRRecordSubStreamCheckBox"
+        << "NVRCalculateBtn"
+        << "NVRSelectALLComboBox"
+        << "NVRSetAllButton"
+        << "NVRSetAllCheckBox"
+        << "DiskSizeComboBox"
+        << "NVRMachineComboBox";
+    QCOMPARE(focusOrder(find<QWidget>(*form, "NVR_Page")), nvr);
+
+    QStringList hybrid{"HYBRIDMachineComboBox"};
+    hybrid << rowNames("HYBRIDCheckBox", 16) << rowNames("HYBRIDComboBox", 16)
+           << rowNames("HYBRIDCameraComboBox", 16) << "HYBRIDRecordSubStreamCheckBox"
+           << "HYBRIDRecordMobileStreamCheckBox"
+           << "HYBRIDSelectALLComboBox"
+           << "HYBRIDSetAllButton"
+           << "HYBRIDSetAllCheckBox"
+           << "HYBRIDSelectALLCameraComboBox"
+           << "HYBRIDCalculateBtn"
+           << "HYBRIDDiskSizeComboBox";
+    QCOMPARE(focusOrder(find<QWidget>(*form, "Hybrid_Page")), hybrid);
+
+    QStringList dvr{"DVRMachineComboBox"};
+    dvr << rowNames("DVRCheckBox", 16) << rowNames("DVRResolutionComboBox", 16)
+        << rowNames("DVRQualityComboBox", 16) << rowNames("DVRCHFPSUP", 16)
+        << "DVRSelectALLResolution"
+        << "DVRSetAllResolutionButton"
+        << "DVRSetAllCheckBox"
+        << "DVRSelectALLQuality"
+        << "DVRSetAllQualityButton"
+        << "DVRSelectALLFPSUP"
+        << "DVRSelectALLFPSBtn"
+        << "DVRRecordMobileStreamCheckBox"
+        << "DVRNTSCRB"
+        << "DVRPALRB"
+        << "DVRCalculateBtn"
+        << "DVRDiskSizeComboBox";
+    QCOMPARE(focusOrder(find<QWidget>(*form, "DVR_Page")), dvr);
+}
+
+void FormTest::pageChangeForgetsTheModelAndNothingElse()
+{
+    form->show();
+    typeInto(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+    QCOMPARE(form->selectedMachine(), std::string("MT-101"));
+    QCOMPARE(form->selectedChannelCount(), 4);
+    click(form->NVRCheckBoxes[2]);
+
+    showPage(*form, "DVR_Page");
+    QVERIFY(form->selectedMachine().empty());
+    QCOMPARE(form->selectedChannelCount(), 0);
+    showPage(*form, "NVR_Page");
+    QVERIFY(form->selectedMachine().empty());
+    // The rows of the earlier choice stay as they were.
+    QCOMPARE(find<EditComboBox>(*form, "NVRMachineComboBox")->text(), QString("MT-101"));
+    for (int ch = 1; ch <= 4; ++ch) {
+        QVERIFY(form->NVRCheckBoxes[ch]->isVisible());
+        QCOMPARE(form->NVRCheckBoxes[ch]->isChecked(), ch != 2);
+        QCOMPARE(form->NVRComboBoxes[ch]->text(), QString("1.0Mbps"));
+    }
+    QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
+}
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"

@@ -1,0 +1,81 @@
+// The NVR report under a German locale: figures use its decimal comma, while
+// the bitrate texts are read the same as anywhere ("1.5Mbps" is 1.5).
+// The window reads the system locale, which Qt takes from the environment
+// once, so this runs as its own program with the locale set before start-up.
+
+#include "tests/window/WindowFixture.h"
+
+#include "window/ReportLabels.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <memory>
+
+using namespace testsupport;
+
+class NvrLocaleTest : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QLocale::system().decimalPoint() != QLatin1String(","))
+            QSKIP("the German locale is not available to Qt here");
+    }
+
+    void decimalComma_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>(
+            "expected"); // row 1, per hour, full record hours, bitrate line
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("point in the text")
+            << "1.5Mbps" << QStringList{"0,629", "0,635", "365,941", "1,5Mbps / 16,0Mbps"}
+            << QString();
+        QTest::newRow("comma in the text ends the number")
+            << "1,5Mbps" << QStringList{"0,419", "0,426", "546,030", "1,0Mbps / 16,0Mbps"}
+            << QString();
+        QTest::newRow("over the limit")
+            << "17.5Mbps" << QStringList{"7,334", "7,341", "31,672", "17,5Mbps / 16,0Mbps"}
+            << "Total Bitrate is 16,0Mbps, please reset.";
+    }
+
+    void decimalComma()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, warning);
+
+        WarningRecorder warnings;
+
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+        click(find<QCheckBox>(*form, "NVRRecordSubStreamCheckBox"));
+        click(find<QCheckBox>(*form, "NVRRecordMobileStreamCheckBox"));
+        for (int ch = 2; ch <= 4; ++ch)
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(ch)));
+        typeInto(find<EditComboBox>(*form, "NVRComboBox01"), typed);
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+
+        QStringList shown;
+        for (const char *name : {"NVRHourDataLabel01", "NVRHourTotalDataValueLabel",
+                                 "NVRFullRecordTimeValueLabel", "NVRTotalBitRateValueLabel"})
+            shown << find<QLabel>(*form, name)->text();
+        QCOMPARE(shown, expected);
+        QCOMPARE(warnings.seen().size(), warning.isEmpty() ? 0u : 1u);
+        if (!warning.isEmpty())
+            QCOMPARE(warnings.seen().front().text, warning);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    NvrLocaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "nvr_locale_test.moc"

@@ -1,0 +1,422 @@
+// The NVR page driven as a user would: choosing or typing a model, the two
+// hot-key shortcuts, and "Calculate" with its report and warning.
+
+#include "tests/window/WindowFixture.h"
+
+#include "window/ReportLabels.h"
+
+#include <QGroupBox>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+const QStringList Type0 = {"1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps", "4.0Mbps"};
+const QStringList Type1 = {"1.0Mbps", "2.0Mbps", "4.0Mbps", "6.0Mbps", "8.0Mbps"};
+
+} // namespace
+
+class NvrPageTest : public WindowTest
+{
+    Q_OBJECT
+
+private:
+    QCheckBox *checkBox(int ch) { return find<QCheckBox>(*form, "NVRCheckBox" + two(ch)); }
+    EditComboBox *bitrate(int ch) { return find<EditComboBox>(*form, "NVRComboBox" + two(ch)); }
+    QLabel *hourData(int ch) { return find<QLabel>(*form, "NVRHourDataLabel" + two(ch)); }
+    QLabel *label(const char *name) { return find<QLabel>(*form, name); }
+    EditComboBox *machine() { return find<EditComboBox>(*form, "NVRMachineComboBox"); }
+    EditComboBox *hotKey() { return find<EditComboBox>(*form, "NVRSelectALLComboBox"); }
+    EditComboBox *diskSize() { return find<EditComboBox>(*form, "DiskSizeComboBox"); }
+    QPushButton *setButton() { return find<QPushButton>(*form, "NVRSetAllButton"); }
+    QCheckBox *allChannel() { return find<QCheckBox>(*form, "NVRSetAllCheckBox"); }
+    QGroupBox *report() { return find<QGroupBox>(*form, "NVRReportGroupBox"); }
+    QLabel *bitrateLine() { return label("NVRTotalBitRateValueLabel"); }
+
+    void calculate() { click(find<QPushButton>(*form, "NVRCalculateBtn")); }
+
+    void clearStreams()
+    {
+        click(find<QCheckBox>(*form, "NVRRecordSubStreamCheckBox"));
+        click(find<QCheckBox>(*form, "NVRRecordMobileStreamCheckBox"));
+    }
+
+    void leavePageAndReturn(const QString &otherPage)
+    {
+        showPage(*form, otherPage);
+        showPage(*form, "NVR_Page");
+    }
+
+    // Rows 1..n shown, ticked, offering `choices` and showing `text`; every
+    // row above n hidden, clear, without choices and with an empty figure.
+    void expectRows(int n, const QStringList &choices, const QString &text)
+    {
+        for (int ch = 1; ch <= 25; ++ch) {
+            const bool used = ch <= n;
+            const QByteArray where = "channel " + QByteArray::number(ch);
+            QVERIFY2(checkBox(ch)->isVisible() == used, where);
+            QVERIFY2(checkBox(ch)->isChecked() == used, where);
+            QVERIFY2(bitrate(ch)->isVisible() == used, where);
+            QVERIFY2(items(bitrate(ch)) == (used ? choices : QStringList()), where);
+            if (used)
+                QVERIFY2(bitrate(ch)->text() == text, where);
+            QVERIFY2(!hourData(ch)->isVisible(), where);
+            QVERIFY2(hourData(ch)->text().isEmpty(), where);
+        }
+    }
+
+    // Everything "Calculate" writes for a four-channel model.
+    QStringList reportTexts()
+    {
+        QStringList texts;
+        for (int ch = 1; ch <= 4; ++ch)
+            texts << hourData(ch)->text();
+        for (const char *name : {"NVRHourTotalDataValueLabel", "NVRDayTotalDataValueLabel",
+                                 "NVRFullRecordTimeValueLabel", "NVRFullRecordDayValueLabel",
+                                 "NVRTotalBitRateValueLabel"})
+            texts << label(name)->text();
+        texts << (ReportLabels::isRed(bitrateLine()) ? "red" : "black");
+        return texts;
+    }
+
+private slots:
+    void mt109ThenMt101()
+    {
+        const int reportLeft = report()->x(); // the model never moves it sideways
+        pick(machine(), "MT-109");
+        expectRows(25, Type1, "1.0Mbps");
+        QVERIFY(label("NVRQualityLabel")->isVisible());
+        QVERIFY(label("NVRHourInfoLabel1")->isVisible());
+        QVERIFY(label("NVRHourInfoLabel2")->isVisible());
+        QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
+        QCOMPARE(items(hotKey()), Type1);
+        QCOMPARE(hotKey()->text(), "1.0Mbps");
+        QVERIFY(!report()->isVisible());
+        QCOMPARE(report()->pos(), QPoint(reportLeft, 298)); // under row 25
+
+        calculate();
+        QCOMPARE(hourData(25)->text(), "0.676");
+
+        pick(machine(), "MT-101");
+        expectRows(4, Type0, "1.0Mbps");
+        QVERIFY(!label("NVRHourInfoLabel2")->isVisible());
+        QVERIFY(label("NVRHourInfoLabel1")->isVisible());
+        QCOMPARE(items(hotKey()), Type0);
+        QVERIFY(!report()->isVisible());
+        QCOMPARE(report()->pos(), QPoint(reportLeft, 59)); // below "Select Record"
+
+        pick(machine(), "MT-109");
+        pick(machine(), "MT-108"); // 16 rows still fit the left column
+        QVERIFY(!label("NVRHourInfoLabel2")->isVisible());
+        QCOMPARE(report()->pos(), QPoint(reportLeft, 59));
+    }
+
+    // Each keystroke is a model change; prefixes are names the catalogue lacks.
+    void nameTypedLetterByLetter()
+    {
+        QVERIFY(!find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
+        QLineEdit *edit = machine()->lineEdit();
+        edit->setFocus();
+        const QString name = "MT-109";
+        for (int length = 1; length < name.size(); ++length) {
+            QTest::keyClick(edit, name.at(length - 1).toLatin1());
+            QCOMPARE(machine()->text(), name.left(length));
+            expectRows(0, {}, {});
+            QVERIFY(label("NVRQualityLabel")->isVisible());
+            QVERIFY(!label("NVRHourInfoLabel2")->isVisible());
+            QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
+            QCOMPARE(items(hotKey()), Type0);
+        }
+        QTest::keyClick(edit, name.back().toLatin1());
+        expectRows(25, Type1, "1.0Mbps");
+        QCOMPARE(items(hotKey()), Type1);
+    }
+
+    void typedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<QString>("rowText");
+
+        QTest::newRow("catalogued but not offered") << "QV-105" << 25 << Type1 << "1.0Mbps";
+        // A DVR model: its channel count, no choices, the rows keep their texts.
+        QTest::newRow("DVR model") << "MT-501" << 4 << QStringList() << "7.7Mbps";
+        QTest::newRow("lower case") << "mt-104" << 0 << QStringList() << QString();
+        QTest::newRow("trailing blank") << "MT-104 " << 0 << QStringList() << QString();
+    }
+
+    void typedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, rows);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, rowText);
+
+        pick(machine(), "MT-104");
+        typeInto(hotKey(), "7.7Mbps");
+        click(setButton());
+
+        typeInto(machine(), name);
+        expectRows(rows, choices, rowText);
+        QCOMPARE(label("NVRHourInfoLabel2")->isVisible(), rows > 16);
+    }
+
+    void setCopiesHotKeyTextToModelRows()
+    {
+        pick(machine(), "MT-109");
+        pick(machine(), "MT-101"); // rows 5..25 hidden, still showing "1.0Mbps"
+        click(checkBox(2));
+        typeInto(hotKey(), "2.5Mbps");
+        click(setButton());
+
+        for (int ch = 1; ch <= 4; ++ch)
+            QCOMPARE(bitrate(ch)->text(), "2.5Mbps");
+        QVERIFY(!checkBox(2)->isChecked());
+        for (int ch = 5; ch <= 25; ++ch) {
+            QCOMPARE(bitrate(ch)->text(), "1.0Mbps");
+            QVERIFY(!bitrate(ch)->isVisible());
+        }
+
+        calculate();
+        QCOMPARE(bitrateLine()->text(), "7.5Mbps / 16.0Mbps");
+        QCOMPARE(hourData(1)->text(), "1.304");
+        QCOMPARE(hourData(2)->text(), "0.000");
+    }
+
+    void allChannelTicksOrClearsModelRows()
+    {
+        pick(machine(), "MT-109");
+        pick(machine(), "MT-101");
+
+        click(allChannel());
+        for (int ch = 1; ch <= 4; ++ch)
+            QVERIFY(!checkBox(ch)->isChecked());
+        click(allChannel());
+        for (int ch = 1; ch <= 4; ++ch)
+            QVERIFY(checkBox(ch)->isChecked());
+        for (int ch = 5; ch <= 25; ++ch)
+            QVERIFY(!checkBox(ch)->isChecked());
+
+        // A model change ticks its rows whatever "All Channel" shows, and leaves it.
+        click(allChannel());
+        pick(machine(), "MT-108");
+        QVERIFY(!allChannel()->isChecked());
+        expectRows(16, Type1, "1.0Mbps");
+    }
+
+    void shortcutsIdleAfterPageChange()
+    {
+        pick(machine(), "MT-101");
+        leavePageAndReturn("Hybrid_Page");
+
+        typeInto(hotKey(), "2.5Mbps");
+        click(setButton());
+        click(allChannel());
+        for (int ch = 1; ch <= 4; ++ch) {
+            QCOMPARE(bitrate(ch)->text(), "1.0Mbps");
+            QVERIFY(checkBox(ch)->isChecked());
+        }
+
+        typeInto(machine(), "MT-101");
+        typeInto(hotKey(), "2.5Mbps");
+        click(setButton());
+        QCOMPARE(bitrate(4)->text(), "2.5Mbps");
+        click(checkBox(4));
+        click(allChannel()); // back on
+        QVERIFY(checkBox(4)->isChecked());
+    }
+
+    void calculateIdleAfterPageChange()
+    {
+        pick(machine(), "MT-101");
+        calculate();
+        const QStringList before = reportTexts();
+        QCOMPARE(before.at(8), "4.0Mbps / 16.0Mbps");
+
+        leavePageAndReturn("DVR_Page");
+        click(checkBox(1));
+        typeInto(diskSize(), "1.0TB");
+        calculate();
+        QCOMPARE(reportTexts(), before);
+
+        typeInto(machine(), "MT-101");
+        QVERIFY(!report()->isVisible());
+        click(checkBox(1));
+        calculate();
+        QVERIFY(report()->isVisible());
+        QCOMPARE(hourData(1)->text(), "0.000");
+        QCOMPARE(bitrateLine()->text(), "3.0Mbps / 16.0Mbps");
+    }
+
+    void limit_data()
+    {
+        QTest::addColumn<QString>("fourthRow");
+        QTest::addColumn<QStringList>("expected"); // rows 1-4, totals, bitrate line, colour
+        QTest::addColumn<bool>("warned");
+
+        QTest::newRow("over") << "4.5Mbps" << QStringList{"1.676",  "1.676", "1.676",
+                                                          "1.886",  "6.942", "166.605",
+                                                          "33.492", "1.396", "16.5Mbps / 16.0Mbps",
+                                                          "red"}
+                              << true;
+        QTest::newRow("equal to maximum")
+            << "4.0Mbps" << QStringList{"1.676",  "1.676", "1.676",
+                                        "1.676",  "6.732", "161.576",
+                                        "34.535", "1.439", "16.0Mbps / 16.0Mbps",
+                                        "black"}
+            << false;
+        QTest::newRow("within") << "1.0Mbps"
+                                << QStringList{"1.676",  "1.676", "1.676",
+                                               "0.419",  "5.475", "131.401",
+                                               "42.465", "1.769", "13.0Mbps / 16.0Mbps",
+                                               "black"}
+                                << false;
+    }
+
+    void limit()
+    {
+        QFETCH(QString, fourthRow);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, warned);
+
+        WarningRecorder warnings;
+        QStringList whileBoxOpen;
+        warnings.whileOpen([&] { whileBoxOpen = reportTexts(); });
+
+        pick(machine(), "MT-101");
+        clearStreams();
+        pick(hotKey(), "4.0Mbps");
+        click(setButton());
+        // A first press over the limit, so every case starts from other texts and red.
+        typeInto(bitrate(4), "9Mbps");
+        calculate();
+        QCOMPARE(warnings.seen().size(), 1u);
+        warnings.clear();
+
+        typeInto(bitrate(4), fourthRow);
+        calculate();
+        QCOMPARE(reportTexts(), expected);
+        QCOMPARE(warnings.seen().size(), warned ? 1u : 0u);
+        if (!warned)
+            return;
+        const WarningRecorder::Seen &box = warnings.seen().front();
+        QCOMPARE(box.title, "Warning");
+        QCOMPARE(box.text, "Total Bitrate is 16.0Mbps, please reset.");
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.owner, form.get());
+        QVERIFY(box.modal);
+        QCOMPARE(whileBoxOpen, expected); // the report was complete behind the box
+    }
+
+    void diskSizeText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("days");
+
+        QTest::newRow("first press uses 250GB") << QString() << "546.030"
+                                                << "22.751";
+        QTest::newRow("1.0TB") << "1.0TB"
+                               << "2236.539"
+                               << "93.189";
+        QTest::newRow("500GB") << "500GB"
+                               << "1092.060"
+                               << "45.503";
+        QTest::newRow("no decimals") << "1TB"
+                                     << "0.000"
+                                     << "0.000";
+        QTest::newRow("lower-case unit") << "1.0tb"
+                                         << "0.000"
+                                         << "0.000";
+        QTest::newRow("blank before unit") << "500 GB"
+                                           << "0.000"
+                                           << "0.000";
+    }
+
+    void diskSizeText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, hours);
+        QFETCH(QString, days);
+
+        pick(machine(), "MT-101");
+        clearStreams();
+        for (int ch = 2; ch <= 4; ++ch)
+            click(checkBox(ch));
+        calculate();
+        if (!typed.isEmpty()) {
+            typeInto(diskSize(), typed);
+            calculate();
+        }
+        QCOMPARE(label("NVRHourTotalDataValueLabel")->text(), "0.426");
+        QCOMPARE(label("NVRFullRecordTimeValueLabel")->text(), hours);
+        QCOMPARE(label("NVRFullRecordDayValueLabel")->text(), days);
+    }
+
+    // Numbers beyond the double range reach the report as infinities.
+    void hugeBitrate_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("expected"); // rows 1-2, totals, bitrate line, colour
+
+        QTest::newRow("1e400")
+            << "1e400Mbps"
+            << "1.0Mbps"
+            << QStringList{"INF", "0.419", "INF", "INF", "0.000", "0.000", "INFMbps / 16.0Mbps",
+                           "red"};
+        QTest::newRow("-1e400")
+            << "-1e400Mbps"
+            << "1.0Mbps"
+            << QStringList{"-INF", "0.419", "-INF", "-INF", "0.000", "0.000", "-INFMbps / 16.0Mbps",
+                           "black"};
+        QTest::newRow("1e400 and -1e400")
+            << "1e400Mbps"
+            << "-1e400Mbps"
+            << QStringList{"INF", "-INF", "NAN", "NAN", "NAN", "NAN", "NANMbps / 16.0Mbps", "red"};
+    }
+
+    void hugeBitrate()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, expected);
+
+        WarningRecorder warnings;
+        pick(machine(), "MT-101");
+        clearStreams();
+        click(checkBox(3));
+        click(checkBox(4));
+        typeInto(bitrate(1), first);
+        typeInto(bitrate(2), second);
+        calculate();
+
+        QStringList shown = reportTexts();
+        shown.remove(2, 2); // rows 3 and 4 are not enabled
+        QCOMPARE(shown, expected);
+        QCOMPARE(warnings.seen().size(), expected.back() == "red" ? 1u : 0u);
+    }
+
+    // A finite sum whose figures per hour overflow: every digit of the sum shows.
+    void largestFiniteBitrate()
+    {
+        WarningRecorder warnings;
+        pick(machine(), "MT-101");
+        typeInto(bitrate(1), "1e308Mbps");
+        calculate();
+        QCOMPARE(hourData(1)->text(), "INF");
+        const QString line = bitrateLine()->text();
+        QVERIFY2(
+            line.startsWith("1000000000000000010979063629440455417404923096773118463368106829"),
+            qPrintable(line));
+        QVERIFY2(line.endsWith("885715430223118336.0Mbps / 16.0Mbps"), qPrintable(line));
+        QCOMPARE(warnings.seen().size(), 1u);
+    }
+};
+
+QTEST_MAIN(NvrPageTest)
+#include "nvr_page_test.moc"

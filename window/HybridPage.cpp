@@ -1,0 +1,159 @@
+#include "window/TForm1.h"
+
+#include "catalogue/ChoiceLists.h"
+#include "estimate/HybridEstimate.h"
+#include "controls/EditComboBox.h"
+#include "window/ReportLabels.h"
+#include "window/ReportMenu.h"
+#include "window/RowControls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+
+namespace {
+
+// The quality choices a camera-type text selects; any other text selects none.
+std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
+{
+    const std::string type = cameraType.toStdString();
+    if (type == rp::AnalogCamera)
+        return rp::HYBRIDAnalogQualityItems;
+    if (type == rp::IPCamera)
+        return rp::HYBRIDIPQualityItems;
+    return {};
+}
+
+} // namespace
+
+void TForm1::bindHybridPage()
+{
+    connect(HYBRIDMachineComboBox, &EditComboBox::changed, this,
+            &TForm1::HYBRIDMachineComboBoxChange);
+    auto bindCameraChange = [this](EditComboBox *box, int channel) {
+        connect(box, &EditComboBox::changed, this,
+                [this, channel] { HYBRIDCameraComboBoxChange(channel); });
+    };
+    for (int channel = 1; channel <= PageRowCount; ++channel) {
+        bindCameraChange(HYBRIDCameraComboBoxes[channel], channel);
+        // Bound to the camera-type handler as designed; it does nothing for them.
+        bindCameraChange(DVRResolutionComboBoxes[channel], NoHybridChannel);
+    }
+    bindCameraChange(HYBRIDSelectALLCameraComboBox, HotKeyChannel);
+    connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
+    connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
+    connect(HYBRIDCalculateBtn, &QPushButton::clicked, this, &TForm1::HYBRIDCalculateBtnClick);
+    HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox);
+    HYBRIDReportMenu->makeRowsSelectable(HYBRIDHourDataLabels);
+}
+
+void TForm1::resetHybridRows()
+{
+    RowControls::clearRows(HYBRIDCheckBoxes, HYBRIDComboBoxes, HYBRIDCameraComboBoxes,
+                           HYBRIDHourDataLabels);
+}
+
+void TForm1::HYBRIDMachineComboBoxChange()
+{
+    if (activePageName() != QLatin1String("Hybrid_Page"))
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{HYBRIDCameraLabel, HYBRIDQualityLabel,
+                                                       HYBRIDHourInfoLabel1, HYBRIDSetAllGroup})
+        w->setVisible(true);
+    HYBRIDSelectALLCameraComboBox->clearItems();
+    HYBRIDSelectALLComboBox->clearItems();
+    SelectedMachine = HYBRIDMachineComboBox->textUtf8();
+    // The page has 16 rows; a typed name of a larger (NVR) model uses all of them.
+    SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, PageRowCount);
+
+    resetHybridRows();
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        HYBRIDCheckBoxes[i]->setVisible(true);
+        HYBRIDCheckBoxes[i]->setChecked(true);
+        HYBRIDComboBoxes[i]->setVisible(true);
+        HYBRIDComboBoxes[i]->resetChoices(rp::HYBRIDAnalogQualityItems);
+        HYBRIDCameraComboBoxes[i]->setVisible(true);
+        HYBRIDCameraComboBoxes[i]->resetChoices(rp::CameraTypeItems);
+    }
+    HYBRIDSelectALLCameraComboBox->resetChoices(rp::CameraTypeItems);
+    HYBRIDSelectALLComboBox->resetChoices(rp::HYBRIDAnalogQualityItems);
+}
+
+void TForm1::HYBRIDCameraComboBoxChange(int channel)
+{
+    // A DVR resolution selector has no quality selector here to refill.
+    if (channel == NoHybridChannel)
+        return;
+    const bool hotKey = channel == HotKeyChannel;
+    EditComboBox *camera = hotKey ? HYBRIDSelectALLCameraComboBox : HYBRIDCameraComboBoxes[channel];
+    EditComboBox *target = hotKey ? HYBRIDSelectALLComboBox : HYBRIDComboBoxes[channel];
+    // Whatever the target held, a recognised camera type starts it at its first
+    // quality; any other text leaves it as it is.
+    const std::span<const std::string_view> choices = qualityChoicesFor(camera->text());
+    if (!choices.empty())
+        target->resetChoices(choices);
+}
+
+void TForm1::HYBRIDSetAllButtonClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    const QString cameraType = HYBRIDSelectALLCameraComboBox->text();
+    const std::span<const std::string_view> choices = qualityChoicesFor(cameraType);
+    const QString quality = HYBRIDSelectALLComboBox->text();
+    // Texts are copied as they stand, typed ones too; a quality need not suit its
+    // camera, and a camera text that names no type leaves the row's list as it is.
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        HYBRIDCameraComboBoxes[i]->setText(cameraType);
+        if (!choices.empty()) {
+            HYBRIDComboBoxes[i]->clearItems();
+            HYBRIDComboBoxes[i]->addChoices(choices);
+        }
+        HYBRIDComboBoxes[i]->setText(quality);
+    }
+}
+
+void TForm1::HYBRIDSetAllCheckBoxClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        HYBRIDCheckBoxes[i]->setChecked(HYBRIDSetAllCheckBox->isChecked());
+}
+
+void TForm1::HYBRIDCalculateBtnClick()
+{
+    if (activePageName() != QLatin1String("Hybrid_Page") || SelectedMachine.empty())
+        return;
+    HYBRIDReportGroupBox->setVisible(true);
+
+    rp::HybridEstimateInput input;
+    input.lightSubStream = catalogue().lightSubStream(SelectedMachine, rp::Page::HYBRID);
+    input.channelCount = SelectedChannelCount;
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        input.rows.push_back({HYBRIDCheckBoxes[i]->isChecked(),
+                              HYBRIDCameraComboBoxes[i]->textUtf8(),
+                              HYBRIDComboBoxes[i]->textUtf8()});
+    }
+    input.recordSubStream = HYBRIDRecordSubStreamCheckBox->isChecked();
+    input.recordMobileStream = HYBRIDRecordMobileStreamCheckBox->isChecked();
+    input.capacityGB = DiskCapacityGB();
+    input.maxBitRate = catalogue().maxBitRate(SelectedMachine);
+    input.decimalSeparator = decimalSeparator();
+    const rp::HybridEstimateResult result = rp::HybridEstimate(input);
+
+    ReportLabels::writeRows(HYBRIDHourDataLabels, result.rowTexts);
+    ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel,
+                              HYBRIDDayTotalDataValueLabel, HYBRIDFullRecordTimeValueLabel,
+                              HYBRIDFullRecordDayValueLabel);
+    ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
+    HYBRIDReportMenu->setReport(
+        rp::hybridReportCopy(SelectedMachine, input, result, HYBRIDDiskSizeComboBox->textUtf8()));
+    if (result.bitrate.overLimit)
+        showWarning(ReportLabels::text(result.bitrate.warningText));
+}

@@ -1,0 +1,133 @@
+#include "window/TForm1.h"
+
+#include "catalogue/ChoiceLists.h"
+#include "estimate/NvrEstimate.h"
+#include "controls/EditComboBox.h"
+#include "window/ReportLabels.h"
+#include "window/ReportMenu.h"
+#include "window/RowControls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// Fills a bitrate selector with its model class's choices and shows the first.
+// Classes without NVR choices leave the selector empty, keeping its text.
+void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
+{
+    if (type == rp::MACHINE_TYPE::NVR_4MBPS)
+        box->resetChoices(rp::NVRQualityItemsType0);
+    else if (type == rp::MACHINE_TYPE::NVR_8MBPS)
+        box->resetChoices(rp::NVRQualityItemsType1);
+}
+
+rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
+{
+    rp::NvrEstimateInput input;
+    input.lightSubStream = form.catalogue().lightSubStream(form.selectedMachine(), rp::Page::NVR);
+    input.channelCount = form.selectedChannelCount();
+    for (int i = 1; i <= input.channelCount; ++i) {
+        const bool enabled = form.NVRCheckBoxes[i]->isChecked();
+        input.rows.push_back(
+            {enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
+    }
+    input.recordSubStream = form.NVRRecordSubStreamCheckBox->isChecked();
+    input.recordMobileStream = form.NVRRecordMobileStreamCheckBox->isChecked();
+    input.capacityGB = form.DiskCapacityGB();
+    input.maxBitRate = form.catalogue().maxBitRate(form.selectedMachine());
+    input.decimalSeparator = TForm1::decimalSeparator();
+    return input;
+}
+
+} // namespace
+
+void TForm1::bindNvrPage()
+{
+    connect(NVRMachineComboBox, &EditComboBox::changed, this, &TForm1::NVRMachineComboBoxChange);
+    connect(NVRSetAllButton, &QPushButton::clicked, this, &TForm1::NVRSetAllButtonClick);
+    connect(NVRSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::NVRSetAllCheckBoxClick);
+    connect(NVRCalculateBtn, &QPushButton::clicked, this, &TForm1::NVRCalculateBtnClick);
+    NVRReportMenu = new ReportMenu(NVR_Page, NVRReportGroupBox, NVRMachineComboBox);
+    NVRReportMenu->makeRowsSelectable(NVRHourDataLabels);
+}
+
+void TForm1::resetNvrRows()
+{
+    RowControls::clearRows(NVRCheckBoxes, NVRComboBoxes, NVRHourDataLabels);
+}
+
+void TForm1::NVRMachineComboBoxChange()
+{
+    if (activePageName() != QLatin1String("NVR_Page"))
+        return;
+    NVRQualityLabel->setVisible(true);
+    NVRHourInfoLabel1->setVisible(true);
+    NVRReportGroupBox->setVisible(false);
+    NVRSetAllGroup->setVisible(true);
+    NVRSelectALLComboBox->clearItems();
+
+    SelectedMachine = NVRMachineComboBox->textUtf8();
+    // The page has 25 rows; no count may reach past them.
+    SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, NVRRowCount);
+
+    // Over 16 channels the right column is in use and the report goes under
+    // its last row; otherwise it fills the empty column below "Select Record".
+    const bool twoColumns = SelectedChannelCount > 16;
+    NVRHourInfoLabel2->setVisible(twoColumns);
+    const QWidget *above = twoColumns ? static_cast<QWidget *>(NVRComboBoxes[NVRRowCount])
+                                      : static_cast<QWidget *>(NVRSelectStreamGB);
+    NVRReportGroupBox->move(NVRReportGroupBox->x(), above->y() + above->height() + 10);
+
+    const rp::MACHINE_TYPE type = catalogue().machineType(SelectedMachine);
+    resetNvrRows();
+    for (int i = 1; i <= SelectedChannelCount; ++i) {
+        NVRCheckBoxes[i]->setVisible(true);
+        NVRCheckBoxes[i]->setChecked(true);
+        NVRComboBoxes[i]->setVisible(true);
+        showBitrateChoices(NVRComboBoxes[i], type);
+    }
+    showBitrateChoices(NVRSelectALLComboBox, type);
+}
+
+void TForm1::NVRSetAllButtonClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    // Copied as it stands, also a typed text that is not among the choices.
+    const QString text = NVRSelectALLComboBox->text();
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        NVRComboBoxes[i]->setText(text);
+}
+
+void TForm1::NVRSetAllCheckBoxClick()
+{
+    if (SelectedMachine.empty())
+        return;
+    const bool checked = NVRSetAllCheckBox->isChecked();
+    for (int i = 1; i <= SelectedChannelCount; ++i)
+        NVRCheckBoxes[i]->setChecked(checked);
+}
+
+void TForm1::NVRCalculateBtnClick()
+{
+    if (activePageName() != QLatin1String("NVR_Page") || SelectedMachine.empty())
+        return;
+    NVRReportGroupBox->setVisible(true);
+
+    const rp::NvrEstimateInput input = nvrEstimateInput(*this);
+    const rp::NvrEstimateResult result = rp::NvrEstimate(input);
+    ReportLabels::writeRows(NVRHourDataLabels, result.rowTexts);
+    ReportLabels::writeTotals(result.totals, NVRHourTotalDataValueLabel, NVRDayTotalDataValueLabel,
+                              NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
+    ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
+    NVRReportMenu->setReport(
+        rp::nvrReportCopy(SelectedMachine, input, result, DiskSizeComboBox->textUtf8()));
+    // The report is complete behind the box.
+    if (result.bitrate.overLimit)
+        showWarning(ReportLabels::text(result.bitrate.warningText));
+}

@@ -1,0 +1,105 @@
+#include "window/ReportMenu.h"
+
+#include "controls/EditComboBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model)
+    : QObject(page),
+      m_page(page),
+      m_report(report),
+      m_copy(new QAction(tr("Copy &Report"), this))
+{
+    m_copy->setEnabled(false);
+    connect(m_copy, &QAction::triggered, this, &ReportMenu::copyReport);
+
+    // The figures defer their context menu to the group, so a right click
+    // anywhere in the report offers the same menu.
+    for (QLabel *caption : report->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (auto *figure = qobject_cast<QLabel *>(caption->buddy())) {
+            makeSelectable(figure);
+            figure->setContextMenuPolicy(Qt::NoContextMenu);
+        }
+    }
+    report->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(report, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        open(m_report->mapToGlobal(pos), qobject_cast<QLabel *>(m_report->childAt(pos)));
+    });
+    report->installEventFilter(this);
+
+    // An editable selector's field would open its own edit menu for these
+    // keys; a shortcut of the page comes first.
+    auto *key = new QAction(this);
+    key->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(key, &QAction::triggered, this, &ReportMenu::openFromKeyboard);
+    page->addAction(key);
+
+    connect(model, &EditComboBox::changed, this, &ReportMenu::forget);
+}
+
+void ReportMenu::makeSelectable(QLabel *label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void ReportMenu::setReport(rp::ReportCopy report)
+{
+    m_last = std::move(report);
+    m_copy->setEnabled(true);
+}
+
+void ReportMenu::forget()
+{
+    m_last.reset();
+    m_copy->setEnabled(false);
+}
+
+bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // Hidden by a handler, not merely with its page.
+    if (watched == m_report && event->type() == QEvent::HideToParent)
+        forget();
+    return QObject::eventFilter(watched, event);
+}
+
+void ReportMenu::open(const QPoint &globalPos, QLabel *figure)
+{
+    auto *menu = new QMenu(m_page);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (figure && !figure->text().isEmpty()) {
+        QAction *copy = menu->addAction(tr("&Copy"));
+        connect(copy, &QAction::triggered, figure, [figure] {
+            const QString selected = figure->selectedText();
+            QGuiApplication::clipboard()->setText(selected.isEmpty() ? figure->text() : selected);
+        });
+        menu->addSeparator();
+    }
+    menu->addAction(m_copy);
+    menu->popup(globalPos);
+}
+
+void ReportMenu::openFromKeyboard()
+{
+    // Under the report when it is shown, so that no figure is covered; else
+    // under the control that has the focus.
+    if (m_report->isVisible()) {
+        open(m_report->mapToGlobal(QPoint(0, m_report->height())), nullptr);
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    const QWidget *at = focus && m_page->isAncestorOf(focus) ? focus : m_page;
+    open(at->mapToGlobal(QPoint(0, at->height())), nullptr);
+}
+
+void ReportMenu::copyReport()
+{
+    if (m_last)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(rp::reportText(*m_last)));
+}

@@ -1,0 +1,147 @@
+#include "window/TForm1.h"
+
+#include "catalogue/ChoiceLists.h"
+#include "rp_version.h"
+#include "controls/EditComboBox.h"
+#include "controls/WarningBox.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+TForm1::TForm1(QWidget *owner)
+    : QWidget(owner)
+{
+    setObjectName(QStringLiteral("Form1"));
+    // A fixed window: minimise, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromLatin1(Title));
+    // Every control as the window opens: column headers, "Hot Key" and "Report"
+    // groups hidden, the NVR report under "Select Record", the size fixed.
+    createControls();
+
+    InitMaxBitRateMap();
+    InitChannelCountMap();
+    InitMachineTypeMap();
+    InitModelLists();
+
+    // No model is chosen: every channel row of every page hidden and empty.
+    resetNvrRows();
+    resetHybridRows();
+    resetDvrRows();
+
+    SelectedChannelCount = 0;
+    fillDiskSizeSelectors();
+    SetCaptionFromVersion();
+
+    connect(MachinePage, &QTabWidget::currentChanged, this, &TForm1::MachinePageChange);
+    bindNvrPage();
+    bindHybridPage();
+    bindDvrPage();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::captionFromVersion(const QString &fileVersion)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?$"));
+    const QRegularExpressionMatch match = pattern.match(fileVersion);
+    if (!match.hasMatch())
+        return QString::fromLatin1(Title);
+    // Each part of a file version is a 16-bit number, shown without leading zeros.
+    QStringList parts;
+    for (int i = 1; i <= 3; ++i) {
+        const uint value = match.captured(i).toUInt();
+        if (value > 0xFFFF)
+            return QString::fromLatin1(Title);
+        parts << QString::number(value);
+    }
+    return QString::fromLatin1(Title) + QLatin1Char(' ') + parts.join(QLatin1Char('.'));
+}
+
+void TForm1::SetCaptionFromVersion()
+{
+    setWindowTitle(captionFromVersion(QStringLiteral(RP_FILE_VERSION)));
+}
+
+void TForm1::InitMaxBitRateMap()
+{
+    m_catalogue.InitMaxBitRateMap();
+}
+
+void TForm1::InitChannelCountMap()
+{
+    m_catalogue.InitChannelCountMap();
+}
+
+void TForm1::InitMachineTypeMap()
+{
+    m_catalogue.InitMachineTypeMap();
+}
+
+void TForm1::InitModelLists()
+{
+    m_catalogue.InitModelLists();
+    auto fill = [](EditComboBox *box, const std::vector<std::string> &models) {
+        for (const std::string &name : models)
+            box->addItem(QString::fromStdString(name));
+    };
+    fill(NVRMachineComboBox, m_catalogue.NVRModelList1);
+    fill(NVRMachineComboBox, m_catalogue.NVRModelList2);
+    fill(HYBRIDMachineComboBox, m_catalogue.HYBRIDModelList1);
+    fill(HYBRIDMachineComboBox, m_catalogue.HYBRIDModelList2);
+    fill(DVRMachineComboBox, m_catalogue.DVRModelList);
+    // No model is chosen at start.
+    for (EditComboBox *box : {NVRMachineComboBox, HYBRIDMachineComboBox, DVRMachineComboBox}) {
+        box->setCurrentIndex(-1);
+        box->setText(QString());
+    }
+}
+
+void TForm1::fillDiskSizeSelectors()
+{
+    for (EditComboBox *box : {DiskSizeComboBox, HYBRIDDiskSizeComboBox, DVRDiskSizeComboBox}) {
+        for (const rp::DiskSize &size : rp::DiskSizeItems)
+            box->addItem(QString::fromUtf8(size.text.data(), qsizetype(size.text.size())));
+        box->setText(
+            QString::fromUtf8(rp::DefaultDiskSize.data(), qsizetype(rp::DefaultDiskSize.size())));
+    }
+}
+
+void TForm1::MachinePageChange()
+{
+    SelectedChannelCount = 0;
+    SelectedMachine.clear();
+}
+
+QString TForm1::activePageName() const
+{
+    const QWidget *page = MachinePage->currentWidget();
+    return page ? page->objectName() : QString();
+}
+
+double TForm1::DiskCapacityGB() const
+{
+    const QString page = activePageName();
+    QString text;
+    if (page == QLatin1String("NVR_Page"))
+        text = DiskSizeComboBox->text();
+    else if (page == QLatin1String("Hybrid_Page"))
+        text = HYBRIDDiskSizeComboBox->text();
+    else if (page == QLatin1String("DVR_Page"))
+        text = DVRDiskSizeComboBox->text();
+    return rp::DiskCapacityGB(text.toStdString());
+}
+
+std::string TForm1::decimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+void TForm1::showWarning(const QString &text)
+{
+    WarningBox::show(this, text);
+}
