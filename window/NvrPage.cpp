@@ -1,8 +1,8 @@
 #include "window/TForm1.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/NvrEstimate.h"
 #include "controls/EditComboBox.h"
+#include "estimate/NvrEstimate.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -63,7 +63,7 @@ void TForm1::resetNvrRows()
 
 void TForm1::NVRMachineComboBoxChange()
 {
-    if (activePageName() != QLatin1String("NVR_Page"))
+    if (activePage() != NVR_Page)
         return;
     NVRQualityLabel->setVisible(true);
     NVRHourInfoLabel1->setVisible(true);
@@ -77,7 +77,7 @@ void TForm1::NVRMachineComboBoxChange()
 
     // Over 16 channels the right column is in use and the report goes under
     // its last row; otherwise it fills the empty column below "Select Record".
-    const bool twoColumns = SelectedChannelCount > 16;
+    const bool twoColumns = SelectedChannelCount > PageRowCount;
     NVRHourInfoLabel2->setVisible(twoColumns);
     const QWidget *above = twoColumns ? static_cast<QWidget *>(NVRComboBoxes[NVRRowCount])
                                       : static_cast<QWidget *>(NVRSelectStreamGB);
@@ -96,26 +96,22 @@ void TForm1::NVRMachineComboBoxChange()
 
 void TForm1::NVRSetAllButtonClick()
 {
-    if (SelectedMachine.empty())
-        return;
     // Copied as it stands, also a typed text that is not among the choices.
     const QString text = NVRSelectALLComboBox->text();
-    for (int i = 1; i <= SelectedChannelCount; ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
         NVRComboBoxes[i]->setText(text);
 }
 
 void TForm1::NVRSetAllCheckBoxClick()
 {
-    if (SelectedMachine.empty())
-        return;
     const bool checked = NVRSetAllCheckBox->isChecked();
-    for (int i = 1; i <= SelectedChannelCount; ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
         NVRCheckBoxes[i]->setChecked(checked);
 }
 
 void TForm1::NVRCalculateBtnClick()
 {
-    if (activePageName() != QLatin1String("NVR_Page") || SelectedMachine.empty())
+    if (activePage() != NVR_Page || SelectedMachine.empty())
         return;
     NVRReportGroupBox->setVisible(true);
 

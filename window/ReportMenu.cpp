@@ -46,7 +46,15 @@ ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model)
 
 void ReportMenu::makeSelectable(QLabel *label)
 {
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable text gives a label a text document of its own, which for all
+    // the figures together costs start-up about 1.5 MB; each figure builds it
+    // when first used instead (eventFilter, docs/performance.md).
+    label->installEventFilter(this);
+}
+
+bool ReportMenu::isFirstUse(QEvent::Type type)
+{
+    return type == QEvent::Enter || type == QEvent::FocusIn || type == QEvent::MouseButtonPress;
 }
 
 void ReportMenu::setReport(rp::ReportCopy report)
@@ -64,8 +72,14 @@ void ReportMenu::forget()
 bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
 {
     // Hidden by a handler, not merely with its page.
-    if (watched == m_report && event->type() == QEvent::HideToParent)
-        forget();
+    if (watched == m_report) {
+        if (event->type() == QEvent::HideToParent)
+            forget();
+    } else if (isFirstUse(event->type())) {
+        // A figure the pointer comes over, or that gets a press or the focus.
+        static_cast<QLabel *>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        watched->removeEventFilter(this);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "estimate/ReportText.h"
 
+#include <QEvent>
 #include <QObject>
 
 #include <optional>
@@ -39,14 +40,12 @@ public:
     void setReport(rp::ReportCopy report);
     void forget();
 
-    // The menu's entry, for tests.
-    QAction *copyAction() const { return m_copy; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static void makeSelectable(QLabel *label);
+    void makeSelectable(QLabel *label);
+    static bool isFirstUse(QEvent::Type type);
     void open(const QPoint &globalPos, QLabel *figure);
     void openFromKeyboard();
     void copyReport();
