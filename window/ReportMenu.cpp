@@ -47,14 +47,11 @@ ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model)
 void ReportMenu::makeSelectable(QLabel *label)
 {
     // Selectable text gives a label a text document of its own, which for all
-    // the figures together costs start-up about 1.5 MB; each figure builds it
-    // when first used instead (eventFilter, docs/performance.md).
+    // the figures together cost start-up about 1.5 MB, though none is shown
+    // then. Each figure builds it when first shown instead (eventFilter,
+    // docs/performance.md): not later, since a label draws its selectable text
+    // through the document, a little differently from plain text.
     label->installEventFilter(this);
-}
-
-bool ReportMenu::isFirstUse(QEvent::Type type)
-{
-    return type == QEvent::Enter || type == QEvent::FocusIn || type == QEvent::MouseButtonPress;
 }
 
 void ReportMenu::setReport(rp::ReportCopy report)
@@ -75,8 +72,7 @@ bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_report) {
         if (event->type() == QEvent::HideToParent)
             forget();
-    } else if (isFirstUse(event->type())) {
-        // A figure the pointer comes over, or that gets a press or the focus.
+    } else if (event->type() == QEvent::Show) {
         static_cast<QLabel *>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         watched->removeEventFilter(this);
     }

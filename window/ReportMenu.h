@@ -2,7 +2,6 @@
 
 #include "estimate/ReportText.h"
 
-#include <QEvent>
 #include <QObject>
 
 #include <optional>
@@ -45,7 +44,6 @@ protected:
 
 private:
     void makeSelectable(QLabel *label);
-    static bool isFirstUse(QEvent::Type type);
     void open(const QPoint &globalPos, QLabel *figure);
     void openFromKeyboard();
     void copyReport();
