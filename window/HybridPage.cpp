@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "estimate/HybridEstimate.h"
+#include "window/NetworkPageInput.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -32,19 +33,13 @@ std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
 rp::HybridEstimateInput hybridEstimateInput(const TForm1 &form)
 {
     rp::HybridEstimateInput input;
-    input.lightSubStream =
-        form.catalogue().lightSubStream(form.selectedMachine(), rp::Page::HYBRID);
-    input.channelCount = form.selectedChannelCount();
+    readNetworkPage(input, form, rp::Page::HYBRID, form.HYBRIDRecordSubStreamCheckBox,
+                    form.HYBRIDRecordMobileStreamCheckBox);
     for (int i = 1; i <= input.channelCount; ++i) {
         input.rows.push_back({form.HYBRIDCheckBoxes[i]->isChecked(),
                               form.HYBRIDCameraComboBoxes[i]->textUtf8(),
                               form.HYBRIDComboBoxes[i]->textUtf8()});
     }
-    input.recordSubStream = form.HYBRIDRecordSubStreamCheckBox->isChecked();
-    input.recordMobileStream = form.HYBRIDRecordMobileStreamCheckBox->isChecked();
-    input.capacityGB = form.DiskCapacityGB();
-    input.maxBitRate = form.catalogue().maxBitRate(form.selectedMachine());
-    input.decimalSeparator = TForm1::decimalSeparator();
     return input;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "estimate/NvrEstimate.h"
+#include "window/NetworkPageInput.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -29,18 +30,13 @@ void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
 rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
 {
     rp::NvrEstimateInput input;
-    input.lightSubStream = form.catalogue().lightSubStream(form.selectedMachine(), rp::Page::NVR);
-    input.channelCount = form.selectedChannelCount();
+    readNetworkPage(input, form, rp::Page::NVR, form.NVRRecordSubStreamCheckBox,
+                    form.NVRRecordMobileStreamCheckBox);
     for (int i = 1; i <= input.channelCount; ++i) {
         const bool enabled = form.NVRCheckBoxes[i]->isChecked();
         input.rows.push_back(
             {enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
     }
-    input.recordSubStream = form.NVRRecordSubStreamCheckBox->isChecked();
-    input.recordMobileStream = form.NVRRecordMobileStreamCheckBox->isChecked();
-    input.capacityGB = form.DiskCapacityGB();
-    input.maxBitRate = form.catalogue().maxBitRate(form.selectedMachine());
-    input.decimalSeparator = TForm1::decimalSeparator();
     return input;
 }
 
