@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     // Lets the desktop match the window to its installed entry, icon and AppStream data,
-    // which all carry this id.
-    const QString applicationId = QStringLiteral("invalid.recording_planner.RecordingPlanner");
+    // which all carry this id (set in app/CMakeLists.txt).
+    const QString applicationId = QStringLiteral(RP_APP_ID);
     QGuiApplication::setDesktopFileName(applicationId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(applicationId));
     // A window that cannot be built leaves nothing to run: say why and stop.

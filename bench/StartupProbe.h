@@ -120,13 +120,16 @@ private:
     bool m_census;
 };
 
-// "--size W H" for the floors, which take the program's window size.
+// "--size W H" for the floors, which take the program's window size; the
+// runner passes the size the program's census reports. Without it, the
+// window's size with the DejaVu fonts, as docs/performance.md gives it: the
+// width follows the font, the height is fixed.
 inline QSize sizeArg(int argc, char **argv)
 {
     for (int i = 1; i + 2 < argc; ++i)
         if (std::strcmp(argv[i], "--size") == 0)
             return QSize(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
-    return QSize(665, 711);
+    return QSize(717, 689);
 }
 
 } // namespace rpbench

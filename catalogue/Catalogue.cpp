@@ -13,27 +13,32 @@ constexpr int kNoMax = -1;
 // network allowance for at most four channels.
 constexpr bool kLight = true;
 
+// Which of its page's two model lists offers a model, if any. The DVR page
+// has one list.
+enum class Offered : std::uint8_t { No, List1, List2 };
+
 struct Model {
     std::string_view name;
     int channels;
     int maxBitRateMbps;
     MACHINE_TYPE type;
+    Offered offered = Offered::No;
     bool lightSubStream = false;
 };
 
-// Every known model, offered or not. Only the names in the model lists
-// appear in the selectors; the rest are accepted when typed exactly.
+// Every known model, offered or not, in the order the selectors offer them.
+// Models in no list are accepted when typed exactly.
 constexpr std::array<Model, 47> kModels = {{
-    {"MT-101", 4, 16, MACHINE_TYPE::NVR_4MBPS},
-    {"MT-102", 16, 24, MACHINE_TYPE::NVR_4MBPS, kLight},
-    {"MT-103", 9, 36, MACHINE_TYPE::NVR_4MBPS},
-    {"MT-104", 4, 24, MACHINE_TYPE::NVR_8MBPS},
-    {"MT-105", 4, 24, MACHINE_TYPE::NVR_8MBPS},
-    {"MT-106", 9, 45, MACHINE_TYPE::NVR_8MBPS},
-    {"MT-107", 9, 24, MACHINE_TYPE::NVR_8MBPS},
-    {"MT-108", 16, 64, MACHINE_TYPE::NVR_8MBPS},
-    {"MT-109", 25, 100, MACHINE_TYPE::NVR_8MBPS},
-    {"QV-101", 16, 24, MACHINE_TYPE::NVR_4MBPS, kLight},
+    {"MT-101", 4, 16, MACHINE_TYPE::NVR_4MBPS, Offered::List1},
+    {"MT-102", 16, 24, MACHINE_TYPE::NVR_4MBPS, Offered::List1, kLight},
+    {"MT-103", 9, 36, MACHINE_TYPE::NVR_4MBPS, Offered::List1},
+    {"MT-104", 4, 24, MACHINE_TYPE::NVR_8MBPS, Offered::List2},
+    {"MT-105", 4, 24, MACHINE_TYPE::NVR_8MBPS, Offered::List2},
+    {"MT-106", 9, 45, MACHINE_TYPE::NVR_8MBPS, Offered::List2},
+    {"MT-107", 9, 24, MACHINE_TYPE::NVR_8MBPS, Offered::List2},
+    {"MT-108", 16, 64, MACHINE_TYPE::NVR_8MBPS, Offered::List2},
+    {"MT-109", 25, 100, MACHINE_TYPE::NVR_8MBPS, Offered::List2},
+    {"QV-101", 16, 24, MACHINE_TYPE::NVR_4MBPS, Offered::No, kLight},
     {"QV-102", 4, 16, MACHINE_TYPE::NVR_4MBPS},
     {"QV-103", 4, 14, MACHINE_TYPE::NVR_4MBPS},
     {"QV-104", 9, 36, MACHINE_TYPE::NVR_4MBPS},
@@ -46,19 +51,19 @@ constexpr std::array<Model, 47> kModels = {{
     {"QV-111", 4, 24, MACHINE_TYPE::NVR_8MBPS},
     {"QV-112", 4, 24, MACHINE_TYPE::NVR_8MBPS},
     {"QV-113", 9, 24, MACHINE_TYPE::NVR_8MBPS},
-    {"MT-301", 4, 16, MACHINE_TYPE::HYBRID_A},
-    {"MT-302", 9, 27, MACHINE_TYPE::HYBRID_A},
-    {"MT-303", 16, 24, MACHINE_TYPE::HYBRID_A, kLight},
-    {"MT-304", 16, 64, MACHINE_TYPE::HYBRID_B},
-    {"MT-305", 9, 45, MACHINE_TYPE::HYBRID_B},
+    {"MT-301", 4, 16, MACHINE_TYPE::HYBRID_A, Offered::List1},
+    {"MT-302", 9, 27, MACHINE_TYPE::HYBRID_A, Offered::List1},
+    {"MT-303", 16, 24, MACHINE_TYPE::HYBRID_A, Offered::List1, kLight},
+    {"MT-304", 16, 64, MACHINE_TYPE::HYBRID_B, Offered::List2},
+    {"MT-305", 9, 45, MACHINE_TYPE::HYBRID_B, Offered::List2},
     {"QV-301", 4, 16, MACHINE_TYPE::HYBRID_A},
     {"QV-302", 9, 27, MACHINE_TYPE::HYBRID_A},
-    {"QV-303", 16, 24, MACHINE_TYPE::HYBRID_A, kLight},
+    {"QV-303", 16, 24, MACHINE_TYPE::HYBRID_A, Offered::No, kLight},
     {"QV-304", 16, 64, MACHINE_TYPE::HYBRID_B},
     {"QV-305", 9, 45, MACHINE_TYPE::HYBRID_B},
     {"QV-306", 4, 24, MACHINE_TYPE::HYBRID_B},
-    {"MT-501", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
-    {"MT-502", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
+    {"MT-501", 4, kNoMax, MACHINE_TYPE::DVR_MODEL, Offered::List1},
+    {"MT-502", 4, kNoMax, MACHINE_TYPE::DVR_MODEL, Offered::List1},
     {"QV-501", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
     {"QV-502", 4, kNoMax, MACHINE_TYPE::DVR_MODEL},
     {"QV-503", 16, kNoMax, MACHINE_TYPE::DVR_MODEL},
@@ -122,12 +127,22 @@ void Catalogue::InitMachineTypeMap()
 
 void Catalogue::InitModelLists()
 {
-    // Selector order: list 1 then list 2 of each page.
-    NVRModelList1 = {"MT-101", "MT-102", "MT-103"};
-    NVRModelList2 = {"MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"};
-    HYBRIDModelList1 = {"MT-301", "MT-302", "MT-303"};
-    HYBRIDModelList2 = {"MT-304", "MT-305"};
-    DVRModelList = {"MT-501", "MT-502"};
+    for (const Model &m : kModels) {
+        if (m.offered == Offered::No)
+            continue;
+        const bool first = m.offered == Offered::List1;
+        switch (pageOf(m.type)) {
+        case Page::NVR:
+            (first ? NVRModelList1 : NVRModelList2).emplace_back(m.name);
+            break;
+        case Page::HYBRID:
+            (first ? HYBRIDModelList1 : HYBRIDModelList2).emplace_back(m.name);
+            break;
+        case Page::DVR:
+            DVRModelList.emplace_back(m.name);
+            break;
+        }
+    }
 }
 
 Catalogue Catalogue::build()

@@ -8,8 +8,9 @@
 
 namespace rp {
 
-// Which bitrate choices a model's channels offer. Only the NVR page tells
-// 0 from 1; the other values are stored but change nothing else.
+// A model's class. It decides the model's page (which selector offers it, and
+// whose lighter sub stream it records) and, on the NVR page, which bitrate
+// choices its channels offer: only there are 0 and 1 told apart.
 enum class MACHINE_TYPE : std::uint8_t {
     NVR_4MBPS = 0,
     NVR_8MBPS = 1,

@@ -26,7 +26,8 @@ inline constexpr std::array<QualityRate, 5> HYBRIDAnalogQualityRates = {{
     {"512Kbps(Medium)", 512'000},
     {"256Kbps(Low)", 256'000},
 }};
-// "MKbps" in these texts means Mbit/s.
+// "MKbps" in these texts means Mbit/s. It is the designed spelling of these
+// choices, and as the lookup keys they stay letter for letter.
 inline constexpr std::array<QualityRate, 6> HYBRIDIPQualityRates = {{
     {"1.0Mbps", 1'000'000},
     {"1.5Mbps", 1'500'000},

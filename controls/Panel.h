@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-// A raised panel that shows a caption in its middle.
+// A sunken panel that shows a caption in its middle.
 class Panel : public QLabel
 {
     Q_OBJECT

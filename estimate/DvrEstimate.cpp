@@ -126,6 +126,8 @@ DvrEstimateResult DvrEstimate(const DvrEstimateInput &input)
         + formatFloat(max, NumberPattern::OneDecimal, input.decimalSeparator) + "CIF";
     // A load that is not a number cannot be shown to be within the limit.
     result.overLimit = !(result.totalCIF <= max);
+    // "maxmum" is the warning's designed wording, kept letter for letter, not a
+    // slip to correct.
     result.warningText = "It exceeded the maxmum recording performance ("
                          + formatFloat(max, NumberPattern::Whole, input.decimalSeparator)
                          + " CIF).Please input again.";

@@ -42,6 +42,10 @@ double DVRMaxRecordingCIF(int channelCount, bool pal);
 // Highest frame rate of the video system: 30 (NTSC) or 25 (PAL).
 int DVRMaxFrameRate(bool pal);
 
+// The video system the DVR page opens with and selects again with every
+// model choice: NTSC.
+inline constexpr bool DVRStartsWithPal = false;
+
 // The frame rates a model's rows start with: the NTSC recording performance
 // shared out at D1 (4 CIF a frame). Every row gets `base`; rows 1 to `rem`
 // get one more, so the shares add up to it exactly. No rows, no rates.
@@ -67,7 +71,7 @@ struct DvrChannelInput {
 
 struct DvrEstimateInput {
     int channelCount = 0; // N; rows beyond it, or beyond rows.size(), take no part
-    bool pal = false;
+    bool pal = DVRStartsWithPal;
     bool recordMobileStream = false;
     // Check boxes of channels 1 to 4, read even when N is below 4: they alone
     // decide the channel allowance.

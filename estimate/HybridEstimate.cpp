@@ -37,6 +37,8 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
                        input.recordMobileStream, kMobileStreamKbps);
 
     HybridEstimateResult result;
+    // Summed in bit/s, as the quality table gives them, and converted once.
+    double bitrateSum = 0.0;
     const double sum = writeRowFigures(input.rows, streams.rowCount, input.decimalSeparator, result,
                                        [&](const HybridChannelInput &channel) {
                                            // Analog cameras have no sub stream; an unknown camera
@@ -47,15 +49,16 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
                                                return 0.0;
                                            const double bitrate =
                                                HYBRIDQualityBitRate(channel.quality);
-                                           result.bitrateSum += bitrate;
+                                           bitrateSum += bitrate;
                                            const double row = streams.mobile + GBPerHour(bitrate);
                                            return ip ? streams.sub + row : row;
                                        });
 
     result.totals = makeReportTotals(streams.allowance + sum, input.capacityGB,
                                      FullDaysRule::TimesDaysPerHour, input.decimalSeparator);
+    result.bitrateSumMbps = bitrateSum / BitsPerMbit;
     result.bitrate =
-        makeBitrateLine(result.bitrateSum / BitsPerMbit, input.maxBitRate, input.decimalSeparator);
+        makeBitrateLine(result.bitrateSumMbps, input.maxBitRate, input.decimalSeparator);
     return result;
 }
 

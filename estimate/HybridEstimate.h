@@ -34,8 +34,8 @@ struct HybridEstimateResult {
     std::vector<double> rowGBPerHour;  // one per channel taking part
     std::vector<std::string> rowTexts; // "0.000"
     ReportTotals totals;
-    double bitrateSum = 0.0; // bit/s, the rows' own stream bitrates only
-    BitrateLine bitrate;     // compares bitrateSum / 1,000,000 with maxBitRate
+    double bitrateSumMbps = 0.0; // the rows' own stream bitrates only
+    BitrateLine bitrate;         // compares bitrateSumMbps with maxBitRate
 };
 
 HybridEstimateResult HybridEstimate(const HybridEstimateInput &input);

@@ -1,10 +1,10 @@
 #include "estimate/ReportText.h"
 
 #include "estimate/NumberFormat.h"
+#include "estimate/ReportCaptions.h"
 #include "estimate/ReportTotals.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <utility>
 
 namespace rp {
@@ -30,11 +30,15 @@ std::string oneCell(std::string text)
     return text;
 }
 
-std::string channelCaption(int number)
+// The caption without the run of blanks the window's day total has.
+std::string tidy(std::string_view caption)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "CH%02d", number);
-    return buffer;
+    std::string text;
+    for (const char c : caption) {
+        if (c != ' ' || text.empty() || text.back() != ' ')
+            text += c;
+    }
+    return text;
 }
 
 template <typename Rows, typename Settings>
@@ -52,15 +56,15 @@ tickedChannels(const Rows &rows, const std::vector<std::string> &rowTexts, Setti
 
 // What every page's report holds; settings(row) says how a channel was set.
 template <typename Rows, typename Result, typename Settings>
-ReportCopy pageReport(std::string page, std::string model, const Rows &rows, const Result &result,
-                      std::string limitCaption, std::string limitLine, std::string diskSize,
-                      Settings settings)
+ReportCopy pageReport(std::string_view page, std::string model, const Rows &rows,
+                      const Result &result, std::string_view limitCaption, std::string limitLine,
+                      std::string diskSize, Settings settings)
 {
     ReportCopy report;
-    report.page = std::move(page);
+    report.page = page;
     report.model = std::move(model);
     report.channels = tickedChannels(rows, result.rowTexts, settings);
-    report.limitCaption = std::move(limitCaption);
+    report.limitCaption = limitCaption;
     report.limitLine = std::move(limitLine);
     copyTotals(report, result.totals);
     report.diskSize = std::move(diskSize);
@@ -72,7 +76,7 @@ ReportCopy pageReport(std::string page, std::string model, const Rows &rows, con
 ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
                          const NvrEstimateResult &result, std::string diskSize)
 {
-    return pageReport("NVR", std::move(model), input.rows, result, "Total BitRate",
+    return pageReport(NvrPageName, std::move(model), input.rows, result, TotalBitRateCaption,
                       result.bitrate.text, std::move(diskSize),
                       [](const NvrChannelInput &row) { return row.bitrateText; });
 }
@@ -80,7 +84,7 @@ ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
 ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
                             const HybridEstimateResult &result, std::string diskSize)
 {
-    return pageReport("Hybrid", std::move(model), input.rows, result, "Total BitRate",
+    return pageReport(HybridPageName, std::move(model), input.rows, result, TotalBitRateCaption,
                       result.bitrate.text, std::move(diskSize), [](const HybridChannelInput &row) {
                           return row.cameraType + ' ' + row.quality;
                       });
@@ -89,8 +93,8 @@ ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
 ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
                          const DvrEstimateResult &result, std::string diskSize)
 {
-    return pageReport("DVR", std::move(model), input.rows, result, "Total CIF", result.cifLineText,
-                      std::move(diskSize), [](const DvrChannelInput &row) {
+    return pageReport(DvrPageName, std::move(model), input.rows, result, TotalCifCaption,
+                      result.cifLineText, std::move(diskSize), [](const DvrChannelInput &row) {
                           return row.resolution + ' ' + row.quality + ' '
                                  + formatFloat(row.fps, NumberPattern::Whole) + "fps";
                       });
@@ -99,23 +103,23 @@ ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
 std::string reportText(const ReportCopy &report)
 {
     std::string text;
-    auto line = [&text](const std::string &caption, const std::string &value) {
-        text += oneCell(caption);
+    auto line = [&text](std::string_view caption, const std::string &value) {
+        text += oneCell(std::string(caption));
         text += '\t';
         text += oneCell(value);
         text += '\n';
     };
     line(report.page, report.model);
     if (!report.channels.empty())
-        line("Channel", "Data/Hour(GB)");
+        line("Channel", std::string(HourDataCaption));
     for (const ReportChannel &channel : report.channels)
         line(channelCaption(channel.number) + ' ' + channel.settings, channel.gbPerHour);
     line(report.limitCaption, report.limitLine);
-    line("Total Data/Hour (GB)", report.totalHour);
-    line("Total Data/Day (GB)", report.totalDay);
-    line("Hard Disk Size", report.diskSize);
-    line("Full Record Time (Hour)", report.fullHours);
-    line("Full Record Time (Day)", report.fullDays);
+    line(TotalHourCaption, report.totalHour);
+    line(tidy(TotalDayCaption), report.totalDay);
+    line(DiskSizeCaption, report.diskSize);
+    line(FullHoursCaption, report.fullHours);
+    line(FullDaysCaption, report.fullDays);
     return text;
 }
 

@@ -18,10 +18,10 @@ struct ReportChannel {
 
 // What one press of "Calculate" showed, kept to be copied later as text.
 struct ReportCopy {
-    std::string page; // the page's tab caption
+    std::string page; // the page's name, as its tab shows it
     std::string model;
     std::vector<ReportChannel> channels; // the ticked channels among those taking part
-    std::string limitCaption;            // "Total BitRate" or "Total CIF"
+    std::string limitCaption;            // TotalBitRateCaption or TotalCifCaption
     std::string limitLine;
     std::string totalHour;
     std::string totalDay;

@@ -1,9 +1,9 @@
 #include "window/TForm1.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/DvrEstimate.h"
 #include "controls/EditComboBox.h"
 #include "controls/Panel.h"
+#include "estimate/DvrEstimate.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -45,6 +45,26 @@ void limitFrameRates(TForm1 &form, int limit)
     all->setMax(limit);
 }
 
+rp::DvrEstimateInput dvrEstimateInput(const TForm1 &form)
+{
+    rp::DvrEstimateInput input;
+    input.channelCount = form.selectedChannelCount();
+    input.pal = form.palSelected();
+    input.recordMobileStream = form.DVRRecordMobileStreamCheckBox->isChecked();
+    // The allowance counts the first four boxes whatever the model's size.
+    for (int i = 1; i <= 4; ++i)
+        input.firstFourEnabled[std::size_t(i - 1)] = form.DVRCheckBoxes[i]->isChecked();
+    for (int i = 1; i <= input.channelCount; ++i) {
+        input.rows.push_back({form.DVRCheckBoxes[i]->isChecked(),
+                              form.DVRResolutionComboBoxes[i]->textUtf8(),
+                              form.DVRQualityComboBoxes[i]->textUtf8(),
+                              rp::DVRPanelFps(form.DVRFPSPanels[i]->caption().toStdString())});
+    }
+    input.capacityGB = form.DiskCapacityGB();
+    input.decimalSeparator = TForm1::decimalSeparator();
+    return input;
+}
+
 } // namespace
 
 void TForm1::bindDvrPage()
@@ -57,6 +77,12 @@ void TForm1::bindDvrPage()
     for (int channel = 1; channel <= PageRowCount; ++channel)
         bindFrameRateStep(DVRCHFPSUPs[channel], channel);
     bindFrameRateStep(DVRSelectALLFPSUP, HotKeyChannel);
+    // The resolution selectors share the Hybrid camera-type handler, which
+    // leaves everything alone for them.
+    for (int channel = 1; channel <= PageRowCount; ++channel) {
+        connect(DVRResolutionComboBoxes[channel], &EditComboBox::changed, this,
+                [this] { HYBRIDCameraComboBoxChange(NoHybridChannel); });
+    }
     connect(DVRSetAllResolutionButton, &QPushButton::clicked, this,
             &TForm1::DVRSetAllResolutionButtonClick);
     connect(DVRSetAllQualityButton, &QPushButton::clicked, this,
@@ -85,7 +111,7 @@ void TForm1::resetDvrRows()
 
 void TForm1::DVRMachineComboBoxChange()
 {
-    if (activePageName() != QLatin1String("DVR_Page"))
+    if (activePage() != DVR_Page)
         return;
 
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -96,8 +122,8 @@ void TForm1::DVRMachineComboBoxChange()
     DVRSelectALLQuality->clearItems();
 
     // Runs DVRNTSCRBClick, over the previous model's rows, when PAL was chosen.
-    DVRNTSCRB->setChecked(true);
-    PALSelected = false;
+    (rp::DVRStartsWithPal ? DVRPALRB : DVRNTSCRB)->setChecked(true);
+    PALSelected = rp::DVRStartsWithPal;
 
     // The page has 16 rows; a typed name of a larger model gets all of them.
     // A text that names no model (a typo, a name half typed) chooses nothing,
@@ -122,7 +148,7 @@ void TForm1::DVRMachineComboBoxChange()
         up->setVisible(true);
         up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
         up->setMin(0);
-        up->setMax(rp::DVRMaxFrameRate(/*pal=*/false));
+        up->setMax(rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
         DVRFPSPanels[i]->setVisible(true);
         DVRFPSPanels[i]->setCaption(decimal(up->position()));
     }
@@ -144,29 +170,31 @@ void TForm1::DVRCHFPSUPClick(int channel, UpDown::Button /*button: already stepp
 
 void TForm1::DVRSetAllResolutionButtonClick()
 {
-    if (SelectedMachine.empty())
-        return;
-    for (int i = 1; i <= SelectedChannelCount; ++i)
-        DVRResolutionComboBoxes[i]->setText(DVRSelectALLResolution->text());
+    const QString text = DVRSelectALLResolution->text();
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
+        DVRResolutionComboBoxes[i]->setText(text);
 }
 
 void TForm1::DVRSetAllQualityButtonClick()
 {
-    if (SelectedMachine.empty())
-        return;
-    for (int i = 1; i <= SelectedChannelCount; ++i)
-        DVRQualityComboBoxes[i]->setText(DVRSelectALLQuality->text());
+    const QString text = DVRSelectALLQuality->text();
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
+        DVRQualityComboBoxes[i]->setText(text);
 }
 
+// "All Channel" and the frame-rate "Set" are designed without the model test of
+// the other hot keys. They share hotKeyRowCount() with them all the same: this
+// page chooses a model exactly when it has rows, so the test changes nothing.
 void TForm1::DVRSetAllCheckBoxClick()
 {
-    for (int i = 1; i <= SelectedChannelCount; ++i)
-        DVRCheckBoxes[i]->setChecked(DVRSetAllCheckBox->isChecked());
+    const bool checked = DVRSetAllCheckBox->isChecked();
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
+        DVRCheckBoxes[i]->setChecked(checked);
 }
 
 void TForm1::DVRSelectALLFPSBtnClick()
 {
-    for (int i = 1; i <= SelectedChannelCount; ++i) {
+    for (int i = 1; i <= hotKeyRowCount(); ++i) {
         DVRCHFPSUPs[i]->setPosition(DVRSelectALLFPSUP->position());
         DVRFPSPanels[i]->setCaption(DVRSelectALLFPSPanel->caption());
     }
@@ -186,29 +214,12 @@ void TForm1::DVRPALRBClick()
 
 void TForm1::DVRCalculateBtnClick()
 {
-    if (activePageName() != QLatin1String("DVR_Page") || SelectedMachine.empty())
+    if (activePage() != DVR_Page || SelectedMachine.empty())
         return;
     DVRReportGroupBox->setVisible(true);
 
-    const int n = SelectedChannelCount;
-    rp::DvrEstimateInput input;
-    input.channelCount = n;
-    input.pal = PALSelected;
-    input.recordMobileStream = DVRRecordMobileStreamCheckBox->isChecked();
-    // The allowance counts the first four boxes whatever the model's size.
-    for (int i = 1; i <= 4; ++i)
-        input.firstFourEnabled[std::size_t(i - 1)] = DVRCheckBoxes[i]->isChecked();
-    input.rows.reserve(std::size_t(n));
-    for (int i = 1; i <= n; ++i) {
-        input.rows.push_back({DVRCheckBoxes[i]->isChecked(), DVRResolutionComboBoxes[i]->textUtf8(),
-                              DVRQualityComboBoxes[i]->textUtf8(),
-                              rp::DVRPanelFps(DVRFPSPanels[i]->caption().toStdString())});
-    }
-    input.capacityGB = DiskCapacityGB();
-    input.decimalSeparator = decimalSeparator();
-
+    const rp::DvrEstimateInput input = dvrEstimateInput(*this);
     const rp::DvrEstimateResult result = rp::DvrEstimate(input);
-
     ReportLabels::writeRows(DVRHourDataLabels, result.rowTexts);
     DVRTotalCIFValueLabel->setText(ReportLabels::text(result.cifLineText));
     ReportLabels::setLimitColour(DVRTotalCIFValueLabel, result.overLimit);

@@ -1,8 +1,9 @@
 #include "window/TForm1.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/HybridEstimate.h"
 #include "controls/EditComboBox.h"
+#include "estimate/HybridEstimate.h"
+#include "window/NetworkPageInput.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -29,6 +30,19 @@ std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
     return {};
 }
 
+rp::HybridEstimateInput hybridEstimateInput(const TForm1 &form)
+{
+    rp::HybridEstimateInput input;
+    readNetworkPage(input, form, rp::Page::HYBRID, form.HYBRIDRecordSubStreamCheckBox,
+                    form.HYBRIDRecordMobileStreamCheckBox);
+    for (int i = 1; i <= input.channelCount; ++i) {
+        input.rows.push_back({form.HYBRIDCheckBoxes[i]->isChecked(),
+                              form.HYBRIDCameraComboBoxes[i]->textUtf8(),
+                              form.HYBRIDComboBoxes[i]->textUtf8()});
+    }
+    return input;
+}
+
 } // namespace
 
 void TForm1::bindHybridPage()
@@ -39,11 +53,8 @@ void TForm1::bindHybridPage()
         connect(box, &EditComboBox::changed, this,
                 [this, channel] { HYBRIDCameraComboBoxChange(channel); });
     };
-    for (int channel = 1; channel <= PageRowCount; ++channel) {
+    for (int channel = 1; channel <= PageRowCount; ++channel)
         bindCameraChange(HYBRIDCameraComboBoxes[channel], channel);
-        // Bound to the camera-type handler as designed; it does nothing for them.
-        bindCameraChange(DVRResolutionComboBoxes[channel], NoHybridChannel);
-    }
     bindCameraChange(HYBRIDSelectALLCameraComboBox, HotKeyChannel);
     connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
     connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
@@ -60,7 +71,7 @@ void TForm1::resetHybridRows()
 
 void TForm1::HYBRIDMachineComboBoxChange()
 {
-    if (activePageName() != QLatin1String("Hybrid_Page"))
+    if (activePage() != Hybrid_Page)
         return;
     for (QWidget *w : std::initializer_list<QWidget *>{HYBRIDCameraLabel, HYBRIDQualityLabel,
                                                        HYBRIDHourInfoLabel1, HYBRIDSetAllGroup})
@@ -101,14 +112,12 @@ void TForm1::HYBRIDCameraComboBoxChange(int channel)
 
 void TForm1::HYBRIDSetAllButtonClick()
 {
-    if (SelectedMachine.empty())
-        return;
     const QString cameraType = HYBRIDSelectALLCameraComboBox->text();
     const std::span<const std::string_view> choices = qualityChoicesFor(cameraType);
     const QString quality = HYBRIDSelectALLComboBox->text();
     // Texts are copied as they stand, typed ones too; a quality need not suit its
     // camera, and a camera text that names no type leaves the row's list as it is.
-    for (int i = 1; i <= SelectedChannelCount; ++i) {
+    for (int i = 1; i <= hotKeyRowCount(); ++i) {
         HYBRIDCameraComboBoxes[i]->setText(cameraType);
         if (!choices.empty()) {
             HYBRIDComboBoxes[i]->clearItems();
@@ -120,33 +129,19 @@ void TForm1::HYBRIDSetAllButtonClick()
 
 void TForm1::HYBRIDSetAllCheckBoxClick()
 {
-    if (SelectedMachine.empty())
-        return;
-    for (int i = 1; i <= SelectedChannelCount; ++i)
-        HYBRIDCheckBoxes[i]->setChecked(HYBRIDSetAllCheckBox->isChecked());
+    const bool checked = HYBRIDSetAllCheckBox->isChecked();
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
+        HYBRIDCheckBoxes[i]->setChecked(checked);
 }
 
 void TForm1::HYBRIDCalculateBtnClick()
 {
-    if (activePageName() != QLatin1String("Hybrid_Page") || SelectedMachine.empty())
+    if (activePage() != Hybrid_Page || SelectedMachine.empty())
         return;
     HYBRIDReportGroupBox->setVisible(true);
 
-    rp::HybridEstimateInput input;
-    input.lightSubStream = catalogue().lightSubStream(SelectedMachine, rp::Page::HYBRID);
-    input.channelCount = SelectedChannelCount;
-    for (int i = 1; i <= SelectedChannelCount; ++i) {
-        input.rows.push_back({HYBRIDCheckBoxes[i]->isChecked(),
-                              HYBRIDCameraComboBoxes[i]->textUtf8(),
-                              HYBRIDComboBoxes[i]->textUtf8()});
-    }
-    input.recordSubStream = HYBRIDRecordSubStreamCheckBox->isChecked();
-    input.recordMobileStream = HYBRIDRecordMobileStreamCheckBox->isChecked();
-    input.capacityGB = DiskCapacityGB();
-    input.maxBitRate = catalogue().maxBitRate(SelectedMachine);
-    input.decimalSeparator = decimalSeparator();
+    const rp::HybridEstimateInput input = hybridEstimateInput(*this);
     const rp::HybridEstimateResult result = rp::HybridEstimate(input);
-
     ReportLabels::writeRows(HYBRIDHourDataLabels, result.rowTexts);
     ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel,
                               HYBRIDDayTotalDataValueLabel, HYBRIDFullRecordTimeValueLabel,

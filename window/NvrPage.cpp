@@ -1,8 +1,9 @@
 #include "window/TForm1.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/NvrEstimate.h"
 #include "controls/EditComboBox.h"
+#include "estimate/NvrEstimate.h"
+#include "window/NetworkPageInput.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -29,18 +30,13 @@ void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
 rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
 {
     rp::NvrEstimateInput input;
-    input.lightSubStream = form.catalogue().lightSubStream(form.selectedMachine(), rp::Page::NVR);
-    input.channelCount = form.selectedChannelCount();
+    readNetworkPage(input, form, rp::Page::NVR, form.NVRRecordSubStreamCheckBox,
+                    form.NVRRecordMobileStreamCheckBox);
     for (int i = 1; i <= input.channelCount; ++i) {
         const bool enabled = form.NVRCheckBoxes[i]->isChecked();
         input.rows.push_back(
             {enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
     }
-    input.recordSubStream = form.NVRRecordSubStreamCheckBox->isChecked();
-    input.recordMobileStream = form.NVRRecordMobileStreamCheckBox->isChecked();
-    input.capacityGB = form.DiskCapacityGB();
-    input.maxBitRate = form.catalogue().maxBitRate(form.selectedMachine());
-    input.decimalSeparator = TForm1::decimalSeparator();
     return input;
 }
 
@@ -63,7 +59,7 @@ void TForm1::resetNvrRows()
 
 void TForm1::NVRMachineComboBoxChange()
 {
-    if (activePageName() != QLatin1String("NVR_Page"))
+    if (activePage() != NVR_Page)
         return;
     NVRQualityLabel->setVisible(true);
     NVRHourInfoLabel1->setVisible(true);
@@ -77,7 +73,7 @@ void TForm1::NVRMachineComboBoxChange()
 
     // Over 16 channels the right column is in use and the report goes under
     // its last row; otherwise it fills the empty column below "Select Record".
-    const bool twoColumns = SelectedChannelCount > 16;
+    const bool twoColumns = SelectedChannelCount > PageRowCount;
     NVRHourInfoLabel2->setVisible(twoColumns);
     const QWidget *above = twoColumns ? static_cast<QWidget *>(NVRComboBoxes[NVRRowCount])
                                       : static_cast<QWidget *>(NVRSelectStreamGB);
@@ -96,26 +92,22 @@ void TForm1::NVRMachineComboBoxChange()
 
 void TForm1::NVRSetAllButtonClick()
 {
-    if (SelectedMachine.empty())
-        return;
     // Copied as it stands, also a typed text that is not among the choices.
     const QString text = NVRSelectALLComboBox->text();
-    for (int i = 1; i <= SelectedChannelCount; ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
         NVRComboBoxes[i]->setText(text);
 }
 
 void TForm1::NVRSetAllCheckBoxClick()
 {
-    if (SelectedMachine.empty())
-        return;
     const bool checked = NVRSetAllCheckBox->isChecked();
-    for (int i = 1; i <= SelectedChannelCount; ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
         NVRCheckBoxes[i]->setChecked(checked);
 }
 
 void TForm1::NVRCalculateBtnClick()
 {
-    if (activePageName() != QLatin1String("NVR_Page") || SelectedMachine.empty())
+    if (activePage() != NVR_Page || SelectedMachine.empty())
         return;
     NVRReportGroupBox->setVisible(true);
 

@@ -1,9 +1,11 @@
 #include "window/Placement.h"
 
-#include "estimate/DvrEstimate.h"
 #include "controls/EditComboBox.h"
 #include "controls/Panel.h"
 #include "controls/UpDown.h"
+#include "estimate/DvrEstimate.h"
+#include "estimate/ReportCaptions.h"
+#include "window/TForm1.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -20,7 +22,8 @@ namespace {
 constexpr int RowTop = 72;
 constexpr int RowPitch = 24;
 constexpr int RowHeight = 24;
-constexpr int RowsPerColumn = 16;
+// A column holds as many rows as a page with one column has.
+constexpr int RowsPerColumn = TForm1::PageRowCount;
 constexpr int ColumnPitch = 312;
 
 QString channelSuffix(int channel)
@@ -30,7 +33,7 @@ QString channelSuffix(int channel)
 
 QString channelCaption(int channel)
 {
-    return QStringLiteral("CH") + channelSuffix(channel);
+    return QString::fromStdString(rp::channelCaption(channel));
 }
 
 } // namespace
@@ -46,7 +49,7 @@ Placement Placement::forFont(const QFont &pageFont, const QStyle &style)
 }
 
 QLabel *Placement::label(QWidget *parent, const QString &name, const QString &text, int left,
-                      int top) const
+                         int top) const
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -59,7 +62,7 @@ QLabel *Placement::label(QWidget *parent, const QString &name, const QString &te
 // It keeps no accessible name of its own, so that a screen reader speaks the
 // figure it shows; what the figure is comes from its caption or description.
 QLabel *Placement::valueLabel(QWidget *parent, const QString &name, const QString &text, int left,
-                           int top, int width, int height) const
+                              int top, int width, int height) const
 {
     auto *l = place(new QLabel(text, parent), name, left, top, width, height);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -67,15 +70,15 @@ QLabel *Placement::valueLabel(QWidget *parent, const QString &name, const QStrin
 }
 
 QCheckBox *Placement::checkBox(QWidget *parent, const QString &name, const QString &text, int left,
-                            int top, int width, int height, bool checked) const
+                               int top, int width, int height, bool checked) const
 {
     auto *c = place(new QCheckBox(text, parent), name, left, top, width, height);
     c->setChecked(checked);
     return c;
 }
 
-EditComboBox *Placement::comboBox(QWidget *parent, const QString &name, int left, int top, int width,
-                               const QString &accessibleName) const
+EditComboBox *Placement::comboBox(QWidget *parent, const QString &name, int left, int top,
+                                  int width, const QString &accessibleName) const
 {
     auto *c = place(new EditComboBox(parent), name, left, top, width, RowHeight);
     c->setAccessibleName(accessibleName);
@@ -86,7 +89,7 @@ EditComboBox *Placement::comboBox(QWidget *parent, const QString &name, int left
 }
 
 QPushButton *Placement::button(QWidget *parent, const QString &name, const QString &text, int left,
-                            int top, int width, int height, const QString &accessibleName) const
+                               int top, int width, int height, const QString &accessibleName) const
 {
     auto *b = place(new QPushButton(text, parent), name, left, top, width, height);
     // Enter presses the focused button, as Space does; outside a dialog Qt
@@ -97,25 +100,25 @@ QPushButton *Placement::button(QWidget *parent, const QString &name, const QStri
 }
 
 QGroupBox *Placement::group(QWidget *parent, const QString &name, const QString &title, int left,
-                         int top, int width, int height) const
+                            int top, int width, int height) const
 {
     return place(new QGroupBox(title, parent), name, left, top, width, height);
 }
 
 Panel *Placement::panel(QWidget *parent, const QString &name, int left, int top, int width,
-                     const QString &description) const
+                        const QString &description) const
 {
     auto *p = place(new Panel(parent), name, left, top, width, RowHeight);
     p->setAccessibleDescription(description);
     return p;
 }
 
-UpDown *Placement::frameRateUpDown(QWidget *parent, const QString &name, int left, int top, int width,
-                                const QString &spokenName) const
+UpDown *Placement::frameRateUpDown(QWidget *parent, const QString &name, int left, int top,
+                                   int width, const QString &spokenName) const
 {
     auto *up = place(new UpDown(parent), name, left, top, width, RowHeight);
     up->setMin(0);
-    up->setMax(rp::DVRMaxFrameRate(/*pal=*/false)); // the window opens with NTSC chosen
+    up->setMax(rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
     up->setWrap(true);
     up->setSpokenName(spokenName);
     return up;
@@ -164,11 +167,12 @@ void Placement::rows(QWidget *page, int count, std::initializer_list<RowColumn> 
 }
 
 std::pair<QLabel *, QLabel *> Placement::reportLine(QWidget *report, const QString &prefix,
-                                                 const ReportLineText &line, int top,
-                                                 ValueAt value) const
+                                                    const ReportLineText &line, int top,
+                                                    ValueAt value) const
 {
     const QString role = prefix + QLatin1String(line.role);
-    QLabel *caption = label(report, role + QLatin1String("Label"), line.caption, 16, top);
+    QLabel *caption =
+        label(report, role + QLatin1String("Label"), fromView(line.caption) + " :", 16, top);
     QLabel *figure = valueLabel(report, role + QLatin1String("ValueLabel"), line.placeholder,
                                 value.left, value.top, value.width);
     caption->setBuddy(figure);
@@ -176,10 +180,10 @@ std::pair<QLabel *, QLabel *> Placement::reportLine(QWidget *report, const QStri
 }
 
 std::pair<QLabel *, EditComboBox *> Placement::diskSizeLine(QWidget *report, const QString &prefix,
-                                                         int top, const QString &selectorName,
-                                                         ValueAt selector) const
+                                                            int top, const QString &selectorName,
+                                                            ValueAt selector) const
 {
-    const QString name = QStringLiteral("Hard Disk Size");
+    const QString name = fromView(rp::DiskSizeCaption);
     QLabel *caption = label(report, prefix + QLatin1String("DiskSizeLabel"), name + " :", 16, top);
     EditComboBox *box =
         comboBox(report, selectorName, selector.left, selector.top, selector.width, name);

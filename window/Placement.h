@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -69,9 +70,15 @@ RowColumn column(ChannelArray<T, N> &array, const char *name, int left, int widt
 // What a "Report" line is called, says and shows until the first estimate.
 struct ReportLineText {
     const char *role;
-    const char *caption;
+    std::string_view caption; // shown followed by " :"
     const char *placeholder;
 };
+
+// A text written once for the window and the copied report, as the window takes it.
+inline QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // Where a line's figure (or selector) goes, relative to its "Report" group.
 struct ValueAt {

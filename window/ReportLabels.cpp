@@ -34,8 +34,3 @@ void ReportLabels::writeBitrateLine(QLabel *label, const rp::BitrateLine &line)
     label->setText(text(line.text));
     setLimitColour(label, line.overLimit);
 }
-
-bool ReportLabels::isRed(const QLabel *label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(Qt::red);
-}

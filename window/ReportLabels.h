@@ -43,7 +43,4 @@ void writeRows(const Labels &labels, const std::vector<std::string> &rowTexts)
 // red above it.
 void writeBitrateLine(QLabel *label, const rp::BitrateLine &line);
 
-// The colour a limit label shows, for tests.
-bool isRed(const QLabel *label);
-
 } // namespace ReportLabels

@@ -46,7 +46,12 @@ ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model)
 
 void ReportMenu::makeSelectable(QLabel *label)
 {
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable text gives a label a text document of its own, which for all
+    // the figures together cost start-up about 1.5 MB, though none is shown
+    // then. Each figure builds it when first shown instead (eventFilter,
+    // docs/performance.md): not later, since a label draws its selectable text
+    // through the document, a little differently from plain text.
+    label->installEventFilter(this);
 }
 
 void ReportMenu::setReport(rp::ReportCopy report)
@@ -64,8 +69,13 @@ void ReportMenu::forget()
 bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
 {
     // Hidden by a handler, not merely with its page.
-    if (watched == m_report && event->type() == QEvent::HideToParent)
-        forget();
+    if (watched == m_report) {
+        if (event->type() == QEvent::HideToParent)
+            forget();
+    } else if (event->type() == QEvent::Show) {
+        static_cast<QLabel *>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        watched->removeEventFilter(this);
+    }
     return QObject::eventFilter(watched, event);
 }
 

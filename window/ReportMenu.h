@@ -39,14 +39,11 @@ public:
     void setReport(rp::ReportCopy report);
     void forget();
 
-    // The menu's entry, for tests.
-    QAction *copyAction() const { return m_copy; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static void makeSelectable(QLabel *label);
+    void makeSelectable(QLabel *label);
     void open(const QPoint &globalPos, QLabel *figure);
     void openFromKeyboard();
     void copyReport();

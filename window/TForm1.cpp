@@ -1,9 +1,9 @@
 #include "window/TForm1.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "rp_version.h"
 #include "controls/EditComboBox.h"
 #include "controls/WarningBox.h"
+#include "rp_version.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -26,6 +26,7 @@ TForm1::TForm1(QWidget *owner)
     InitChannelCountMap();
     InitMachineTypeMap();
     InitModelLists();
+    fillModelSelectors();
 
     // No model is chosen: every channel row of every page hidden and empty.
     resetNvrRows();
@@ -85,6 +86,10 @@ void TForm1::InitMachineTypeMap()
 void TForm1::InitModelLists()
 {
     m_catalogue.InitModelLists();
+}
+
+void TForm1::fillModelSelectors()
+{
     auto fill = [](EditComboBox *box, const std::vector<std::string> &models) {
         for (const std::string &name : models)
             box->addItem(QString::fromStdString(name));
@@ -117,23 +122,27 @@ void TForm1::MachinePageChange()
     SelectedMachine.clear();
 }
 
-QString TForm1::activePageName() const
+const QWidget *TForm1::activePage() const
 {
-    const QWidget *page = MachinePage->currentWidget();
-    return page ? page->objectName() : QString();
+    return MachinePage->currentWidget();
 }
 
 double TForm1::DiskCapacityGB() const
 {
-    const QString page = activePageName();
+    const QWidget *page = activePage();
     QString text;
-    if (page == QLatin1String("NVR_Page"))
+    if (page == NVR_Page)
         text = DiskSizeComboBox->text();
-    else if (page == QLatin1String("Hybrid_Page"))
+    else if (page == Hybrid_Page)
         text = HYBRIDDiskSizeComboBox->text();
-    else if (page == QLatin1String("DVR_Page"))
+    else if (page == DVR_Page)
         text = DVRDiskSizeComboBox->text();
     return rp::DiskCapacityGB(text.toStdString());
+}
+
+int TForm1::hotKeyRowCount() const
+{
+    return SelectedMachine.empty() ? 0 : SelectedChannelCount;
 }
 
 std::string TForm1::decimalSeparator()

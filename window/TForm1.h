@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "controls/ChannelArray.h"
 #include "controls/UpDown.h"
+#include "estimate/DvrEstimate.h"
 
 #include <QWidget>
 
@@ -43,8 +44,8 @@ public:
     // Usable GB of the active page's disk-size text.
     double DiskCapacityGB() const;
 
-    // The name of the active page: "NVR_Page", "DVR_Page" or "Hybrid_Page".
-    QString activePageName() const;
+    // The tab page shown: NVR_Page, Hybrid_Page or DVR_Page.
+    const QWidget *activePage() const;
 
     // The decimal separator of the user's locale, for the report figures.
     static std::string decimalSeparator();
@@ -148,30 +149,34 @@ public:
     QLabel *DVRFullRecordDayLabel = nullptr;
     QLabel *DVRFullRecordDayValueLabel = nullptr;
 
+    // The NVR page has two columns of rows; the other pages, and the NVR
+    // page's left column, have 16.
+    static constexpr int NVRRowCount = 25;
+    static constexpr int PageRowCount = 16;
+
     // The channel rows, indexed by channel number from 1.
-    ChannelArray<QCheckBox, 25> NVRCheckBoxes;
-    ChannelArray<QCheckBox, 16> HYBRIDCheckBoxes;
-    ChannelArray<QCheckBox, 16> DVRCheckBoxes;
-    ChannelArray<EditComboBox, 25> NVRComboBoxes;
-    ChannelArray<EditComboBox, 16> HYBRIDComboBoxes;
-    ChannelArray<EditComboBox, 16> HYBRIDCameraComboBoxes;
-    ChannelArray<EditComboBox, 16> DVRResolutionComboBoxes;
-    ChannelArray<EditComboBox, 16> DVRQualityComboBoxes;
-    ChannelArray<UpDown, 16> DVRCHFPSUPs;
-    ChannelArray<Panel, 16> DVRFPSPanels;
-    ChannelArray<QLabel, 25> NVRHourDataLabels;
-    ChannelArray<QLabel, 16> HYBRIDHourDataLabels;
-    ChannelArray<QLabel, 16> DVRHourDataLabels;
+    ChannelArray<QCheckBox, NVRRowCount> NVRCheckBoxes;
+    ChannelArray<QCheckBox, PageRowCount> HYBRIDCheckBoxes;
+    ChannelArray<QCheckBox, PageRowCount> DVRCheckBoxes;
+    ChannelArray<EditComboBox, NVRRowCount> NVRComboBoxes;
+    ChannelArray<EditComboBox, PageRowCount> HYBRIDComboBoxes;
+    ChannelArray<EditComboBox, PageRowCount> HYBRIDCameraComboBoxes;
+    ChannelArray<EditComboBox, PageRowCount> DVRResolutionComboBoxes;
+    ChannelArray<EditComboBox, PageRowCount> DVRQualityComboBoxes;
+    ChannelArray<UpDown, PageRowCount> DVRCHFPSUPs;
+    ChannelArray<Panel, PageRowCount> DVRFPSPanels;
+    ChannelArray<QLabel, NVRRowCount> NVRHourDataLabels;
+    ChannelArray<QLabel, PageRowCount> HYBRIDHourDataLabels;
+    ChannelArray<QLabel, PageRowCount> DVRHourDataLabels;
 
     // Each page's "Copy Report" (window/ReportMenu.h).
     ReportMenu *NVRReportMenu = nullptr;
     ReportMenu *HYBRIDReportMenu = nullptr;
     ReportMenu *DVRReportMenu = nullptr;
 
-    static constexpr int NVRRowCount = 25;
-    static constexpr int PageRowCount = 16;
     // What the handlers shared by a page's rows take instead of a row's channel:
-    // the "Hot Key" group's control, or a control of another page.
+    // the "Hot Key" group's control, or a DVR resolution selector, which shares
+    // the Hybrid camera-type handler and has no Hybrid row.
     static constexpr int HotKeyChannel = 0;
     static constexpr int NoHybridChannel = -1;
 
@@ -212,6 +217,7 @@ private:
     void InitChannelCountMap();
     void InitMachineTypeMap();
     void InitModelLists();
+    void fillModelSelectors();
     // Each page's channel rows hidden and emptied (window/<Page>Page.cpp).
     void resetNvrRows();
     void resetHybridRows();
@@ -220,9 +226,11 @@ private:
     void SetCaptionFromVersion();
 
     void showWarning(const QString &text);
+    // Rows a hot key acts on: the model's, none while no model is chosen.
+    int hotKeyRowCount() const;
 
     rp::Catalogue m_catalogue;
     std::string SelectedMachine;
     int SelectedChannelCount = 0;
-    bool PALSelected = false;
+    bool PALSelected = rp::DVRStartsWithPal;
 };

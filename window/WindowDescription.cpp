@@ -2,10 +2,11 @@
 // Controls are created in each page's keyboard focus order, because Qt's
 // focus chain follows creation order.
 
-#include "window/TForm1.h"
 #include "controls/EditComboBox.h"
-#include "window/Placement.h"
 #include "controls/Panel.h"
+#include "estimate/ReportCaptions.h"
+#include "window/Placement.h"
+#include "window/TForm1.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,12 +19,12 @@
 namespace {
 
 // The lines of every page's "Report" group; the first one shows the page's limit.
-constexpr ReportLineText BitRateLine{"TotalBitRate", "Total BitRate :", "BitRateValue"};
-constexpr ReportLineText CifLine{"TotalCIF", "Total CIF :", "CIFValue"};
-constexpr ReportLineText HourTotalLine{"HourTotalData", "Total Data/Hour (GB) :", "HourValue"};
-constexpr ReportLineText DayTotalLine{"DayTotalData", "Total Data/Day  (GB) :", "DayValue"};
-constexpr ReportLineText FullHoursLine{"FullRecordTime", "Full Record Time (Hour) :", "HourValue"};
-constexpr ReportLineText FullDaysLine{"FullRecordDay", "Full Record Time (Day) :", "DayValue"};
+constexpr ReportLineText BitRateLine{"TotalBitRate", rp::TotalBitRateCaption, "BitRateValue"};
+constexpr ReportLineText CifLine{"TotalCIF", rp::TotalCifCaption, "CIFValue"};
+constexpr ReportLineText HourTotalLine{"HourTotalData", rp::TotalHourCaption, "HourValue"};
+constexpr ReportLineText DayTotalLine{"DayTotalData", rp::TotalDayCaption, "DayValue"};
+constexpr ReportLineText FullHoursLine{"FullRecordTime", rp::FullHoursCaption, "HourValue"};
+constexpr ReportLineText FullDaysLine{"FullRecordDay", rp::FullDaysCaption, "DayValue"};
 
 } // namespace
 
@@ -49,9 +50,9 @@ void TForm1::createControls()
     Hybrid_Page->setObjectName(QStringLiteral("Hybrid_Page"));
     for (QWidget *page : {NVR_Page, DVR_Page, Hybrid_Page})
         page->setFont(pageFont);
-    MachinePage->addTab(NVR_Page, QStringLiteral("NVR"));
-    MachinePage->addTab(DVR_Page, QStringLiteral("DVR"));
-    MachinePage->addTab(Hybrid_Page, QStringLiteral("Hybrid"));
+    MachinePage->addTab(NVR_Page, fromView(rp::NvrPageName));
+    MachinePage->addTab(DVR_Page, fromView(rp::DvrPageName));
+    MachinePage->addTab(Hybrid_Page, fromView(rp::HybridPageName));
     MachinePage->setCurrentWidget(NVR_Page);
 
     createNvrPage(layout);
@@ -73,8 +74,10 @@ void TForm1::createNvrPage(const Placement &layout)
                         RowPass::WithPrevious)});
 
     NVRQualityLabel = layout.label(page, "NVRQualityLabel", "Quality", 120, 56);
-    NVRHourInfoLabel1 = layout.label(page, "NVRHourInfoLabel1", "Data/Hour(GB)", 224, 56);
-    NVRHourInfoLabel2 = layout.label(page, "NVRHourInfoLabel2", "Data/Hour(GB)", 536, 56);
+    NVRHourInfoLabel1 =
+        layout.label(page, "NVRHourInfoLabel1", fromView(rp::HourDataCaption), 224, 56);
+    NVRHourInfoLabel2 =
+        layout.label(page, "NVRHourInfoLabel2", fromView(rp::HourDataCaption), 536, 56);
 
     NVRSelectStreamGB = layout.group(page, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
     NVRRecordMobileStreamCheckBox =
@@ -140,7 +143,8 @@ void TForm1::createHybridPage(const Placement &layout)
 
     HYBRIDCameraLabel = layout.label(page, "HYBRIDCameraLabel", "Camera", 104, 56);
     HYBRIDQualityLabel = layout.label(page, "HYBRIDQualityLabel", "Quality", 248, 56);
-    HYBRIDHourInfoLabel1 = layout.label(page, "HYBRIDHourInfoLabel1", "Data/Hour(GB)", 368, 56);
+    HYBRIDHourInfoLabel1 =
+        layout.label(page, "HYBRIDHourInfoLabel1", fromView(rp::HourDataCaption), 368, 56);
 
     HYBRIDSelectStreamGB =
         layout.group(page, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
@@ -190,6 +194,8 @@ void TForm1::createDvrPage(const Placement &layout)
 {
     QWidget *page = DVR_Page;
 
+    // The DVR page's model group is captioned "Select NVR" by design; it is
+    // kept as it stands, not corrected.
     SelectDVRGB = layout.group(page, "SelectDVRGB", "Select NVR", 8, 0, 185, 49);
     DVRMachineComboBox =
         layout.comboBox(SelectDVRGB, "DVRMachineComboBox", 8, 20, 169, "DVR model");
@@ -206,7 +212,8 @@ void TForm1::createDvrPage(const Placement &layout)
     DVRResolutionLabel = layout.label(page, "DVRResolutionLabel", "Resolution", 104, 56);
     DVRQualityLabel = layout.label(page, "DVRQualityLabel", "Quality", 248, 56);
     DVRFPSLabel = layout.label(page, "DVRFPSLabel", "FPS", 368, 56);
-    DVRHourInfoLabel1 = layout.label(page, "DVRHourInfoLabel1", "Data/Hour(GB)", 472, 56);
+    DVRHourInfoLabel1 =
+        layout.label(page, "DVRHourInfoLabel1", fromView(rp::HourDataCaption), 472, 56);
 
     DVRSetAllGroup = layout.group(page, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
     QWidget *g = DVRSetAllGroup;
@@ -238,7 +245,7 @@ void TForm1::createDvrPage(const Placement &layout)
         layout.place(new QRadioButton("NTSC", DVRSelectVideoSystemGB), "DVRNTSCRB", 8, 24, 65, 17);
     DVRPALRB =
         layout.place(new QRadioButton("PAL", DVRSelectVideoSystemGB), "DVRPALRB", 72, 24, 57, 17);
-    DVRNTSCRB->setChecked(true);
+    (rp::DVRStartsWithPal ? DVRPALRB : DVRNTSCRB)->setChecked(true);
 
     DVRCalculateBtn = layout.button(page, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,
                                     "Calculate DVR estimate");

@@ -188,7 +188,7 @@ TEST(HybridEstimateTest, WarningNamesTheMaximum)
         HybridEstimate(input("MT-303", 16, rows(16, true, kIP, "2.0Mbps"), true, true, k250GB, 24));
     EXPECT_TRUE(result.bitrate.overLimit);
     EXPECT_EQ(result.bitrate.warningText, "Total Bitrate is 24.0Mbps, please reset.");
-    EXPECT_EQ(result.bitrateSum, 32'000'000.0);
+    EXPECT_EQ(result.bitrateSumMbps, 32.0);
 }
 
 TEST(HybridEstimateTest, ChannelCountAboveTheRowsReadsOnlyTheRows)
@@ -197,7 +197,7 @@ TEST(HybridEstimateTest, ChannelCountAboveTheRowsReadsOnlyTheRows)
     const HybridEstimateResult result = HybridEstimate(
         input("MT-109", 25, rows(16, true, kAnalog, "1.0Mbps(Standard)"), false, false, k250GB, 0));
     ASSERT_EQ(result.rowTexts.size(), 16u);
-    EXPECT_EQ(result.bitrateSum, 16'000'000.0);
+    EXPECT_EQ(result.bitrateSumMbps, 16.0);
     EXPECT_EQ(result.totals.totalHourText, "6.813"); // 16 x 0.419 + 16 allowances
 }
 
@@ -206,7 +206,7 @@ TEST(HybridEstimateTest, RowsAboveTheChannelCountAreIgnored)
     const HybridEstimateResult result = HybridEstimate(
         input("MT-301", 4, rows(16, true, kIP, "8.0MKbps"), false, false, k250GB, 16));
     EXPECT_EQ(result.rowTexts.size(), 4u);
-    EXPECT_EQ(result.bitrateSum, 32'000'000.0);
+    EXPECT_EQ(result.bitrateSumMbps, 32.0);
     EXPECT_EQ(result.bitrate.text, "32.0Mbps / 16.0Mbps");
 }
 

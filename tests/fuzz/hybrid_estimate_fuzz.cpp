@@ -55,7 +55,8 @@ rp::HybridEstimateInput readInput(rp::fuzz::ByteReader &in)
 bool sameResult(const rp::HybridEstimateResult &a, const rp::HybridEstimateResult &b)
 {
     return rp::fuzz::sameValues(a.rowGBPerHour, b.rowGBPerHour) && a.rowTexts == b.rowTexts
-           && rp::fuzz::sameTotals(a.totals, b.totals) && sameValue(a.bitrateSum, b.bitrateSum)
+           && rp::fuzz::sameTotals(a.totals, b.totals)
+           && sameValue(a.bitrateSumMbps, b.bitrateSumMbps)
            && a.bitrate.overLimit == b.bitrate.overLimit && a.bitrate.text == b.bitrate.text
            && a.bitrate.warningText == b.bitrate.warningText;
 }
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Every enabled row earns the allowance, so only a page with none records nothing.
     FUZZ_CHECK((result.totals.fullHoursText == rp::UnlimitedRecordText) == (enabled == 0));
 
-    FUZZ_CHECK(sameValue(result.bitrateSum, bitrateSum));
+    FUZZ_CHECK(sameValue(result.bitrateSumMbps, bitrateSum / 1e6));
     const double sumMbps = bitrateSum / 1e6;
     const std::string maxText =
         rp::formatFloat(input.maxBitRate, rp::NumberPattern::OneDecimal, separator);

@@ -1,7 +1,6 @@
 #include "tests/window/Explorer.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "window/ReportLabels.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -599,7 +598,9 @@ QStringList Explorer::pageState(const Page &page, const QWidget *except) const
         } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
             line += button->isChecked() ? " checked" : " clear";
         } else if (auto *label = qobject_cast<const QLabel *>(w)) {
-            line += " text " + quoted(label->text()) + (ReportLabels::isRed(label) ? " red" : "");
+            line +=
+                " text " + quoted(label->text())
+                + ((label->palette().color(QPalette::WindowText) == QColor(Qt::red)) ? " red" : "");
         } else if (auto *upDown = qobject_cast<const UpDown *>(w)) {
             line += QStringLiteral(" at %1 in %2..%3")
                         .arg(upDown->position())

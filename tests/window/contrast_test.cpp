@@ -10,8 +10,6 @@
 #include "tests/support/ColourSchemes.h"
 #include "tests/window/WindowFixture.h"
 
-#include "window/ReportLabels.h"
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QHash>
@@ -261,7 +259,7 @@ private slots:
         withinLimit(page);
         if (whileRunning != atStart)
             switchWhileRunning(*form, palette(whileRunning));
-        QVERIFY(!ReportLabels::isRed(limitLine(page)));
+        QVERIFY(limitLine(page)->palette().color(QPalette::WindowText) != QColor(Qt::red));
         QVERIFY(limitLine(page)->isVisible());
 
         const QImage image = form->grab().toImage();
@@ -299,7 +297,7 @@ private slots:
             switchWhileRunning(*form, palette(whileRunning));
 
         QLabel *line = limitLine(page);
-        QVERIFY(ReportLabels::isRed(line));
+        QVERIFY(line->palette().color(QPalette::WindowText) == QColor(Qt::red));
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
         const QImage drawn = line->grab().toImage();
         bool redDrawn = false;
@@ -309,7 +307,7 @@ private slots:
         QVERIFY(redDrawn);
 
         nothingRecorded(page);
-        QVERIFY(!ReportLabels::isRed(line));
+        QVERIFY(line->palette().color(QPalette::WindowText) != QColor(Qt::red));
         QCOMPARE(line->palette().color(QPalette::WindowText),
                  palette(whileRunning).color(QPalette::WindowText));
         QCOMPARE(warnings.seen().size(), 1u);

@@ -3,8 +3,6 @@
 
 #include "tests/window/WindowFixture.h"
 
-#include "window/ReportLabels.h"
-
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QToolButton>
@@ -526,7 +524,7 @@ private slots:
         bool redWhileOpen = false;
         warnings.whileOpen([&] {
             cifWhileOpen = cif->text();
-            redWhileOpen = ReportLabels::isRed(cif);
+            redWhileOpen = cif->palette().color(QPalette::WindowText) == QColor(Qt::red);
             hourTotalWhileOpen = hourTotal->text();
             row1WhileOpen = rowHour(1)->text();
         });
@@ -541,7 +539,7 @@ private slots:
         for (int ch = rows + 1; ch <= 16; ++ch)
             QVERIFY(!shown(rowHour(ch)) && rowHour(ch)->text().isEmpty());
         QCOMPARE(cif->text(), cifLine);
-        QCOMPARE(ReportLabels::isRed(cif), red);
+        QCOMPARE((cif->palette().color(QPalette::WindowText) == QColor(Qt::red)), red);
         QCOMPARE(isBlack(cif), !red);
 
         if (warning.isEmpty()) {

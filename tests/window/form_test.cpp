@@ -3,6 +3,8 @@
 
 #include "tests/window/WindowFixture.h"
 
+#include "rp_version.h"
+
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -152,6 +154,13 @@ QStringList focusOrder(QWidget *page)
     return names;
 }
 
+// The caption names this build's version, from the same generated header as
+// the program: its first three parts.
+QString thisReleaseCaption()
+{
+    return "Recording Planner " + QString(RP_FILE_VERSION).section('.', 0, 2);
+}
+
 QStringList rowNames(const QString &prefix, int count)
 {
     QStringList names;
@@ -207,7 +216,7 @@ void FormTest::pagesInTabOrder()
         QCOMPARE(find<QTabWidget>(*form, "MachinePage")->widget(i)->objectName(), names[i]);
         QCOMPARE(find<QTabWidget>(*form, "MachinePage")->tabText(i), captions[i]);
     }
-    QCOMPARE(form->activePageName(), QString("NVR_Page"));
+    QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("NVR_Page"));
 }
 
 void FormTest::channelArraysReferToTheirRowsAndStartEmpty()
@@ -341,8 +350,7 @@ void FormTest::captionFromVersion_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("this release") << "1.0.2.0"
-                                  << "Recording Planner 1.0.2";
+    QTest::newRow("this release") << QString(RP_FILE_VERSION) << thisReleaseCaption();
     QTest::newRow("build number never shown") << "2.15.0.7"
                                               << "Recording Planner 2.15.0";
     QTest::newRow("no leading zeros") << "01.002.3.4"
@@ -368,7 +376,7 @@ void FormTest::captionFromVersion()
 
 void FormTest::focusOrderOfEachPage()
 {
-    QCOMPARE(form->windowTitle(), QString("Recording Planner 1.0.2"));
+    QCOMPARE(form->windowTitle(), thisReleaseCaption());
 
     QStringList nvr = rowNames("NVRCheckBox", 25) + rowNames("NVRComboBox", 25);
     nvr << "NVRRecordMobileStreamCheckBox"

@@ -3,8 +3,6 @@
 
 #include "tests/window/WindowFixture.h"
 
-#include "window/ReportLabels.h"
-
 #include <QGroupBox>
 
 #include <memory>
@@ -321,7 +319,9 @@ void HybridPageTest::typedModelWithMoreChannelsUsesSixteenRows()
     QCOMPARE(reportTotals(*form), (QStringList{"27.251", "654.030", "8.532", "0.355"}));
     QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(),
              QString("32.0Mbps / 100.0Mbps"));
-    QVERIFY(!ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")));
+    QVERIFY(
+        find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->palette().color(QPalette::WindowText)
+        != QColor(Qt::red));
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
@@ -438,7 +438,10 @@ void HybridPageTest::calculateFillsTheReport()
     warnings.whileOpen([&] {
         totalsWhileOpen = reportTotals(*form);
         lineWhileOpen = find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text();
-        redWhileOpen = ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"));
+        redWhileOpen = find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")
+                           ->palette()
+                           .color(QPalette::WindowText)
+                       == QColor(Qt::red);
     });
     click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
 
@@ -450,8 +453,10 @@ void HybridPageTest::calculateFillsTheReport()
     }
     QCOMPARE(reportTotals(*form), totals);
     QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(), line);
-    QCOMPARE(ReportLabels::isRed(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")),
-             !warning.isEmpty());
+    QCOMPARE(
+        (find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->palette().color(QPalette::WindowText)
+         == QColor(Qt::red)),
+        !warning.isEmpty());
     if (warning.isEmpty()) {
         QCOMPARE(warnings.seen().size(), std::size_t(0));
         return;

@@ -154,7 +154,7 @@ void KeyboardTest::pageKeysSwitchPages()
     QStringList shown;
     for (int i = 0; i < pages.size(); ++i) {
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        shown << form->activePageName();
+        shown << form->MachinePage->currentWidget()->objectName();
         // The focus stays on the tabs or goes along to the page now shown.
         QWidget *page = find<QTabWidget>(*form, "MachinePage")->currentWidget();
         QVERIFY2(page->isAncestorOf(QApplication::focusWidget())
@@ -226,7 +226,7 @@ void KeyboardTest::hybridEstimate()
 {
     WarningRecorder warnings;
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(form->activePageName(), QString("Hybrid_Page"));
+    QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("Hybrid_Page"));
     QCOMPARE(tabOrder(),
              (QStringList{"tabs", "HYBRIDMachineComboBox", "HYBRIDRecordSubStreamCheckBox",
                           "HYBRIDRecordMobileStreamCheckBox", "HYBRIDCalculateBtn"}));
@@ -276,7 +276,7 @@ void KeyboardTest::dvrEstimate()
 {
     WarningRecorder warnings;
     press(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(form->activePageName(), QString("DVR_Page"));
+    QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("DVR_Page"));
     // Tab stops at the chosen video system only; the arrows move between them.
     QCOMPARE(tabOrder(), (QStringList{"tabs", "DVRMachineComboBox", "DVRRecordMobileStreamCheckBox",
                                       "DVRNTSCRB", "DVRCalculateBtn"}));

@@ -3,8 +3,6 @@
 
 #include "tests/window/WindowFixture.h"
 
-#include "window/ReportLabels.h"
-
 #include <QGroupBox>
 
 #include <memory>
@@ -77,7 +75,9 @@ private:
                                  "NVRFullRecordTimeValueLabel", "NVRFullRecordDayValueLabel",
                                  "NVRTotalBitRateValueLabel"})
             texts << label(name)->text();
-        texts << (ReportLabels::isRed(bitrateLine()) ? "red" : "black");
+        texts << ((bitrateLine()->palette().color(QPalette::WindowText) == QColor(Qt::red))
+                      ? "red"
+                      : "black");
         return texts;
     }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts that the window shows and the copied report repeats, written once.
+namespace rp {
+
+// The pages' names, as their tabs show them.
+inline constexpr std::string_view NvrPageName = "NVR";
+inline constexpr std::string_view HybridPageName = "Hybrid";
+inline constexpr std::string_view DvrPageName = "DVR";
+
+// The "Report" lines' captions; the window follows each with " :". The day
+// total has two blanks before "(GB)" in the window as designed; the copy
+// tidies them (reportText).
+inline constexpr std::string_view TotalBitRateCaption = "Total BitRate";
+inline constexpr std::string_view TotalCifCaption = "Total CIF";
+inline constexpr std::string_view TotalHourCaption = "Total Data/Hour (GB)";
+inline constexpr std::string_view TotalDayCaption = "Total Data/Day  (GB)";
+inline constexpr std::string_view DiskSizeCaption = "Hard Disk Size";
+inline constexpr std::string_view FullHoursCaption = "Full Record Time (Hour)";
+inline constexpr std::string_view FullDaysCaption = "Full Record Time (Day)";
+
+// The heading over the channels' own figures.
+inline constexpr std::string_view HourDataCaption = "Data/Hour(GB)";
+
+// A channel row's label: "CH01" for channel 1.
+std::string channelCaption(int channel);
+
+} // namespace rp
