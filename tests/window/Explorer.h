@@ -106,6 +106,9 @@ private:
     static std::span<const TextKind> textKinds();
     static std::span<const Invariant> invariants();
 
+    void collectControls();
+    void collectTexts();
+    void watchModelChoices();
     QString step();
 
     // What the user does.
@@ -161,9 +164,7 @@ private:
     std::vector<QString> m_modelNames;
     std::vector<QString> m_choiceTexts;
     std::vector<QString> m_diskSizes;
-    QRegularExpression m_threeDecimals;
     QRegularExpression m_wholeNumber{QStringLiteral("^(0|[1-9][0-9]*)$")};
-    QString m_oneDecimal;
     // Set by a model choice on the active page, cleared by a page change: the
     // selection the window should be acting on.
     std::optional<QString> m_activeChoice;
