@@ -223,6 +223,14 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
 void Explorer::collectControls()
 {
     TForm1 &f = m_form;
+    // Looked up once: a lookup by name walks the whole window, and the
+    // checks run after every one of thousands of steps.
+    m_tabs = find<QTabWidget>(f, "MachinePage");
+    for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
+        m_frameRates.emplace_back(find<Panel>(f, "DVRFPSPanel" + two(ch)),
+                                  find<UpDown>(f, "DVRCHFPSUP" + two(ch)));
+    m_frameRates.emplace_back(find<Panel>(f, "DVRSelectALLFPSPanel"),
+                              find<UpDown>(f, "DVRSelectALLFPSUP"));
     const QList<EditComboBox *> selectors = f.findChildren<EditComboBox *>();
     m_selectors.assign(selectors.begin(), selectors.end());
     static const QRegularExpression rowBox(QStringLiteral("CheckBox[0-9]{2}$"));
@@ -269,11 +277,11 @@ void Explorer::collectTexts()
 // Observed, not driven: which model the window was last asked for, per page.
 void Explorer::watchModelChoices()
 {
-    QObject::connect(find<QTabWidget>(m_form, "MachinePage"), &QTabWidget::currentChanged,
-                     &m_context, [this] { m_activeChoice.reset(); });
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, &m_context,
+                     [this] { m_activeChoice.reset(); });
     for (Page &page : m_pages) {
         QObject::connect(page.machine, &EditComboBox::changed, &m_context, [this, &page] {
-            if (find<QTabWidget>(m_form, "MachinePage")->currentWidget() != page.widget)
+            if (m_tabs->currentWidget() != page.widget)
                 return;
             page.lastChosen = page.machine->text();
             m_activeChoice = page.lastChosen;
@@ -373,7 +381,7 @@ T *Explorer::anyReachable(const std::vector<T *> &controls)
 Page &Explorer::currentPage()
 {
     for (Page &page : m_pages) {
-        if (find<QTabWidget>(m_form, "MachinePage")->currentWidget() == page.widget)
+        if (m_tabs->currentWidget() == page.widget)
             return page;
     }
     qFatal("no current page");
@@ -548,7 +556,7 @@ void Explorer::changeDiskSize()
 
 void Explorer::switchPage()
 {
-    QTabBar *bar = find<QTabWidget>(m_form, "MachinePage")->tabBar();
+    QTabBar *bar = m_tabs->tabBar();
     const int tab = m_random.below(std::size_t(bar->count()));
     note(QStringLiteral("click tab %1").arg(bar->tabText(tab)));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
@@ -850,14 +858,9 @@ QString Explorer::figuresReadAsFigures() const
 // A frame-rate panel shows its up-down's position as a whole number, 0 to 30.
 QString Explorer::frameRatesInRange() const
 {
-    std::vector<std::pair<const Panel *, const UpDown *>> pairs;
-    for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
-        pairs.emplace_back(find<Panel>(m_form, "DVRFPSPanel" + two(ch)),
-                           find<UpDown>(m_form, "DVRCHFPSUP" + two(ch)));
-    pairs.emplace_back(find<Panel>(m_form, "DVRSelectALLFPSPanel"),
-                       find<UpDown>(m_form, "DVRSelectALLFPSUP"));
-    for (const auto &[panel, upDown] : pairs) {
-        if (!panel->isVisibleTo(find<QWidget>(m_form, "DVR_Page")))
+    const QWidget *dvrPage = m_pages.back().widget;
+    for (const auto &[panel, upDown] : m_frameRates) {
+        if (!panel->isVisibleTo(dvrPage))
             continue;
         const QString caption = panel->caption();
         const bool whole = m_wholeNumber.match(caption).hasMatch();

@@ -156,6 +156,8 @@ private:
     Random m_random;
     QObject m_context; // owns the walk's signal connections
     std::vector<Page> m_pages;
+    QTabWidget *m_tabs = nullptr;
+    std::vector<std::pair<const Panel *, const UpDown *>> m_frameRates; // rows, then the hot key
     std::vector<EditComboBox *> m_selectors;
     std::vector<QAbstractButton *> m_rowButtons;  // a channel's check box
     std::vector<QAbstractButton *> m_pageButtons; // all others
