@@ -76,93 +76,51 @@ void quietRoutineWarnings(QtMsgType type, const QMessageLogContext &context, con
     g_previousHandler(type, context, message);
 }
 
-// Each row's controls, by the names of their columns.
-std::vector<std::vector<QWidget *>> rowsOf(TForm1 &f, int count,
-                                           std::initializer_list<const char *> columns)
+// A page whose controls are named by its prefix: "NVRCheckBox01"...
+Page describePage(TForm1 &f, const QString &name, const QString &diskSize, int rowCount,
+                  std::initializer_list<const char *> columns, const QString &limit)
 {
-    std::vector<std::vector<QWidget *>> rows(static_cast<std::size_t>(count));
-    for (int ch = 1; ch <= count; ++ch) {
+    const QString prefix = pagePrefix(name);
+    std::vector<std::vector<QWidget *>> rows(static_cast<std::size_t>(rowCount));
+    for (int ch = 1; ch <= rowCount; ++ch) {
         for (const char *column : columns)
-            rows[std::size_t(ch - 1)].push_back(find<QWidget>(f, QLatin1String(column) + two(ch)));
+            rows[std::size_t(ch - 1)].push_back(find<QWidget>(f, prefix + column + two(ch)));
     }
-    return rows;
-}
-
-std::vector<QLabel *> labelsOf(TForm1 &f, int count, const char *column)
-{
-    std::vector<QLabel *> labels;
-    for (int ch = 1; ch <= count; ++ch)
-        labels.push_back(find<QLabel>(f, QLatin1String(column) + two(ch)));
-    return labels;
-}
-
-Page nvrPage(TForm1 &f)
-{
+    std::vector<QLabel *> hourLabels;
+    for (int ch = 1; ch <= rowCount; ++ch)
+        hourLabels.push_back(find<QLabel>(f, prefix + "HourDataLabel" + two(ch)));
     return {
-        .name = "NVR_Page",
-        .widget = find<QWidget>(f, "NVR_Page"),
-        .machine = find<EditComboBox>(f, "NVRMachineComboBox"),
-        .diskSize = find<EditComboBox>(f, "DiskSizeComboBox"),
-        .calculate = find<QPushButton>(f, "NVRCalculateBtn"),
-        .rowCount = TForm1::NVRRowCount,
-        .rows = rowsOf(f, TForm1::NVRRowCount, {"NVRCheckBox", "NVRComboBox"}),
-        .hourLabels = labelsOf(f, TForm1::NVRRowCount, "NVRHourDataLabel"),
-        .totals = {find<QLabel>(f, "NVRHourTotalDataValueLabel"),
-                   find<QLabel>(f, "NVRDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "NVRFullRecordTimeValueLabel"),
-                       find<QLabel>(f, "NVRFullRecordDayValueLabel")},
-        .limitLine = find<QLabel>(f, "NVRTotalBitRateValueLabel"),
-        .limitUnit = "Mbps",
-        .rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2"),
-        .lastChosen = {},
-    };
-}
-
-Page hybridPage(TForm1 &f)
-{
-    return {
-        .name = "Hybrid_Page",
-        .widget = find<QWidget>(f, "Hybrid_Page"),
-        .machine = find<EditComboBox>(f, "HYBRIDMachineComboBox"),
-        .diskSize = find<EditComboBox>(f, "HYBRIDDiskSizeComboBox"),
-        .calculate = find<QPushButton>(f, "HYBRIDCalculateBtn"),
-        .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(f, TForm1::PageRowCount,
-                       {"HYBRIDCheckBox", "HYBRIDCameraComboBox", "HYBRIDComboBox"}),
-        .hourLabels = labelsOf(f, TForm1::PageRowCount, "HYBRIDHourDataLabel"),
-        .totals = {find<QLabel>(f, "HYBRIDHourTotalDataValueLabel"),
-                   find<QLabel>(f, "HYBRIDDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "HYBRIDFullRecordTimeValueLabel"),
-                       find<QLabel>(f, "HYBRIDFullRecordDayValueLabel")},
-        .limitLine = find<QLabel>(f, "HYBRIDTotalBitRateValueLabel"),
-        .limitUnit = "Mbps",
+        .name = name,
+        .widget = find<QWidget>(f, name),
+        .machine = find<EditComboBox>(f, prefix + "MachineComboBox"),
+        .diskSize = find<EditComboBox>(f, diskSize),
+        .calculate = find<QPushButton>(f, prefix + "CalculateBtn"),
+        .rowCount = rowCount,
+        .rows = rows,
+        .hourLabels = hourLabels,
+        .totals = {find<QLabel>(f, prefix + "HourTotalDataValueLabel"),
+                   find<QLabel>(f, prefix + "DayTotalDataValueLabel")},
+        .fullRecord = {find<QLabel>(f, prefix + "FullRecordTimeValueLabel"),
+                       find<QLabel>(f, prefix + "FullRecordDayValueLabel")},
+        .limitLine = find<QLabel>(f, prefix + "Total" + limit + "ValueLabel"),
+        .limitUnit = limit == QLatin1String("CIF") ? "CIF" : "Mbps",
         .rightColumnHeader = nullptr,
         .lastChosen = {},
     };
 }
 
-Page dvrPage(TForm1 &f)
+std::vector<Page> describePages(TForm1 &f)
 {
+    Page nvr = describePage(f, "NVR_Page", "DiskSizeComboBox", TForm1::NVRRowCount,
+                            {"CheckBox", "ComboBox"}, "BitRate");
+    nvr.rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2");
     return {
-        .name = "DVR_Page",
-        .widget = find<QWidget>(f, "DVR_Page"),
-        .machine = find<EditComboBox>(f, "DVRMachineComboBox"),
-        .diskSize = find<EditComboBox>(f, "DVRDiskSizeComboBox"),
-        .calculate = find<QPushButton>(f, "DVRCalculateBtn"),
-        .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(f, TForm1::PageRowCount,
-                       {"DVRCheckBox", "DVRResolutionComboBox", "DVRQualityComboBox", "DVRCHFPSUP",
-                        "DVRFPSPanel"}),
-        .hourLabels = labelsOf(f, TForm1::PageRowCount, "DVRHourDataLabel"),
-        .totals = {find<QLabel>(f, "DVRHourTotalDataValueLabel"),
-                   find<QLabel>(f, "DVRDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "DVRFullRecordTimeValueLabel"),
-                       find<QLabel>(f, "DVRFullRecordDayValueLabel")},
-        .limitLine = find<QLabel>(f, "DVRTotalCIFValueLabel"),
-        .limitUnit = "CIF",
-        .rightColumnHeader = nullptr,
-        .lastChosen = {},
-    };
+        nvr,
+        describePage(f, "Hybrid_Page", "HYBRIDDiskSizeComboBox", TForm1::PageRowCount,
+                     {"CheckBox", "CameraComboBox", "ComboBox"}, "BitRate"),
+        describePage(f, "DVR_Page", "DVRDiskSizeComboBox", TForm1::PageRowCount,
+                     {"CheckBox", "ResolutionComboBox", "QualityComboBox", "CHFPSUP", "FPSPanel"},
+                     "CIF")};
 }
 
 } // namespace
@@ -212,7 +170,7 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
     : m_form(form),
       m_seed(seed),
       m_random(seed),
-      m_pages{nvrPage(form), hybridPage(form), dvrPage(form)},
+      m_pages(describePages(form)),
       m_trace(qEnvironmentVariableIntValue("RP_EXPLORE_TRACE") != 0)
 {
     collectControls();
