@@ -1,6 +1,6 @@
 // The control layer: each kind of control behaves as the window's handlers expect.
 
-#include "tests/support/TestSupport.h"
+#include "tests/support/ControlSupport.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -14,6 +14,7 @@ class ControlsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useShortDoubleClickInterval(); }
     void typingRaisesOneChangePerKeystrokeWithTheTypedText();
     void typedTextIsNeverCompletedOrInserted();
     void textSetByCodeRaisesNothing();

@@ -246,10 +246,4 @@ bool sameValues(const Vector &a, const Vector &b)
     return true;
 }
 
-// Rows taking part: the first channelCount ones that exist.
-inline std::size_t participatingRows(int channelCount, std::size_t rowsGiven)
-{
-    return channelCount <= 0 ? 0 : std::min(static_cast<std::size_t>(channelCount), rowsGiven);
-}
-
 } // namespace rp::fuzz

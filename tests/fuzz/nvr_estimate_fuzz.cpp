@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const rp::NvrEstimateResult result = rp::NvrEstimate(input);
     const std::string &separator = input.decimalSeparator;
 
-    const std::size_t rows = rp::fuzz::participatingRows(input.channelCount, input.rows.size());
+    const std::size_t rows = rp::participatingRows(input.channelCount, input.rows.size());
     FUZZ_CHECK(result.rowGBPerHour.size() == rows);
     FUZZ_CHECK(result.rowTexts.size() == rows);
 

@@ -1,162 +1,38 @@
 #pragma once
 
-// Shared helpers for the widget tests: find controls by name, act on them as
-// a user would, and observe the warning boxes.
+// Helpers for the window tests: the pages and what the window shows on them.
 
+#include "tests/support/ControlSupport.h"
 #include "window/TForm1.h"
-#include "controls/EditComboBox.h"
-#include "controls/Panel.h"
-#include "controls/UpDown.h"
-#include "controls/WarningBox.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
-#include <QToolButton>
-
-#include <functional>
-#include <vector>
 
 namespace testsupport {
 
-template <typename T>
-T *find(const QWidget &root, const QString &name)
+// The start of every control name on a page: "NVR" for "NVR_Page"...
+inline QString pagePrefix(const QString &pageName)
 {
-    T *widget = root.findChild<T *>(name);
-    if (!widget)
-        qFatal("no control named %s", qPrintable(name));
-    return widget;
+    if (pageName == QLatin1String("NVR_Page"))
+        return QStringLiteral("NVR");
+    if (pageName == QLatin1String("Hybrid_Page"))
+        return QStringLiteral("HYBRID");
+    if (pageName == QLatin1String("DVR_Page"))
+        return QStringLiteral("DVR");
+    qFatal("no page %s", qPrintable(pageName));
+    return {};
 }
 
-inline QString two(int channel)
+// The colour a limit figure is drawn in, as the user sees it: "text" for the
+// window palette's text colour, "red", or the colour's name for anything else.
+inline QString ink(const QLabel *label)
 {
-    return QString::asprintf("%02d", channel);
-}
-
-// The entries a selector offers, in order.
-inline QStringList items(const QComboBox *box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-// Whether the window would draw the control once its page is on top: hidden
-// pages do not count against it.
-inline bool shown(const QWidget *w)
-{
-    return !w->isHidden();
-}
-
-// Replaces the box's text by typing, one key at a time, as a user would.
-inline void typeInto(EditComboBox *box, const QString &text)
-{
-    QLineEdit *edit = box->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-inline int indexOf(EditComboBox *box, const QString &text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        qFatal("%s does not offer %s", qPrintable(box->objectName()), qPrintable(text));
-    return index;
-}
-
-inline void waitForList(EditComboBox *box, bool open)
-{
-    if (!QTest::qWaitFor([&] { return box->view()->isVisible() == open; }, 2000))
-        qFatal("the list of %s did not %s", qPrintable(box->objectName()), open ? "open" : "close");
-}
-
-// The offscreen platform leaves no window active once a popup closes (or the
-// closed popup itself); a window system gives the activation back. Without
-// it, a list opened next closes again when the deactivation arrives.
-inline void regainActivation(QWidget *window)
-{
-    QTest::qWait(10);
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("%s did not become active again", qPrintable(window->objectName()));
-    }
-}
-
-// Picks an entry with the mouse: a click on the box's arrow opens the list, a
-// click on the entry picks it and closes the list.
-inline void pick(EditComboBox *box, const QString &text)
-{
-    const int index = indexOf(box, text);
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = true;
-    option.subControls = QStyle::SC_All;
-    const QRect arrow =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
-    waitForList(box, true);
-    // A list opened by a press ignores a release that comes sooner than a
-    // double click would (press, drag, release picks); a user is slower.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
-    QAbstractItemView *view = box->view();
-    const QRect entry = view->visualRect(box->model()->index(index, 0));
-    if (!view->viewport()->rect().contains(entry.center()))
-        qFatal("%s of %s is not in sight", qPrintable(text), qPrintable(box->objectName()));
-    // Qt drops the odd click on a list just opened (the same happens to a user,
-    // who clicks again), so give it a few.
-    for (int clicks = 0; view->isVisible() && clicks < 5; ++clicks) {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-        if (view->isVisible())
-            QTest::qWait(50);
-    }
-    waitForList(box, false);
-    regainActivation(box->window());
-}
-
-// Picks an entry with the keyboard: F4 or Alt+Down opens the list, the arrow
-// keys move to the entry, Enter picks it.
-inline void pickWithKeys(EditComboBox *box, const QString &text, bool altDown = false)
-{
-    const int index = indexOf(box, text);
-    box->lineEdit()->setFocus();
-    if (altDown)
-        QTest::keyClick(box->lineEdit(), Qt::Key_Down, Qt::AltModifier);
-    else
-        QTest::keyClick(box->lineEdit(), Qt::Key_F4);
-    waitForList(box, true);
-    QAbstractItemView *view = box->view();
-    for (int presses = 0; view->currentIndex().row() != index; ++presses) {
-        if (presses > box->count())
-            qFatal("the arrow keys do not reach %s in %s", qPrintable(text),
-                   qPrintable(box->objectName()));
-        QWidget *focus = QApplication::focusWidget();
-        if (focus != view)
-            qFatal("the open list of %s has no keyboard focus", qPrintable(box->objectName()));
-        const int row = view->currentIndex().row();
-        QTest::keyClick(focus, row < 0 || row < index ? Qt::Key_Down : Qt::Key_Up);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    waitForList(box, false);
-}
-
-inline void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
+    const QColor drawn = label->palette().color(QPalette::WindowText);
+    if (drawn == label->window()->palette().color(QPalette::WindowText))
+        return QStringLiteral("text");
+    if (drawn == QColor(Qt::red))
+        return QStringLiteral("red");
+    return drawn.name();
 }
 
 inline void showPage(TForm1 &form, const QString &pageName)
@@ -173,66 +49,5 @@ inline void showPage(TForm1 &form, const QString &pageName)
     }
     qFatal("no page %s", qPrintable(pageName));
 }
-
-// The arrow button of an up-down: left steps down, right steps up.
-inline QToolButton *upDownArrow(UpDown *upDown, bool up)
-{
-    const Qt::ArrowType type = up ? Qt::RightArrow : Qt::LeftArrow;
-    for (QToolButton *button : upDown->findChildren<QToolButton *>()) {
-        if (button->arrowType() == type)
-            return button;
-    }
-    qFatal("%s has no such arrow", qPrintable(upDown->objectName()));
-    return nullptr;
-}
-
-inline void stepUp(UpDown *upDown)
-{
-    click(upDownArrow(upDown, true));
-}
-
-inline void stepDown(UpDown *upDown)
-{
-    click(upDownArrow(upDown, false));
-}
-
-// Records every warning box as it opens, then closes it with its OK button.
-class WarningRecorder
-{
-public:
-    struct Seen {
-        QString title;
-        QString text;
-        QWidget *owner;
-        bool modal;
-        int buttonCount;
-        QMessageBox::Icon icon;
-    };
-
-    WarningRecorder()
-    {
-        WarningBox::setObserver([this](QMessageBox &box) {
-            m_seen.push_back({box.windowTitle(), box.text(), box.parentWidget(), box.isModal(),
-                              int(box.buttons().size()), box.icon()});
-            if (m_whileOpen)
-                m_whileOpen();
-            box.button(QMessageBox::Ok)->click();
-        });
-    }
-    ~WarningRecorder() { WarningBox::setObserver({}); }
-    WarningRecorder(const WarningRecorder &) = delete;
-    WarningRecorder &operator=(const WarningRecorder &) = delete;
-
-    const std::vector<Seen> &seen() const { return m_seen; }
-    void clear() { m_seen.clear(); }
-
-    // Runs while each box is still open, before it is closed: to see what the
-    // window shows at that moment.
-    void whileOpen(std::function<void()> look) { m_whileOpen = std::move(look); }
-
-private:
-    std::vector<Seen> m_seen;
-    std::function<void()> m_whileOpen;
-};
 
 } // namespace testsupport

@@ -19,6 +19,33 @@ namespace {
 
 constexpr int RecentActionsShown = 20;
 
+// Every catalogued model and its channels; any other text names no model.
+const std::map<QString, int> ModelChannels = {
+    {"MT-101", 4},  {"MT-102", 16}, {"MT-103", 9},  {"MT-104", 4},  {"MT-105", 4},  {"MT-106", 9},
+    {"MT-107", 9},  {"MT-108", 16}, {"MT-109", 25}, {"QV-101", 16}, {"QV-102", 4},  {"QV-103", 4},
+    {"QV-104", 9},  {"QV-105", 25}, {"QV-106", 16}, {"QV-107", 9},  {"QV-108", 6},  {"QV-109", 12},
+    {"QV-110", 16}, {"QV-111", 4},  {"QV-112", 4},  {"QV-113", 9},  {"MT-301", 4},  {"MT-302", 9},
+    {"MT-303", 16}, {"MT-304", 16}, {"MT-305", 9},  {"QV-301", 4},  {"QV-302", 9},  {"QV-303", 16},
+    {"QV-304", 16}, {"QV-305", 9},  {"QV-306", 4},  {"MT-501", 4},  {"MT-502", 4},  {"QV-501", 4},
+    {"QV-502", 4},  {"QV-503", 16}, {"QV-504", 8},  {"QV-505", 4},  {"QV-506", 8},  {"QV-507", 16},
+    {"QV-508", 16}, {"QV-509", 4},  {"QV-510", 4},  {"QV-511", 8},  {"QV-512", 16},
+};
+
+int channelsOf(const QString &text)
+{
+    const auto model = ModelChannels.find(text);
+    return model == ModelChannels.end() ? 0 : model->second;
+}
+
+// The NVR page's second column of rows, and its header, start at row 17.
+constexpr int RowsInFirstColumn = 16;
+// A frame rate runs from 0 to 30 fps (25 under PAL, within that).
+constexpr int HighestFrameRate = 30;
+
+// The figures under LANG=C.UTF-8, as the test runs.
+const QRegularExpression ThreeDecimals(QStringLiteral("^(-?[0-9]+\\.[0-9]{3}|-?INF|NAN)$"));
+const QString OneDecimal = QStringLiteral("(-?[0-9]+\\.[0-9]|-?INF|NAN)");
+
 template <std::size_t N>
 QStringList qStrings(const std::array<std::string_view, N> &list)
 {
@@ -47,6 +74,53 @@ void quietRoutineWarnings(QtMsgType type, const QMessageLogContext &context, con
             || message.contains(QLatin1String("does not support propagateSizeHints"))))
         return;
     g_previousHandler(type, context, message);
+}
+
+// A page whose controls are named by its prefix: "NVRCheckBox01"...
+Page describePage(TForm1 &f, const QString &name, const QString &diskSize, int rowCount,
+                  std::initializer_list<const char *> columns, const QString &limit)
+{
+    const QString prefix = pagePrefix(name);
+    std::vector<std::vector<QWidget *>> rows(static_cast<std::size_t>(rowCount));
+    for (int ch = 1; ch <= rowCount; ++ch) {
+        for (const char *column : columns)
+            rows[std::size_t(ch - 1)].push_back(find<QWidget>(f, prefix + column + two(ch)));
+    }
+    std::vector<QLabel *> hourLabels;
+    for (int ch = 1; ch <= rowCount; ++ch)
+        hourLabels.push_back(find<QLabel>(f, prefix + "HourDataLabel" + two(ch)));
+    return {
+        .name = name,
+        .widget = find<QWidget>(f, name),
+        .machine = find<EditComboBox>(f, prefix + "MachineComboBox"),
+        .diskSize = find<EditComboBox>(f, diskSize),
+        .calculate = find<QPushButton>(f, prefix + "CalculateBtn"),
+        .rowCount = rowCount,
+        .rows = rows,
+        .hourLabels = hourLabels,
+        .totals = {find<QLabel>(f, prefix + "HourTotalDataValueLabel"),
+                   find<QLabel>(f, prefix + "DayTotalDataValueLabel")},
+        .fullRecord = {find<QLabel>(f, prefix + "FullRecordTimeValueLabel"),
+                       find<QLabel>(f, prefix + "FullRecordDayValueLabel")},
+        .limitLine = find<QLabel>(f, prefix + "Total" + limit + "ValueLabel"),
+        .limitUnit = limit == QLatin1String("CIF") ? "CIF" : "Mbps",
+        .rightColumnHeader = nullptr,
+        .lastChosen = {},
+    };
+}
+
+std::vector<Page> describePages(TForm1 &f)
+{
+    Page nvr = describePage(f, "NVR_Page", "DiskSizeComboBox", TForm1::NVRRowCount,
+                            {"CheckBox", "ComboBox"}, "BitRate");
+    nvr.rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2");
+    return {
+        nvr,
+        describePage(f, "Hybrid_Page", "HYBRIDDiskSizeComboBox", TForm1::PageRowCount,
+                     {"CheckBox", "CameraComboBox", "ComboBox"}, "BitRate"),
+        describePage(f, "DVR_Page", "DVRDiskSizeComboBox", TForm1::PageRowCount,
+                     {"CheckBox", "ResolutionComboBox", "QualityComboBox", "CHFPSUP", "FPSPanel"},
+                     "CIF")};
 }
 
 } // namespace
@@ -96,91 +170,36 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
     : m_form(form),
       m_seed(seed),
       m_random(seed),
+      m_pages(describePages(form)),
       m_trace(qEnvironmentVariableIntValue("RP_EXPLORE_TRACE") != 0)
 {
-    TForm1 &f = form;
-    // Each row's controls, by the name of their column.
-    auto rowsOf = [&f](int count, auto... columns) {
-        std::vector<std::vector<QWidget *>> rows;
-        for (int ch = 1; ch <= count; ++ch)
-            rows.push_back({find<QWidget>(f, QLatin1String(columns) + two(ch))...});
-        return rows;
-    };
-    auto labelsOf = [&f](int count, const char *column) {
-        std::vector<QLabel *> labels;
-        for (int ch = 1; ch <= count; ++ch)
-            labels.push_back(find<QLabel>(f, QLatin1String(column) + two(ch)));
-        return labels;
-    };
+    collectControls();
+    collectTexts();
+    watchModelChoices();
+}
 
-    m_pages.push_back({
-        .name = "NVR_Page",
-        .widget = find<QWidget>(f, "NVR_Page"),
-        .machine = find<EditComboBox>(f, "NVRMachineComboBox"),
-        .diskSize = find<EditComboBox>(f, "DiskSizeComboBox"),
-        .calculate = find<QPushButton>(f, "NVRCalculateBtn"),
-        .rowCount = TForm1::NVRRowCount,
-        .rows = rowsOf(TForm1::NVRRowCount, "NVRCheckBox", "NVRComboBox"),
-        .hourLabels = labelsOf(TForm1::NVRRowCount, "NVRHourDataLabel"),
-        .totals = {find<QLabel>(f, "NVRHourTotalDataValueLabel"),
-                   find<QLabel>(f, "NVRDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "NVRFullRecordTimeValueLabel"),
-                       find<QLabel>(f, "NVRFullRecordDayValueLabel")},
-        .limitLine = find<QLabel>(f, "NVRTotalBitRateValueLabel"),
-        .limitUnit = "Mbps",
-        .rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2"),
-        .lastChosen = {},
-    });
-    m_pages.push_back({
-        .name = "Hybrid_Page",
-        .widget = find<QWidget>(f, "Hybrid_Page"),
-        .machine = find<EditComboBox>(f, "HYBRIDMachineComboBox"),
-        .diskSize = find<EditComboBox>(f, "HYBRIDDiskSizeComboBox"),
-        .calculate = find<QPushButton>(f, "HYBRIDCalculateBtn"),
-        .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(TForm1::PageRowCount, "HYBRIDCheckBox", "HYBRIDCameraComboBox",
-                       "HYBRIDComboBox"),
-        .hourLabels = labelsOf(TForm1::PageRowCount, "HYBRIDHourDataLabel"),
-        .totals = {find<QLabel>(f, "HYBRIDHourTotalDataValueLabel"),
-                   find<QLabel>(f, "HYBRIDDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "HYBRIDFullRecordTimeValueLabel"),
-                       find<QLabel>(f, "HYBRIDFullRecordDayValueLabel")},
-        .limitLine = find<QLabel>(f, "HYBRIDTotalBitRateValueLabel"),
-        .limitUnit = "Mbps",
-        .rightColumnHeader = nullptr,
-        .lastChosen = {},
-    });
-    m_pages.push_back({
-        .name = "DVR_Page",
-        .widget = find<QWidget>(f, "DVR_Page"),
-        .machine = find<EditComboBox>(f, "DVRMachineComboBox"),
-        .diskSize = find<EditComboBox>(f, "DVRDiskSizeComboBox"),
-        .calculate = find<QPushButton>(f, "DVRCalculateBtn"),
-        .rowCount = TForm1::PageRowCount,
-        .rows = rowsOf(TForm1::PageRowCount, "DVRCheckBox", "DVRResolutionComboBox",
-                       "DVRQualityComboBox", "DVRCHFPSUP", "DVRFPSPanel"),
-        .hourLabels = labelsOf(TForm1::PageRowCount, "DVRHourDataLabel"),
-        .totals = {find<QLabel>(f, "DVRHourTotalDataValueLabel"),
-                   find<QLabel>(f, "DVRDayTotalDataValueLabel")},
-        .fullRecord = {find<QLabel>(f, "DVRFullRecordTimeValueLabel"),
-                       find<QLabel>(f, "DVRFullRecordDayValueLabel")},
-        .limitLine = find<QLabel>(f, "DVRTotalCIFValueLabel"),
-        .limitUnit = "CIF",
-        .rightColumnHeader = nullptr,
-        .lastChosen = {},
-    });
-
-    const QList<EditComboBox *> selectors = form.findChildren<EditComboBox *>();
+void Explorer::collectControls()
+{
+    TForm1 &f = m_form;
+    // Looked up once: a lookup by name walks the whole window, and the
+    // checks run after every one of thousands of steps.
+    m_tabs = find<QTabWidget>(f, "MachinePage");
+    for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
+        m_frameRates.emplace_back(find<Panel>(f, "DVRFPSPanel" + two(ch)),
+                                  find<UpDown>(f, "DVRCHFPSUP" + two(ch)));
+    m_frameRates.emplace_back(find<Panel>(f, "DVRSelectALLFPSPanel"),
+                              find<UpDown>(f, "DVRSelectALLFPSUP"));
+    const QList<EditComboBox *> selectors = f.findChildren<EditComboBox *>();
     m_selectors.assign(selectors.begin(), selectors.end());
     static const QRegularExpression rowBox(QStringLiteral("CheckBox[0-9]{2}$"));
-    for (QAbstractButton *button : form.findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *button : f.findChildren<QAbstractButton *>()) {
         // Tool buttons are the up-downs' arrows (stepped on their own) and the tab bar's scrollers.
         if (qobject_cast<QToolButton *>(button))
             continue;
         const bool inRow = rowBox.match(button->objectName()).hasMatch();
         (inRow ? m_rowButtons : m_pageButtons).push_back(button);
     }
-    const QList<UpDown *> upDowns = form.findChildren<UpDown *>();
+    const QList<UpDown *> upDowns = f.findChildren<UpDown *>();
     m_upDowns.assign(upDowns.begin(), upDowns.end());
     // The two DVR shortcuts that do not test for a model run over its rows,
     // of which there are none without one.
@@ -195,9 +214,12 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
                    find<QPushButton>(f, "DVRSetAllQualityButton"),
                    find<QPushButton>(f, "DVRSelectALLFPSBtn"),
                    find<QCheckBox>(f, "DVRSetAllCheckBox")};
+}
 
-    for (const auto &entry : form.catalogue().ChannelCountMap)
-        m_modelNames.push_back(QString::fromStdString(entry.first));
+void Explorer::collectTexts()
+{
+    for (const auto &[name, channels] : ModelChannels)
+        m_modelNames.push_back(name);
     for (const rp::DiskSize &size : rp::DiskSizeItems)
         m_diskSizes.push_back(QString::fromUtf8(size.text.data(), qsizetype(size.text.size())));
     QStringList choices;
@@ -208,18 +230,16 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
     choices.removeDuplicates();
     m_choiceTexts.assign(choices.begin(), choices.end());
     m_choiceTexts.insert(m_choiceTexts.end(), m_diskSizes.begin(), m_diskSizes.end());
+}
 
-    const QString separator =
-        QRegularExpression::escape(QString::fromStdString(TForm1::decimalSeparator()));
-    m_threeDecimals.setPattern("^(-?[0-9]+" + separator + "[0-9]{3}|-?INF|NAN)$");
-    m_oneDecimal = "(-?[0-9]+" + separator + "[0-9]|-?INF|NAN)";
-
-    // Observed, not driven: which model the window was last asked for, per page.
-    QObject::connect(find<QTabWidget>(form, "MachinePage"), &QTabWidget::currentChanged, &m_context,
+// Observed, not driven: which model the window was last asked for, per page.
+void Explorer::watchModelChoices()
+{
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, &m_context,
                      [this] { m_activeChoice.reset(); });
     for (Page &page : m_pages) {
         QObject::connect(page.machine, &EditComboBox::changed, &m_context, [this, &page] {
-            if (find<QTabWidget>(m_form, "MachinePage")->currentWidget() != page.widget)
+            if (m_tabs->currentWidget() != page.widget)
                 return;
             page.lastChosen = page.machine->text();
             m_activeChoice = page.lastChosen;
@@ -301,9 +321,8 @@ QString Explorer::statistics(const WarningRecorder &warnings) const
 
 int Explorer::pagesWithRows() const
 {
-    return int(std::count_if(m_pages.begin(), m_pages.end(), [this](const Page &page) {
-        return m_form.catalogue().channelCount(page.lastChosen.toStdString()) > 0;
-    }));
+    return int(std::count_if(m_pages.begin(), m_pages.end(),
+                             [this](const Page &page) { return channelsOf(page.lastChosen) > 0; }));
 }
 
 template <typename T>
@@ -320,7 +339,7 @@ T *Explorer::anyReachable(const std::vector<T *> &controls)
 Page &Explorer::currentPage()
 {
     for (Page &page : m_pages) {
-        if (find<QTabWidget>(m_form, "MachinePage")->currentWidget() == page.widget)
+        if (m_tabs->currentWidget() == page.widget)
             return page;
     }
     qFatal("no current page");
@@ -334,8 +353,6 @@ const Page *Explorer::pageOf(const QWidget *w) const
     }
     return nullptr;
 }
-
-// ---- what the user does
 
 void Explorer::typeText()
 {
@@ -497,7 +514,7 @@ void Explorer::changeDiskSize()
 
 void Explorer::switchPage()
 {
-    QTabBar *bar = find<QTabWidget>(m_form, "MachinePage")->tabBar();
+    QTabBar *bar = m_tabs->tabBar();
     const int tab = m_random.below(std::size_t(bar->count()));
     note(QStringLiteral("click tab %1").arg(bar->tabText(tab)));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
@@ -598,9 +615,7 @@ QStringList Explorer::pageState(const Page &page, const QWidget *except) const
         } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
             line += button->isChecked() ? " checked" : " clear";
         } else if (auto *label = qobject_cast<const QLabel *>(w)) {
-            line +=
-                " text " + quoted(label->text())
-                + ((label->palette().color(QPalette::WindowText) == QColor(Qt::red)) ? " red" : "");
+            line += " text " + quoted(label->text()) + (ink(label) == "red" ? " red" : "");
         } else if (auto *upDown = qobject_cast<const UpDown *>(w)) {
             line += QStringLiteral(" at %1 in %2..%3")
                         .arg(upDown->position())
@@ -611,8 +626,6 @@ QStringList Explorer::pageState(const Page &page, const QWidget *except) const
     }
     return state;
 }
-
-// ---- what the user types
 
 QString Explorer::anyText()
 {
@@ -732,16 +745,13 @@ QString Explorer::choiceText()
     return m_random.of(m_choiceTexts);
 }
 
-// ---- what must always hold
-
 // Exactly rows 1..k of each page show, k being the channel count of the
 // model last chosen there (clamped to the page's rows); a figure only beside
 // a shown row.
 QString Explorer::rowsFollowTheModel() const
 {
     for (const Page &page : m_pages) {
-        const int k = std::clamp(m_form.catalogue().channelCount(page.lastChosen.toStdString()), 0,
-                                 page.rowCount);
+        const int k = std::min(channelsOf(page.lastChosen), page.rowCount);
         for (int ch = 1; ch <= page.rowCount; ++ch) {
             for (const QWidget *w : page.rows[std::size_t(ch - 1)]) {
                 if (shown(w) != (ch <= k)) {
@@ -759,7 +769,7 @@ QString Explorer::rowsFollowTheModel() const
                     .arg(quoted(page.lastChosen));
             }
         }
-        if (page.rightColumnHeader && shown(page.rightColumnHeader) != (k > 16)) {
+        if (page.rightColumnHeader && shown(page.rightColumnHeader) != (k > RowsInFirstColumn)) {
             return QStringLiteral("%1 is %2 with %3 rows")
                 .arg(page.rightColumnHeader->objectName(),
                      shown(page.rightColumnHeader) ? "shown" : "hidden")
@@ -774,8 +784,8 @@ QString Explorer::rowsFollowTheModel() const
 QString Explorer::figuresReadAsFigures() const
 {
     const QRegularExpression limitLine[] = {
-        QRegularExpression("^" + m_oneDecimal + "Mbps / " + m_oneDecimal + "Mbps$"),
-        QRegularExpression("^" + m_oneDecimal + "CIF / " + m_oneDecimal + "CIF$"),
+        QRegularExpression("^" + OneDecimal + "Mbps / " + OneDecimal + "Mbps$"),
+        QRegularExpression("^" + OneDecimal + "CIF / " + OneDecimal + "CIF$"),
     };
     auto bad = [](const QLabel *label) {
         return QStringLiteral("%1 reads %2").arg(label->objectName(), quoted(label->text()));
@@ -784,16 +794,16 @@ QString Explorer::figuresReadAsFigures() const
         auto seen = [&page](const QWidget *w) { return w->isVisibleTo(page.widget); };
         for (const QLabel *label : page.hourLabels) {
             if (seen(label) && !label->text().isEmpty()
-                && !m_threeDecimals.match(label->text()).hasMatch())
+                && !ThreeDecimals.match(label->text()).hasMatch())
                 return bad(label);
         }
         for (const QLabel *label : page.totals) {
-            if (seen(label) && !m_threeDecimals.match(label->text()).hasMatch())
+            if (seen(label) && !ThreeDecimals.match(label->text()).hasMatch())
                 return bad(label);
         }
         for (const QLabel *label : page.fullRecord) {
             if (seen(label) && label->text() != QLatin1String("MAX")
-                && !m_threeDecimals.match(label->text()).hasMatch())
+                && !ThreeDecimals.match(label->text()).hasMatch())
                 return bad(label);
         }
         const QRegularExpression &line = limitLine[page.limitUnit == QLatin1String("CIF") ? 1 : 0];
@@ -806,18 +816,13 @@ QString Explorer::figuresReadAsFigures() const
 // A frame-rate panel shows its up-down's position as a whole number, 0 to 30.
 QString Explorer::frameRatesInRange() const
 {
-    std::vector<std::pair<const Panel *, const UpDown *>> pairs;
-    for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
-        pairs.emplace_back(find<Panel>(m_form, "DVRFPSPanel" + two(ch)),
-                           find<UpDown>(m_form, "DVRCHFPSUP" + two(ch)));
-    pairs.emplace_back(find<Panel>(m_form, "DVRSelectALLFPSPanel"),
-                       find<UpDown>(m_form, "DVRSelectALLFPSUP"));
-    for (const auto &[panel, upDown] : pairs) {
-        if (!panel->isVisibleTo(find<QWidget>(m_form, "DVR_Page")))
+    const QWidget *dvrPage = m_pages.back().widget;
+    for (const auto &[panel, upDown] : m_frameRates) {
+        if (!panel->isVisibleTo(dvrPage))
             continue;
         const QString caption = panel->caption();
         const bool whole = m_wholeNumber.match(caption).hasMatch();
-        if (!whole || caption.toInt() > 30 || caption.toInt() != upDown->position()) {
+        if (!whole || caption.toInt() > HighestFrameRate || caption.toInt() != upDown->position()) {
             return QStringLiteral("%1 reads %2 with %3 at %4")
                 .arg(panel->objectName(), quoted(caption), upDown->objectName(),
                      QString::number(upDown->position()));

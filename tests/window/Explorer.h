@@ -106,6 +106,9 @@ private:
     static std::span<const TextKind> textKinds();
     static std::span<const Invariant> invariants();
 
+    void collectControls();
+    void collectTexts();
+    void watchModelChoices();
     QString step();
 
     // What the user does.
@@ -153,6 +156,8 @@ private:
     Random m_random;
     QObject m_context; // owns the walk's signal connections
     std::vector<Page> m_pages;
+    QTabWidget *m_tabs = nullptr;
+    std::vector<std::pair<const Panel *, const UpDown *>> m_frameRates; // rows, then the hot key
     std::vector<EditComboBox *> m_selectors;
     std::vector<QAbstractButton *> m_rowButtons;  // a channel's check box
     std::vector<QAbstractButton *> m_pageButtons; // all others
@@ -161,9 +166,7 @@ private:
     std::vector<QString> m_modelNames;
     std::vector<QString> m_choiceTexts;
     std::vector<QString> m_diskSizes;
-    QRegularExpression m_threeDecimals;
     QRegularExpression m_wholeNumber{QStringLiteral("^(0|[1-9][0-9]*)$")};
-    QString m_oneDecimal;
     // Set by a model choice on the active page, cleared by a page change: the
     // selection the window should be acting on.
     std::optional<QString> m_activeChoice;

@@ -23,16 +23,23 @@ protected:
     std::unique_ptr<TForm1> form;
 
     // Builds the window without showing it.
-    void build() { form = std::make_unique<TForm1>(); }
+    void build()
+    {
+        useShortDoubleClickInterval();
+        form = std::make_unique<TForm1>();
+    }
 
-    // Builds, shows and activates the window, as the program starts it.
-    void start()
+    // Builds, shows and activates the window, as the program starts it;
+    // whether it became active. A test checks the result, as a failed check
+    // in here would only return from here.
+    [[nodiscard]] bool start()
     {
         build();
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return false;
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        return QTest::qWaitForWindowActive(form.get());
     }
 
     // Closes what a failed test may have left open, then the window.
@@ -46,7 +53,7 @@ protected:
     }
 
 private slots:
-    void init() { start(); }
+    void init() { QVERIFY(start()); }
     void cleanup() { finish(); }
 };
 

@@ -146,11 +146,6 @@ std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
     return boxes;
 }
 
-QString pagePrefix(const QString &page)
-{
-    return page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Scheme)
@@ -162,10 +157,11 @@ class ContrastTest : public WindowTest
 private:
     QPalette startPalette;
 
-    void openWindow(Scheme scheme)
+    // Whether the window opened and became active.
+    [[nodiscard]] bool openWindow(Scheme scheme)
     {
         QApplication::setPalette(palette(scheme));
-        start();
+        return start();
     }
 
     QLabel *limitLine(const QString &page)
@@ -218,10 +214,7 @@ private:
     // Clears every channel's tick, which brings any page back within its limit.
     void nothingRecorded(const QString &page)
     {
-        QCheckBox *all = page == "NVR_Page"      ? find<QCheckBox>(*form, "NVRSetAllCheckBox")
-                         : page == "Hybrid_Page" ? find<QCheckBox>(*form, "HYBRIDSetAllCheckBox")
-                                                 : find<QCheckBox>(*form, "DVRSetAllCheckBox");
-        click(all);
+        click(find<QCheckBox>(*form, pagePrefix(page) + "SetAllCheckBox"));
         click(find<QPushButton>(*form, pagePrefix(page) + "CalculateBtn"));
     }
 
@@ -255,11 +248,11 @@ private slots:
         QFETCH(QString, page);
         QFETCH(Scheme, atStart);
         QFETCH(Scheme, whileRunning);
-        openWindow(atStart);
+        QVERIFY(openWindow(atStart));
         withinLimit(page);
         if (whileRunning != atStart)
             switchWhileRunning(*form, palette(whileRunning));
-        QVERIFY(limitLine(page)->palette().color(QPalette::WindowText) != QColor(Qt::red));
+        QCOMPARE(ink(limitLine(page)), "text");
         QVERIFY(limitLine(page)->isVisible());
 
         const QImage image = form->grab().toImage();
@@ -290,14 +283,14 @@ private slots:
         QFETCH(Scheme, atStart);
         QFETCH(Scheme, whileRunning);
         WarningRecorder warnings;
-        openWindow(atStart);
+        QVERIFY(openWindow(atStart));
         overLimit(page);
         QCOMPARE(warnings.seen().size(), 1u);
         if (whileRunning != atStart)
             switchWhileRunning(*form, palette(whileRunning));
 
         QLabel *line = limitLine(page);
-        QVERIFY(line->palette().color(QPalette::WindowText) == QColor(Qt::red));
+        QCOMPARE(ink(line), "red");
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
         const QImage drawn = line->grab().toImage();
         bool redDrawn = false;
@@ -307,7 +300,7 @@ private slots:
         QVERIFY(redDrawn);
 
         nothingRecorded(page);
-        QVERIFY(line->palette().color(QPalette::WindowText) != QColor(Qt::red));
+        QCOMPARE(ink(line), "text");
         QCOMPARE(line->palette().color(QPalette::WindowText),
                  palette(whileRunning).color(QPalette::WindowText));
         QCOMPARE(warnings.seen().size(), 1u);

@@ -100,6 +100,42 @@ QStringList windowState(const QWidget &form)
 
 } // namespace
 
+// What "Copy Report" puts on the clipboard after enterEstimate() on each page.
+const QString CopiedNvr = "NVR\tMT-104\n"
+                          "Channel\tData/Hour(GB)\n"
+                          "CH01 1.0Mbps\t0.676\n"
+                          "CH03 4.0Mbps\t1.933\n"
+                          "CH04 1.0Mbps\t0.676\n"
+                          "Total BitRate\t6.0Mbps / 24.0Mbps\n"
+                          "Total Data/Hour (GB)\t3.304\n"
+                          "Total Data/Day (GB)\t79.300\n"
+                          "Hard Disk Size\t1.0TB\n"
+                          "Full Record Time (Hour)\t288.220\n"
+                          "Full Record Time (Day)\t12.009\n";
+const QString CopiedHybrid = "Hybrid\tMT-301\n"
+                             "Channel\tData/Hour(GB)\n"
+                             "CH01 IP-Camera 2.0Mbps\t1.911\n"
+                             "CH02 Analog-Camera 2.0Mbps(Best)\t1.696\n"
+                             "CH03 Analog-Camera 2.0Mbps(Best)\t1.696\n"
+                             "CH04 Analog-Camera 512Kbps(Medium)\t1.073\n"
+                             "Total BitRate\t6.5Mbps / 16.0Mbps\n"
+                             "Total Data/Hour (GB)\t6.404\n"
+                             "Total Data/Day (GB)\t153.691\n"
+                             "Hard Disk Size\t250GB\n"
+                             "Full Record Time (Hour)\t36.307\n"
+                             "Full Record Time (Day)\t1.513\n";
+const QString CopiedDvr = "DVR\tMT-501\n"
+                          "Channel\tData/Hour(GB)\n"
+                          "CH01 D1 Best 15fps\t1.619\n"
+                          "CH02 Half-D1 Best 15fps\t0.974\n"
+                          "CH03 D1 Standard 15fps\t0.754\n"
+                          "Total CIF\t150.0CIF / 200.0CIF\n"
+                          "Total Data/Hour (GB)\t3.357\n"
+                          "Total Data/Day (GB)\t80.573\n"
+                          "Hard Disk Size\t250GB\n"
+                          "Full Record Time (Hour)\t69.254\n"
+                          "Full Record Time (Day)\t2.886\n";
+
 Q_DECLARE_METATYPE(Open)
 
 class CopyReportTest : public WindowTest
@@ -109,80 +145,45 @@ class CopyReportTest : public WindowTest
 private:
     QGroupBox *report(const QString &page)
     {
-        const QString prefix = page == "NVR_Page"      ? "NVR"
-                               : page == "Hybrid_Page" ? "HYBRID"
-                                                       : "DVR";
-        return find<QGroupBox>(*form, prefix + "ReportGroupBox");
+        return find<QGroupBox>(*form, pagePrefix(page) + "ReportGroupBox");
     }
 
-    // One estimate within the limit per page, entered as a user would; returns
-    // what "Copy Report" must put on the clipboard.
-    QString estimate(const QString &page)
+    EditComboBox *model(const QString &page)
+    {
+        return find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox");
+    }
+
+    // One estimate within the limit per page, entered as a user would.
+    void enterEstimate(const QString &page)
     {
         showPage(*form, page);
         if (page == "NVR_Page") {
-            pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+            pick(model(page), "MT-104");
             pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
             click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
             pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
             click(find<QPushButton>(*form, "NVRCalculateBtn"));
-            return "NVR\tMT-104\n"
-                   "Channel\tData/Hour(GB)\n"
-                   "CH01 1.0Mbps\t0.676\n"
-                   "CH03 4.0Mbps\t1.933\n"
-                   "CH04 1.0Mbps\t0.676\n"
-                   "Total BitRate\t6.0Mbps / 24.0Mbps\n"
-                   "Total Data/Hour (GB)\t3.304\n"
-                   "Total Data/Day (GB)\t79.300\n"
-                   "Hard Disk Size\t1.0TB\n"
-                   "Full Record Time (Hour)\t288.220\n"
-                   "Full Record Time (Day)\t12.009\n";
-        }
-        if (page == "Hybrid_Page") {
-            pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+        } else if (page == "Hybrid_Page") {
+            pick(model(page), "MT-301");
             pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");
             pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "2.0Mbps");
             pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(4)), "512Kbps(Medium)");
             click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
-            return "Hybrid\tMT-301\n"
-                   "Channel\tData/Hour(GB)\n"
-                   "CH01 IP-Camera 2.0Mbps\t1.911\n"
-                   "CH02 Analog-Camera 2.0Mbps(Best)\t1.696\n"
-                   "CH03 Analog-Camera 2.0Mbps(Best)\t1.696\n"
-                   "CH04 Analog-Camera 512Kbps(Medium)\t1.073\n"
-                   "Total BitRate\t6.5Mbps / 16.0Mbps\n"
-                   "Total Data/Hour (GB)\t6.404\n"
-                   "Total Data/Day (GB)\t153.691\n"
-                   "Hard Disk Size\t250GB\n"
-                   "Full Record Time (Hour)\t36.307\n"
-                   "Full Record Time (Day)\t1.513\n";
+        } else {
+            pick(model(page), "MT-501");
+            pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "Half-D1");
+            pick(find<EditComboBox>(*form, "DVRQualityComboBox" + two(3)), "Standard");
+            click(find<QCheckBox>(*form, "DVRCheckBox" + two(4)));
+            click(find<QRadioButton>(*form, "DVRPALRB"));
+            click(find<QPushButton>(*form, "DVRCalculateBtn"));
         }
-        pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
-        pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "Half-D1");
-        pick(find<EditComboBox>(*form, "DVRQualityComboBox" + two(3)), "Standard");
-        click(find<QCheckBox>(*form, "DVRCheckBox" + two(4)));
-        click(find<QRadioButton>(*form, "DVRPALRB"));
-        click(find<QPushButton>(*form, "DVRCalculateBtn"));
-        return "DVR\tMT-501\n"
-               "Channel\tData/Hour(GB)\n"
-               "CH01 D1 Best 15fps\t1.619\n"
-               "CH02 Half-D1 Best 15fps\t0.974\n"
-               "CH03 D1 Standard 15fps\t0.754\n"
-               "Total CIF\t150.0CIF / 200.0CIF\n"
-               "Total Data/Hour (GB)\t3.357\n"
-               "Total Data/Day (GB)\t80.573\n"
-               "Hard Disk Size\t250GB\n"
-               "Full Record Time (Hour)\t69.254\n"
-               "Full Record Time (Day)\t2.886\n";
     }
 
     // The ticked rows' figures, the limit line, the totals, the disk size and
     // the full-record values, as the page shows them.
     QStringList shownFigures(const QString &page)
     {
-        const QString prefix = page == "NVR_Page"      ? "NVR"
-                               : page == "Hybrid_Page" ? "HYBRID"
-                                                       : "DVR";
+        const QString prefix = pagePrefix(page);
         QStringList shown;
         for (int ch = 1; ch <= 4; ++ch) {
             if (find<QCheckBox>(*form, prefix + "CheckBox" + two(ch))->isChecked())
@@ -214,10 +215,11 @@ private:
         return nullptr;
     }
 
-    void setClipboard(const QString &text)
+    // Whether the clipboard took the text.
+    [[nodiscard]] static bool setClipboard(const QString &text)
     {
         QGuiApplication::clipboard()->setText(text);
-        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        return QGuiApplication::clipboard()->text() == text;
     }
 
 private slots:
@@ -225,13 +227,17 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<Open>("how");
-        for (const char *page : {"NVR_Page", "Hybrid_Page", "DVR_Page"}) {
+        QTest::addColumn<QString>("expected");
+        const std::pair<const char *, QString> pages[] = {
+            {"NVR_Page", CopiedNvr}, {"Hybrid_Page", CopiedHybrid}, {"DVR_Page", CopiedDvr}};
+        for (const auto &[page, copied] : pages) {
             const QByteArray name(page);
             QTest::newRow(name + " right click, entry clicked")
-                << page << Open::RightClickThenClick;
-            QTest::newRow(name + " right click, entry by keys") << page << Open::RightClickThenKeys;
-            QTest::newRow(name + " Shift+F10") << page << Open::ShiftF10;
-            QTest::newRow(name + " menu key") << page << Open::MenuKey;
+                << page << Open::RightClickThenClick << copied;
+            QTest::newRow(name + " right click, entry by keys")
+                << page << Open::RightClickThenKeys << copied;
+            QTest::newRow(name + " Shift+F10") << page << Open::ShiftF10 << copied;
+            QTest::newRow(name + " menu key") << page << Open::MenuKey << copied;
         }
     }
 
@@ -239,15 +245,12 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(Open, how);
-        const QString expected = estimate(page);
-        setClipboard("before");
+        QFETCH(QString, expected);
+        enterEstimate(page);
+        QVERIFY(setClipboard("before"));
         // The keys act from a control of the page: the model field, whose
         // own edit menu the keys would otherwise open.
-        QLineEdit *modelField =
-            (page == "NVR_Page"      ? find<EditComboBox>(*form, "NVRMachineComboBox")
-             : page == "Hybrid_Page" ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
-                                     : find<EditComboBox>(*form, "DVRMachineComboBox"))
-                ->lineEdit();
+        QLineEdit *modelField = model(page)->lineEdit();
         QTest::mouseClick(modelField, Qt::LeftButton);
         QVERIFY(modelField->hasFocus());
         const QStringList before = windowState(*form);
@@ -297,12 +300,9 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, otherModel);
         showPage(*form, page);
-        EditComboBox *model = page == "NVR_Page" ? find<EditComboBox>(*form, "NVRMachineComboBox")
-                              : page == "Hybrid_Page"
-                                  ? find<EditComboBox>(*form, "HYBRIDMachineComboBox")
-                                  : find<EditComboBox>(*form, "DVRMachineComboBox");
-        QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
-        setClipboard("untouched");
+        EditComboBox *pageModel = model(page);
+        QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
+        QVERIFY(setClipboard("untouched"));
 
         // Before any model, then with a model but before "Calculate".
         for (int step = 0; step < 2; ++step) {
@@ -316,16 +316,16 @@ private slots:
                 closeMenu(menu);
             QCOMPARE(QGuiApplication::clipboard()->text(), "untouched");
             if (step == 0)
-                pick(model, otherModel);
+                pick(pageModel, otherModel);
         }
 
-        estimate(page);
-        QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+        enterEstimate(page);
+        QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
         QMenu *menu = pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
         QVERIFY(entry(menu, "Copy Report")->isEnabled());
         closeMenu(menu);
 
-        pick(model, otherModel);
+        pick(pageModel, otherModel);
         if (report(page)->isVisible()) {
             menu = rightClick(report(page),
                               QPoint(report(page)->width() - 4, report(page)->height() - 4));
@@ -334,7 +334,7 @@ private slots:
             closeMenu(menu);
         }
         regainActivation(form.get());
-        QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
         menu = pressMenuKey(Qt::Key_Menu, Qt::NoModifier);
         QVERIFY(menu);
         QVERIFY(!entry(menu, "Copy Report")->isEnabled());
@@ -345,11 +345,11 @@ private slots:
     // and copied with Ctrl+C, and a right click on one offers "Copy" too.
     void figuresCopyLikeLabelText()
     {
-        estimate("NVR_Page");
+        enterEstimate("NVR_Page");
         QLabel *total = find<QLabel>(*form, "NVRHourTotalDataValueLabel");
         QLabel *row = find<QLabel>(*form, "NVRHourDataLabel" + two(3));
         for (QLabel *figure : {total, row}) {
-            setClipboard("before");
+            QVERIFY(setClipboard("before"));
             const QRect text = figure->fontMetrics().boundingRect(figure->text());
             const int middle = figure->height() / 2;
             QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(1, middle));
@@ -361,7 +361,7 @@ private slots:
         }
 
         // Within the report the group's menu opens, with "Copy" for the figure.
-        setClipboard("before");
+        QVERIFY(setClipboard("before"));
         QMenu *menu = rightClick(total, QPoint(2, total->height() / 2));
         QVERIFY(menu);
         QAction *copy = entry(menu, "Copy");

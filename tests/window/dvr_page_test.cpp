@@ -18,37 +18,15 @@ const QString OverLimitText240 =
 const QString OverLimitText200 =
     QStringLiteral("It exceeded the maxmum recording performance (200 CIF).Please input again.");
 
-// The arrow button of an up-down that a user presses.
-QToolButton *arrow(UpDown *upDown, UpDown::Button button)
-{
-    const Qt::ArrowType type = button == UpDown::Button::Next ? Qt::RightArrow : Qt::LeftArrow;
-    for (QToolButton *tool : upDown->findChildren<QToolButton *>()) {
-        if (tool->arrowType() == type)
-            return tool;
-    }
-    qFatal("%s has no such arrow", qPrintable(upDown->objectName()));
-    return nullptr;
-}
-
-void press(UpDown *upDown, UpDown::Button button)
-{
-    click(arrow(upDown, button));
-}
-
 // Presses the right arrow until the position reads target (it wraps).
 bool stepTo(UpDown *upDown, int target)
 {
     for (int presses = 0; presses <= 40; ++presses) {
         if (upDown->position() == target)
             return true;
-        press(upDown, UpDown::Button::Next);
+        stepUp(upDown);
     }
     return false;
-}
-
-bool isBlack(const QLabel *label)
-{
-    return label->palette().color(QPalette::WindowText) == QColor(Qt::black);
 }
 
 } // namespace
@@ -87,17 +65,20 @@ private:
         typeInto(find<EditComboBox>(*form, "DVRMachineComboBox"), model);
     }
 
-    // Every row's frame rate through the hot key and its "Set".
-    void setAllFrameRates(int fps)
+    // Every row's frame rate through the hot key and its "Set"; whether the
+    // hot key reached the rate.
+    [[nodiscard]] bool setAllFrameRates(int fps)
     {
-        QVERIFY(stepTo(hotUp(), fps));
+        if (!stepTo(hotUp(), fps))
+            return false;
         click(button("DVRSelectALLFPSBtn"));
+        return true;
     }
 
 private slots:
     void init()
     {
-        start();
+        QVERIFY(start());
         showPage(*form, "DVR_Page");
     }
 
@@ -126,7 +107,7 @@ private slots:
 
         // A 16-row model first, with a changed row, so the reset of every row shows.
         choose("QV-507");
-        press(rowUp(16), UpDown::Button::Next);
+        stepUp(rowUp(16));
         click(rowBox(12));
 
         auto *machine = find<EditComboBox>(*form, "DVRMachineComboBox");
@@ -264,7 +245,7 @@ private slots:
         for (int ch = 1; ch <= 4; ++ch)
             others << rowPanel(ch)->caption();
 
-        press(target, up ? UpDown::Button::Next : UpDown::Button::Prev);
+        up ? stepUp(target) : stepDown(target);
         QCOMPARE(target->position(), expected);
         QCOMPARE(find<Panel>(*form, panel)->caption(), QString::number(expected));
         // Only the pressed up-down's own panel follows it.
@@ -304,7 +285,7 @@ private slots:
         }
         QCOMPARE(hotUp()->position(), 25);
         QCOMPARE(hotUp()->max(), 30);
-        press(rowUp(1), UpDown::Button::Next);
+        stepUp(rowUp(1));
         QCOMPARE(rowPanel(1)->caption(), "26");
     }
 
@@ -512,7 +493,7 @@ private slots:
         choose(model);
         if (palSystem)
             click(pal());
-        setAllFrameRates(fps);
+        QVERIFY(setAllFrameRates(fps));
         for (int ch : unchecked)
             click(rowBox(ch));
 
@@ -521,10 +502,10 @@ private slots:
         const QString hourTotalBefore = hourTotal->text();
         WarningRecorder warnings;
         QString cifWhileOpen, hourTotalWhileOpen, row1WhileOpen;
-        bool redWhileOpen = false;
+        QString inkWhileOpen;
         warnings.whileOpen([&] {
             cifWhileOpen = cif->text();
-            redWhileOpen = cif->palette().color(QPalette::WindowText) == QColor(Qt::red);
+            inkWhileOpen = ink(cif);
             hourTotalWhileOpen = hourTotal->text();
             row1WhileOpen = rowHour(1)->text();
         });
@@ -539,8 +520,7 @@ private slots:
         for (int ch = rows + 1; ch <= 16; ++ch)
             QVERIFY(!shown(rowHour(ch)) && rowHour(ch)->text().isEmpty());
         QCOMPARE(cif->text(), cifLine);
-        QCOMPARE((cif->palette().color(QPalette::WindowText) == QColor(Qt::red)), red);
-        QCOMPARE(isBlack(cif), !red);
+        QCOMPARE(ink(cif), red ? "red" : "text");
 
         if (warning.isEmpty()) {
             QVERIFY(warnings.seen().empty());
@@ -555,7 +535,7 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::NoIcon);
             // While the box is open the load is shown, the totals are not yet.
             QCOMPARE(cifWhileOpen, cifLine);
-            QVERIFY(redWhileOpen);
+            QCOMPARE(inkWhileOpen, "red");
             QCOMPARE(row1WhileOpen, rowText);
             QCOMPARE(hourTotalWhileOpen, hourTotalBefore);
         }
@@ -601,6 +581,7 @@ private slots:
         QCOMPARE(form->selectedChannelCount(), rows);
         for (int ch = 1; ch <= 16; ++ch)
             QCOMPARE(shown(rowBox(ch)), ch <= rows);
+        const QString firstRowResolution = rowResolution(1)->text();
         pick(find<EditComboBox>(*form, "DVRSelectALLResolution"), "CIF");
         click(button("DVRSetAllResolutionButton"));
         click(button("DVRSelectALLFPSBtn"));
@@ -610,7 +591,9 @@ private slots:
             after << label(qPrintable(name))->text();
         if (rows == 0) {
             QCOMPARE(after, before);
-            QVERIFY(rowResolution(1)->text().isEmpty() || !shown(rowResolution(1)));
+            // "Set" copied nothing into the rows.
+            QCOMPARE(rowResolution(1)->text(), firstRowResolution);
+            QVERIFY(firstRowResolution != "CIF");
         } else {
             QCOMPARE(rowResolution(16)->text(), QString("CIF"));
             QVERIFY(shown(rowHour(16)));

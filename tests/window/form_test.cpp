@@ -161,14 +161,6 @@ QString thisReleaseCaption()
     return "Recording Planner " + QString(RP_FILE_VERSION).section('.', 0, 2);
 }
 
-QStringList rowNames(const QString &prefix, int count)
-{
-    QStringList names;
-    for (int ch = 1; ch <= count; ++ch)
-        names << prefix + two(ch);
-    return names;
-}
-
 } // namespace
 
 class FormTest : public WindowTest

@@ -17,60 +17,136 @@ const QStringList AnalogQualities = {"2.0Mbps(Best)", "1.5Mbps(High)", "1.0Mbps(
 const QStringList IPQualities = {"1.0Mbps",  "1.5Mbps",  "2.0Mbps",
                                  "3.0MKbps", "4.0MKbps", "8.0MKbps"};
 
-QString shownText(const QWidget *w)
+// What a user sees of one Hybrid row.
+struct HybridRow {
+    bool checkShown = false;
+    bool checked = false;
+    bool cameraShown = false;
+    QString camera;
+    QStringList cameras;
+    bool qualityShown = false;
+    QString quality;
+    QStringList qualities;
+    bool figureShown = false;
+    QString figure;
+
+    bool operator==(const HybridRow &) const = default;
+};
+
+QString onOff(bool on)
 {
-    return shown(w) ? QStringLiteral("shown") : QStringLiteral("hidden");
+    return on ? QStringLiteral("on") : QStringLiteral("off");
 }
 
-// Everything a row holds, as one line, so that whole pages compare at once.
-QString rowState(const TForm1 &form, int i)
+QString shownText(bool shown)
+{
+    return shown ? QStringLiteral("shown") : QStringLiteral("hidden");
+}
+
+char *toString(const HybridRow &row)
+{
+    const QString text =
+        QStringLiteral("check %1 %2, camera %3 \"%4\" of [%5], quality %6 \"%7\" of [%8], "
+                       "figure %9 \"%10\"")
+            .arg(shownText(row.checkShown), onOff(row.checked), shownText(row.cameraShown),
+                 row.camera, row.cameras.join(','), shownText(row.qualityShown), row.quality,
+                 row.qualities.join(','), shownText(row.figureShown))
+            .arg(row.figure);
+    return qstrdup(text.toUtf8().constData());
+}
+
+HybridRow hybridRow(const TForm1 &form, int i)
 {
     const QCheckBox *check = find<QCheckBox>(form, "HYBRIDCheckBox" + two(i));
     const EditComboBox *camera = find<EditComboBox>(form, "HYBRIDCameraComboBox" + two(i));
     const EditComboBox *quality = find<EditComboBox>(form, "HYBRIDComboBox" + two(i));
     const QLabel *label = find<QLabel>(form, "HYBRIDHourDataLabel" + two(i));
-    return QStringList{shownText(check), check->isChecked() ? "on" : "off", shownText(camera),
-                       camera->text(),   items(camera).join(','),           shownText(quality),
-                       quality->text(),  items(quality).join(','),          shownText(label),
-                       label->text()}
-        .join(" | ");
+    return {shown(check),   check->isChecked(), shown(camera),  camera->text(), items(camera),
+            shown(quality), quality->text(),    items(quality), shown(label),   label->text()};
 }
 
-QStringList hybridRows(const TForm1 &form)
+// A row as a model choice leaves it: hidden, clear and without choices.
+bool unused(const HybridRow &row)
 {
-    QStringList rows;
+    return !row.checkShown && !row.checked && !row.cameraShown && row.cameras.isEmpty()
+           && !row.qualityShown && row.qualities.isEmpty();
+}
+
+QList<HybridRow> hybridRows(const TForm1 &form)
+{
+    QList<HybridRow> rows;
     for (int i = 1; i <= TForm1::PageRowCount; ++i)
-        rows << rowState(form, i);
+        rows << hybridRow(form, i);
     return rows;
 }
 
-QStringList dvrRows(const TForm1 &form)
+// What a user sees of one DVR row.
+struct DvrRow {
+    bool resolutionShown = false;
+    QString resolution;
+    QStringList resolutions;
+    bool qualityShown = false;
+    QString quality;
+    QStringList qualities;
+    bool checked = false;
+    QString frameRate;
+
+    bool operator==(const DvrRow &) const = default;
+};
+
+char *toString(const DvrRow &row)
 {
-    QStringList rows;
+    const QString text =
+        QStringLiteral("resolution %1 \"%2\" of [%3], quality %4 \"%5\" of [%6], %7, fps %8")
+            .arg(shownText(row.resolutionShown), row.resolution, row.resolutions.join(','),
+                 shownText(row.qualityShown), row.quality, row.qualities.join(','),
+                 onOff(row.checked), row.frameRate);
+    return qstrdup(text.toUtf8().constData());
+}
+
+QList<DvrRow> dvrRows(const TForm1 &form)
+{
+    QList<DvrRow> rows;
     for (int i = 1; i <= TForm1::PageRowCount; ++i) {
         const EditComboBox *resolution = find<EditComboBox>(form, "DVRResolutionComboBox" + two(i));
         const EditComboBox *quality = find<EditComboBox>(form, "DVRQualityComboBox" + two(i));
-        rows << QStringList{shownText(resolution),
-                            resolution->text(),
-                            items(resolution).join(','),
-                            shownText(quality),
-                            quality->text(),
-                            items(quality).join(','),
-                            find<QCheckBox>(form, "DVRCheckBox" + two(i))->isChecked() ? "on"
-                                                                                       : "off",
-                            find<Panel>(form, "DVRFPSPanel" + two(i))->caption()}
-                    .join(" | ");
+        rows << DvrRow{shown(resolution),
+                       resolution->text(),
+                       items(resolution),
+                       shown(quality),
+                       quality->text(),
+                       items(quality),
+                       find<QCheckBox>(form, "DVRCheckBox" + two(i))->isChecked(),
+                       find<Panel>(form, "DVRFPSPanel" + two(i))->caption()};
     }
     return rows;
 }
 
-QStringList hotKeyState(const TForm1 &form)
+// What a user sees of the Hybrid hot keys.
+struct HotKeys {
+    QString camera;
+    QStringList cameras;
+    QString quality;
+    QStringList qualities;
+    bool allChannel = false;
+
+    bool operator==(const HotKeys &) const = default;
+};
+
+char *toString(const HotKeys &keys)
 {
-    return {find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")->text(),
-            items(find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox")).join(','),
-            find<EditComboBox>(form, "HYBRIDSelectALLComboBox")->text(),
-            items(find<EditComboBox>(form, "HYBRIDSelectALLComboBox")).join(','),
-            find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked() ? "on" : "off"};
+    const QString text = QStringLiteral("camera \"%1\" of [%2], quality \"%3\" of [%4], all %5")
+                             .arg(keys.camera, keys.cameras.join(','), keys.quality,
+                                  keys.qualities.join(','), onOff(keys.allChannel));
+    return qstrdup(text.toUtf8().constData());
+}
+
+HotKeys hotKeys(const TForm1 &form)
+{
+    const EditComboBox *camera = find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox");
+    const EditComboBox *quality = find<EditComboBox>(form, "HYBRIDSelectALLComboBox");
+    return {camera->text(), items(camera), quality->text(), items(quality),
+            find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked()};
 }
 
 QStringList checkStates(const TForm1 &form)
@@ -87,6 +163,12 @@ QStringList reportTotals(const TForm1 &form)
             find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),
             find<QLabel>(form, "HYBRIDFullRecordTimeValueLabel")->text(),
             find<QLabel>(form, "HYBRIDFullRecordDayValueLabel")->text()};
+}
+
+template <typename Row>
+QList<Row> repeatedRow(const Row &row, int count)
+{
+    return QList<Row>(count, row);
 }
 
 QStringList repeated(const QString &text, int count)
@@ -118,40 +200,40 @@ private slots:
     void calculateFillsTheReport();
 
 private:
-    void choose(const QString &model);
+    [[nodiscard]] bool choose(const QString &model);
 };
 
 void HybridPageTest::init()
 {
-    start();
+    QVERIFY(start());
     showPage(*form, "Hybrid_Page");
 }
 
-void HybridPageTest::choose(const QString &model)
+// Picks the model from the list; whether the window took it.
+bool HybridPageTest::choose(const QString &model)
 {
     pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), model);
-    QCOMPARE(form->selectedMachine(), model.toStdString());
+    return form->selectedMachine() == model.toStdString();
 }
 
 void HybridPageTest::modelChoiceStartsEveryRowOver()
 {
-    choose("MT-301");
-    const QString used = QStringList{"shown",
-                                     "on",
-                                     "shown",
-                                     "Analog-Camera",
-                                     CameraTypes.join(','),
-                                     "shown",
-                                     "2.0Mbps(Best)",
-                                     AnalogQualities.join(','),
-                                     "hidden",
-                                     ""}
-                             .join(" | ");
-    const QStringList rows = hybridRows(*form);
+    QVERIFY(choose("MT-301"));
+    const HybridRow used{.checkShown = true,
+                         .checked = true,
+                         .cameraShown = true,
+                         .camera = "Analog-Camera",
+                         .cameras = CameraTypes,
+                         .qualityShown = true,
+                         .quality = "2.0Mbps(Best)",
+                         .qualities = AnalogQualities,
+                         .figureShown = false,
+                         .figure = ""};
+    const QList<HybridRow> rows = hybridRows(*form);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(rows[i], used);
     for (int i = 4; i < 16; ++i) {
-        QVERIFY2(rows[i].startsWith("hidden | off | hidden | "), qPrintable(rows[i]));
+        QVERIFY2(unused(rows[i]), toString(rows[i]));
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i + 1))),
                  QStringList());
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i + 1))), QStringList());
@@ -162,26 +244,29 @@ void HybridPageTest::modelChoiceStartsEveryRowOver()
 
     // A second choice refills rather than appends: each list holds its own entries once.
     pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2)), "IP-Camera");
-    choose("MT-303");
-    QCOMPARE(hybridRows(*form), repeated(used, 16));
-    QCOMPARE(hotKeyState(*form), (QStringList{"Analog-Camera", CameraTypes.join(','),
-                                              "2.0Mbps(Best)", AnalogQualities.join(','), "on"}));
+    QVERIFY(choose("MT-303"));
+    QCOMPARE(hybridRows(*form), repeatedRow(used, 16));
+    QCOMPARE(hotKeys(*form), (HotKeys{.camera = "Analog-Camera",
+                                      .cameras = CameraTypes,
+                                      .quality = "2.0Mbps(Best)",
+                                      .qualities = AnalogQualities,
+                                      .allChannel = true}));
 
     // A smaller model hides and empties the rows it does not have.
-    choose("MT-302");
-    const QStringList smaller = hybridRows(*form);
-    QCOMPARE(smaller.mid(0, 9), repeated(used, 9));
+    QVERIFY(choose("MT-302"));
+    const QList<HybridRow> smaller = hybridRows(*form);
+    QCOMPARE(smaller.mid(0, 9), repeatedRow(used, 9));
     QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(10))), QStringList());
-    QVERIFY(smaller[9].startsWith("hidden | off | hidden | "));
+    QVERIFY2(unused(smaller[9]), toString(smaller[9]));
 }
 
 void HybridPageTest::rowCameraTypeRefillsOnlyItsRow()
 {
-    choose("MT-301");
+    QVERIFY(choose("MT-301"));
     EditComboBox *camera = find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(3));
     EditComboBox *quality = find<EditComboBox>(*form, "HYBRIDComboBox" + two(3));
     pick(quality, "512Kbps(Medium)");
-    QStringList others = hybridRows(*form);
+    QList<HybridRow> others = hybridRows(*form);
     others.removeAt(2);
 
     pick(camera, "IP-Camera");
@@ -205,18 +290,18 @@ void HybridPageTest::rowCameraTypeRefillsOnlyItsRow()
     QCOMPARE(items(quality), IPQualities);
     QCOMPARE(quality->text(), QString("1.0Mbps"));
 
-    QStringList after = hybridRows(*form);
+    QList<HybridRow> after = hybridRows(*form);
     after.removeAt(2);
     QCOMPARE(after, others);
-    QCOMPARE(hotKeyState(*form)[2], QString("2.0Mbps(Best)"));
+    QCOMPARE(hotKeys(*form).quality, QString("2.0Mbps(Best)"));
 }
 
 void HybridPageTest::hotKeyCameraAndSetWithIPCamera()
 {
-    choose("MT-301");
+    QVERIFY(choose("MT-301"));
     click(find<QCheckBox>(*form, "HYBRIDCheckBox" + two(2)));
     const QStringList checks = checkStates(*form);
-    const QStringList unused = hybridRows(*form).mid(4);
+    const QList<HybridRow> unusedRows = hybridRows(*form).mid(4);
 
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
     QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox")), IPQualities);
@@ -232,12 +317,12 @@ void HybridPageTest::hotKeyCameraAndSetWithIPCamera()
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i))), CameraTypes);
     }
     QCOMPARE(checkStates(*form), checks);
-    QCOMPARE(hybridRows(*form).mid(4), unused);
+    QCOMPARE(hybridRows(*form).mid(4), unusedRows);
 }
 
 void HybridPageTest::setWithUnknownCameraTextKeepsTheLists()
 {
-    choose("MT-301");
+    QVERIFY(choose("MT-301"));
     pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(3)), "IP-Camera");
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "512Kbps(Medium)");
     typeInto(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "Thermal");
@@ -263,7 +348,7 @@ void HybridPageTest::setWithUnknownCameraTextKeepsTheLists()
 
 void HybridPageTest::allChannelReachesOnlyTheModelsRows()
 {
-    choose("MT-301");
+    QVERIFY(choose("MT-301"));
     click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
     QCOMPARE(checkStates(*form), repeated("off", 16));
     click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
@@ -274,10 +359,10 @@ void HybridPageTest::allChannelReachesOnlyTheModelsRows()
 void HybridPageTest::pageChangeDisablesShortcutsAndCalculate()
 {
     WarningRecorder warnings;
-    choose("MT-303");
+    QVERIFY(choose("MT-303"));
     showPage(*form, "NVR_Page");
     showPage(*form, "Hybrid_Page");
-    const QStringList rows = hybridRows(*form);
+    const QList<HybridRow> rows = hybridRows(*form);
 
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
@@ -293,7 +378,7 @@ void HybridPageTest::pageChangeDisablesShortcutsAndCalculate()
     QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(5))), IPQualities);
 
     // A new choice brings them back.
-    choose("MT-301");
+    QVERIFY(choose("MT-301"));
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "256Kbps(Low)");
     click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
     QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1))->text(), QString("256Kbps(Low)"));
@@ -319,16 +404,14 @@ void HybridPageTest::typedModelWithMoreChannelsUsesSixteenRows()
     QCOMPARE(reportTotals(*form), (QStringList{"27.251", "654.030", "8.532", "0.355"}));
     QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(),
              QString("32.0Mbps / 100.0Mbps"));
-    QVERIFY(
-        find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->palette().color(QPalette::WindowText)
-        != QColor(Qt::red));
+    QCOMPARE(ink(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")), "text");
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
 void HybridPageTest::dvrResolutionChangeTouchesNothing()
 {
     // Qualities away from the first choice show any refill.
-    choose("MT-301");
+    QVERIFY(choose("MT-301"));
     pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "512Kbps(Medium)");
     pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2)), "IP-Camera");
     pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(2)), "3.0MKbps");
@@ -336,26 +419,26 @@ void HybridPageTest::dvrResolutionChangeTouchesNothing()
     pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
     showPage(*form, "DVR_Page");
     pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
-    const QStringList hybrid = hybridRows(*form);
-    const QStringList hotKeys = hotKeyState(*form);
+    const QList<HybridRow> hybrid = hybridRows(*form);
+    const HotKeys keys = hotKeys(*form);
     const std::string machine = form->selectedMachine();
     const int count = form->selectedChannelCount();
 
     for (int channel : {1, 16}) {
         EditComboBox *resolution =
             find<EditComboBox>(*form, "DVRResolutionComboBox" + two(channel));
-        QStringList dvr = dvrRows(*form);
+        QList<DvrRow> dvr = dvrRows(*form);
         dvr.removeAt(channel - 1);
         for (const QString typed : {"IP-Camera", "Analog-Camera", "CIF"}) {
             typeInto(resolution, typed);
             QCOMPARE(resolution->text(), typed);
         }
-        QStringList dvrAfter = dvrRows(*form);
+        QList<DvrRow> dvrAfter = dvrRows(*form);
         dvrAfter.removeAt(channel - 1);
         QCOMPARE(dvrAfter, dvr);
     }
     QCOMPARE(hybridRows(*form), hybrid);
-    QCOMPARE(hotKeyState(*form), hotKeys);
+    QCOMPARE(hotKeys(*form), keys);
     QCOMPARE(form->selectedMachine(), machine);
     QCOMPARE(form->selectedChannelCount(), count);
 }
@@ -412,7 +495,7 @@ void HybridPageTest::calculateFillsTheReport()
     QFETCH(QString, line);
     QFETCH(QString, warning);
 
-    choose(model);
+    QVERIFY(choose(model));
     QCOMPARE(setup.size(), form->selectedChannelCount());
     for (int i = 1; i <= setup.size(); ++i) {
         const QString &row = setup[i - 1];
@@ -434,14 +517,11 @@ void HybridPageTest::calculateFillsTheReport()
     WarningRecorder warnings;
     QStringList totalsWhileOpen;
     QString lineWhileOpen;
-    bool redWhileOpen = false;
+    QString inkWhileOpen;
     warnings.whileOpen([&] {
         totalsWhileOpen = reportTotals(*form);
         lineWhileOpen = find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text();
-        redWhileOpen = find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")
-                           ->palette()
-                           .color(QPalette::WindowText)
-                       == QColor(Qt::red);
+        inkWhileOpen = ink(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel"));
     });
     click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
 
@@ -453,10 +533,8 @@ void HybridPageTest::calculateFillsTheReport()
     }
     QCOMPARE(reportTotals(*form), totals);
     QCOMPARE(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->text(), line);
-    QCOMPARE(
-        (find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")->palette().color(QPalette::WindowText)
-         == QColor(Qt::red)),
-        !warning.isEmpty());
+    QCOMPARE(ink(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")),
+             warning.isEmpty() ? "text" : "red");
     if (warning.isEmpty()) {
         QCOMPARE(warnings.seen().size(), std::size_t(0));
         return;
@@ -466,7 +544,7 @@ void HybridPageTest::calculateFillsTheReport()
     QCOMPARE(warnings.seen()[0].text, warning);
     QCOMPARE(lineWhileOpen, line);
     QCOMPARE(totalsWhileOpen, totals);
-    QVERIFY(redWhileOpen);
+    QCOMPARE(inkWhileOpen, "red");
 }
 
 QTEST_MAIN(HybridPageTest)

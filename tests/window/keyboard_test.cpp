@@ -80,14 +80,6 @@ QStringList tabOrder()
     return forward;
 }
 
-QStringList rows(const QString &prefix, int count)
-{
-    QStringList names;
-    for (int ch = 1; ch <= count; ++ch)
-        names << prefix + two(ch);
-    return names;
-}
-
 // The figures of the first rows of a column, such as "NVRHourDataLabel".
 QStringList texts(const TForm1 &form, const QString &column, int count)
 {
@@ -178,7 +170,8 @@ void KeyboardTest::nvrEstimate()
     type("MT-101");
     QCOMPARE(form->selectedMachine(), std::string("MT-101"));
 
-    const QStringList chosen = QStringList{"tabs"} + rows("NVRCheckBox", 4) + rows("NVRComboBox", 4)
+    const QStringList chosen = QStringList{"tabs"} + rowNames("NVRCheckBox", 4)
+                               + rowNames("NVRComboBox", 4)
                                + QStringList{"NVRRecordMobileStreamCheckBox",
                                              "NVRRecordSubStreamCheckBox",
                                              "NVRCalculateBtn",
@@ -235,8 +228,8 @@ void KeyboardTest::hybridEstimate()
     type("MT-301");
     QCOMPARE(form->selectedMachine(), std::string("MT-301"));
     const QStringList chosen = QStringList{"tabs", "HYBRIDMachineComboBox"}
-                               + rows("HYBRIDCheckBox", 4) + rows("HYBRIDComboBox", 4)
-                               + rows("HYBRIDCameraComboBox", 4)
+                               + rowNames("HYBRIDCheckBox", 4) + rowNames("HYBRIDComboBox", 4)
+                               + rowNames("HYBRIDCameraComboBox", 4)
                                + QStringList{"HYBRIDRecordSubStreamCheckBox",
                                              "HYBRIDRecordMobileStreamCheckBox",
                                              "HYBRIDSelectALLComboBox",
@@ -285,8 +278,9 @@ void KeyboardTest::dvrEstimate()
     type("MT-501");
     QCOMPARE(form->selectedMachine(), std::string("MT-501"));
     const QStringList chosen =
-        QStringList{"tabs", "DVRMachineComboBox"} + rows("DVRCheckBox", 4)
-        + rows("DVRResolutionComboBox", 4) + rows("DVRQualityComboBox", 4) + rows("DVRCHFPSUP", 4)
+        QStringList{"tabs", "DVRMachineComboBox"} + rowNames("DVRCheckBox", 4)
+        + rowNames("DVRResolutionComboBox", 4) + rowNames("DVRQualityComboBox", 4)
+        + rowNames("DVRCHFPSUP", 4)
         + QStringList{
             "DVRSelectALLResolution", "DVRSetAllResolutionButton",     "DVRSetAllCheckBox",
             "DVRSelectALLQuality",    "DVRSetAllQualityButton",        "DVRSelectALLFPSUP",

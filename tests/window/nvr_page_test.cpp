@@ -14,7 +14,31 @@ namespace {
 const QStringList Type0 = {"1.0Mbps", "1.5Mbps", "2.0Mbps", "3.0Mbps", "4.0Mbps"};
 const QStringList Type1 = {"1.0Mbps", "2.0Mbps", "4.0Mbps", "6.0Mbps", "8.0Mbps"};
 
+// Everything "Calculate" writes on the NVR page for a four-channel model.
+struct NvrReport {
+    QStringList rows;
+    QString hourTotal;
+    QString dayTotal;
+    QString fullHours;
+    QString fullDays;
+    QString bitrateLine;
+    QString ink; // of the bitrate line: "text" or "red"
+
+    bool operator==(const NvrReport &) const = default;
+};
+
+char *toString(const NvrReport &report)
+{
+    const QString text =
+        QStringLiteral("rows [%1], hour %2, day %3, full %4 h %5 d, \"%6\" in %7")
+            .arg(report.rows.join(','), report.hourTotal, report.dayTotal, report.fullHours,
+                 report.fullDays, report.bitrateLine, report.ink);
+    return qstrdup(text.toUtf8().constData());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(NvrReport)
 
 class NvrPageTest : public WindowTest
 {
@@ -49,36 +73,38 @@ private:
 
     // Rows 1..n shown, ticked, offering `choices` and showing `text`; every
     // row above n hidden, clear, without choices and with an empty figure.
-    void expectRows(int n, const QStringList &choices, const QString &text)
+    // The first row that differs, or an empty text.
+    QString rowMismatch(int n, const QStringList &choices, const QString &text)
     {
         for (int ch = 1; ch <= 25; ++ch) {
             const bool used = ch <= n;
-            const QByteArray where = "channel " + QByteArray::number(ch);
-            QVERIFY2(checkBox(ch)->isVisible() == used, where);
-            QVERIFY2(checkBox(ch)->isChecked() == used, where);
-            QVERIFY2(bitrate(ch)->isVisible() == used, where);
-            QVERIFY2(items(bitrate(ch)) == (used ? choices : QStringList()), where);
-            if (used)
-                QVERIFY2(bitrate(ch)->text() == text, where);
-            QVERIFY2(!hourData(ch)->isVisible(), where);
-            QVERIFY2(hourData(ch)->text().isEmpty(), where);
+            const QString where = QStringLiteral("channel %1: ").arg(ch);
+            if (checkBox(ch)->isVisible() != used || checkBox(ch)->isChecked() != used)
+                return where + "check box";
+            if (bitrate(ch)->isVisible() != used)
+                return where + "bitrate shown";
+            if (items(bitrate(ch)) != (used ? choices : QStringList()))
+                return where + "choices " + items(bitrate(ch)).join(',');
+            if (used && bitrate(ch)->text() != text)
+                return where + "bitrate " + bitrate(ch)->text();
+            if (hourData(ch)->isVisible() || !hourData(ch)->text().isEmpty())
+                return where + "figure " + hourData(ch)->text();
         }
+        return {};
     }
 
-    // Everything "Calculate" writes for a four-channel model.
-    QStringList reportTexts()
+    NvrReport shownReport()
     {
-        QStringList texts;
+        QStringList rows;
         for (int ch = 1; ch <= 4; ++ch)
-            texts << hourData(ch)->text();
-        for (const char *name : {"NVRHourTotalDataValueLabel", "NVRDayTotalDataValueLabel",
-                                 "NVRFullRecordTimeValueLabel", "NVRFullRecordDayValueLabel",
-                                 "NVRTotalBitRateValueLabel"})
-            texts << label(name)->text();
-        texts << ((bitrateLine()->palette().color(QPalette::WindowText) == QColor(Qt::red))
-                      ? "red"
-                      : "black");
-        return texts;
+            rows << hourData(ch)->text();
+        return {rows,
+                label("NVRHourTotalDataValueLabel")->text(),
+                label("NVRDayTotalDataValueLabel")->text(),
+                label("NVRFullRecordTimeValueLabel")->text(),
+                label("NVRFullRecordDayValueLabel")->text(),
+                bitrateLine()->text(),
+                ink(bitrateLine())};
     }
 
 private slots:
@@ -86,7 +112,7 @@ private slots:
     {
         const int reportLeft = report()->x(); // the model never moves it sideways
         pick(machine(), "MT-109");
-        expectRows(25, Type1, "1.0Mbps");
+        QCOMPARE(rowMismatch(25, Type1, "1.0Mbps"), QString());
         QVERIFY(label("NVRQualityLabel")->isVisible());
         QVERIFY(label("NVRHourInfoLabel1")->isVisible());
         QVERIFY(label("NVRHourInfoLabel2")->isVisible());
@@ -100,7 +126,7 @@ private slots:
         QCOMPARE(hourData(25)->text(), "0.676");
 
         pick(machine(), "MT-101");
-        expectRows(4, Type0, "1.0Mbps");
+        QCOMPARE(rowMismatch(4, Type0, "1.0Mbps"), QString());
         QVERIFY(!label("NVRHourInfoLabel2")->isVisible());
         QVERIFY(label("NVRHourInfoLabel1")->isVisible());
         QCOMPARE(items(hotKey()), Type0);
@@ -123,14 +149,14 @@ private slots:
         for (int length = 1; length < name.size(); ++length) {
             QTest::keyClick(edit, name.at(length - 1).toLatin1());
             QCOMPARE(machine()->text(), name.left(length));
-            expectRows(0, {}, {});
+            QCOMPARE(rowMismatch(0, {}, {}), QString());
             QVERIFY(label("NVRQualityLabel")->isVisible());
             QVERIFY(!label("NVRHourInfoLabel2")->isVisible());
             QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
             QCOMPARE(items(hotKey()), Type0);
         }
         QTest::keyClick(edit, name.back().toLatin1());
-        expectRows(25, Type1, "1.0Mbps");
+        QCOMPARE(rowMismatch(25, Type1, "1.0Mbps"), QString());
         QCOMPARE(items(hotKey()), Type1);
     }
 
@@ -160,7 +186,7 @@ private slots:
         click(setButton());
 
         typeInto(machine(), name);
-        expectRows(rows, choices, rowText);
+        QCOMPARE(rowMismatch(rows, choices, rowText), QString());
         QCOMPARE(label("NVRHourInfoLabel2")->isVisible(), rows > 16);
     }
 
@@ -204,7 +230,7 @@ private slots:
         click(allChannel());
         pick(machine(), "MT-108");
         QVERIFY(!allChannel()->isChecked());
-        expectRows(16, Type1, "1.0Mbps");
+        QCOMPARE(rowMismatch(16, Type1, "1.0Mbps"), QString());
     }
 
     void shortcutsIdleAfterPageChange()
@@ -233,14 +259,14 @@ private slots:
     {
         pick(machine(), "MT-101");
         calculate();
-        const QStringList before = reportTexts();
-        QCOMPARE(before.at(8), "4.0Mbps / 16.0Mbps");
+        const NvrReport before = shownReport();
+        QCOMPARE(before.bitrateLine, "4.0Mbps / 16.0Mbps");
 
         leavePageAndReturn("DVR_Page");
         click(checkBox(1));
         typeInto(diskSize(), "1.0TB");
         calculate();
-        QCOMPARE(reportTexts(), before);
+        QCOMPARE(shownReport(), before);
 
         typeInto(machine(), "MT-101");
         QVERIFY(!report()->isVisible());
@@ -254,37 +280,36 @@ private slots:
     void limit_data()
     {
         QTest::addColumn<QString>("fourthRow");
-        QTest::addColumn<QStringList>("expected"); // rows 1-4, totals, bitrate line, colour
+        QTest::addColumn<NvrReport>("expected");
         QTest::addColumn<bool>("warned");
 
-        QTest::newRow("over") << "4.5Mbps" << QStringList{"1.676",  "1.676", "1.676",
-                                                          "1.886",  "6.942", "166.605",
-                                                          "33.492", "1.396", "16.5Mbps / 16.0Mbps",
-                                                          "red"}
-                              << true;
+        const QStringList three = {"1.676", "1.676", "1.676"};
+        QTest::newRow("over")
+            << "4.5Mbps"
+            << NvrReport{three + QStringList{"1.886"}, "6.942", "166.605", "33.492", "1.396",
+                         "16.5Mbps / 16.0Mbps",        "red"}
+            << true;
         QTest::newRow("equal to maximum")
-            << "4.0Mbps" << QStringList{"1.676",  "1.676", "1.676",
-                                        "1.676",  "6.732", "161.576",
-                                        "34.535", "1.439", "16.0Mbps / 16.0Mbps",
-                                        "black"}
+            << "4.0Mbps"
+            << NvrReport{three + QStringList{"1.676"}, "6.732", "161.576", "34.535", "1.439",
+                         "16.0Mbps / 16.0Mbps",        "text"}
             << false;
-        QTest::newRow("within") << "1.0Mbps"
-                                << QStringList{"1.676",  "1.676", "1.676",
-                                               "0.419",  "5.475", "131.401",
-                                               "42.465", "1.769", "13.0Mbps / 16.0Mbps",
-                                               "black"}
-                                << false;
+        QTest::newRow("within")
+            << "1.0Mbps"
+            << NvrReport{three + QStringList{"0.419"}, "5.475", "131.401", "42.465", "1.769",
+                         "13.0Mbps / 16.0Mbps",        "text"}
+            << false;
     }
 
     void limit()
     {
         QFETCH(QString, fourthRow);
-        QFETCH(QStringList, expected);
+        QFETCH(NvrReport, expected);
         QFETCH(bool, warned);
 
         WarningRecorder warnings;
-        QStringList whileBoxOpen;
-        warnings.whileOpen([&] { whileBoxOpen = reportTexts(); });
+        NvrReport whileBoxOpen;
+        warnings.whileOpen([&] { whileBoxOpen = shownReport(); });
 
         pick(machine(), "MT-101");
         clearStreams();
@@ -298,7 +323,7 @@ private slots:
 
         typeInto(bitrate(4), fourthRow);
         calculate();
-        QCOMPARE(reportTexts(), expected);
+        QCOMPARE(shownReport(), expected);
         QCOMPARE(warnings.seen().size(), warned ? 1u : 0u);
         if (!warned)
             return;
@@ -362,29 +387,28 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<QStringList>("expected"); // rows 1-2, totals, bitrate line, colour
+        QTest::addColumn<NvrReport>("expected"); // rows 1 and 2 only
 
-        QTest::newRow("1e400")
-            << "1e400Mbps"
-            << "1.0Mbps"
-            << QStringList{"INF", "0.419", "INF", "INF", "0.000", "0.000", "INFMbps / 16.0Mbps",
-                           "red"};
-        QTest::newRow("-1e400")
-            << "-1e400Mbps"
-            << "1.0Mbps"
-            << QStringList{"-INF", "0.419", "-INF", "-INF", "0.000", "0.000", "-INFMbps / 16.0Mbps",
-                           "black"};
+        QTest::newRow("1e400") << "1e400Mbps"
+                               << "1.0Mbps"
+                               << NvrReport{{"INF", "0.419"},     "INF", "INF", "0.000", "0.000",
+                                            "INFMbps / 16.0Mbps", "red"};
+        QTest::newRow("-1e400") << "-1e400Mbps"
+                                << "1.0Mbps"
+                                << NvrReport{
+                                       {"-INF", "0.419"},     "-INF", "-INF", "0.000", "0.000",
+                                       "-INFMbps / 16.0Mbps", "text"};
         QTest::newRow("1e400 and -1e400")
             << "1e400Mbps"
             << "-1e400Mbps"
-            << QStringList{"INF", "-INF", "NAN", "NAN", "NAN", "NAN", "NANMbps / 16.0Mbps", "red"};
+            << NvrReport{{"INF", "-INF"}, "NAN", "NAN", "NAN", "NAN", "NANMbps / 16.0Mbps", "red"};
     }
 
     void hugeBitrate()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(QStringList, expected);
+        QFETCH(NvrReport, expected);
 
         WarningRecorder warnings;
         pick(machine(), "MT-101");
@@ -395,10 +419,10 @@ private slots:
         typeInto(bitrate(2), second);
         calculate();
 
-        QStringList shown = reportTexts();
-        shown.remove(2, 2); // rows 3 and 4 are not enabled
+        NvrReport shown = shownReport();
+        shown.rows = shown.rows.mid(0, 2); // rows 3 and 4 are not enabled
         QCOMPARE(shown, expected);
-        QCOMPARE(warnings.seen().size(), expected.back() == "red" ? 1u : 0u);
+        QCOMPARE(warnings.seen().size(), expected.ink == "red" ? 1u : 0u);
     }
 
     // A finite sum whose figures per hour overflow: every digit of the sum shows.

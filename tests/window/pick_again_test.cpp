@@ -36,7 +36,7 @@ struct Page {
 
 Page page(TForm1 &f, const QString &name)
 {
-    const QString prefix = name == "NVR_Page" ? "NVR" : name == "Hybrid_Page" ? "HYBRID" : "DVR";
+    const QString prefix = pagePrefix(name);
     const QString quality = prefix + (name == "DVR_Page" ? "QualityComboBox" : "ComboBox");
     return {name,
             find<EditComboBox>(f, prefix + "MachineComboBox"),
