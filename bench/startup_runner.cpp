@@ -1,5 +1,5 @@
-// Start-up benchmark: runs the real window and its two stock-Qt floors in
-// turn (program, empty window, stock widgets, program, ...), each to its first
+// Start-up benchmark: runs the real window and its three stock-Qt floors in
+// turn (program, empty window, three tabs, stock widgets, program, ...), each to its first
 // frame, and reports medians of wall time and peak resident memory.
 //
 //   startup_runner [--runs N] [--platform offscreen|xcb] [--bin-dir DIR]
@@ -200,6 +200,7 @@ int main(int argc, char **argv)
 
     Variant program{"program", options.binDir + "/startup_program", {}, {}};
     Variant empty{"empty window", options.binDir + "/startup_floor_empty", {}, {}};
+    Variant tabs{"three tabs", options.binDir + "/startup_floor_tabs", {}, {}};
     Variant stock{"stock widgets", options.binDir + "/startup_floor_stock", {}, {}};
 
     const Census real = parseCensus(runForOutput(program, {"--census"}));
@@ -208,13 +209,14 @@ int main(int argc, char **argv)
     const std::vector<std::string> size{"--size", std::to_string(real.width),
                                         std::to_string(real.height)};
     empty.args = size;
+    tabs.args = size;
     stock.args = size;
     checkSameWidgets(real, parseCensus(runForOutput(stock, {"--census"})));
     const Census emptyCensus = parseCensus(runForOutput(empty, {"--census"}));
     if (emptyCensus.width != real.width || emptyCensus.height != real.height)
         fail("the empty floor's size differs from the window's");
 
-    std::array<Variant *, 3> variants{&program, &empty, &stock};
+    std::array<Variant *, 4> variants{&program, &empty, &tabs, &stock};
     for (Variant *v : variants) // warm the page cache; not counted
         runOnce(*v, {});
     for (int i = 0; i < options.runs; ++i)
@@ -236,7 +238,7 @@ int main(int argc, char **argv)
     }
     // Ratios of the program to each floor, taken within each round (they ran
     // side by side), then the median over the rounds.
-    for (Variant *floor : {&empty, &stock}) {
+    for (Variant *floor : {&empty, &tabs, &stock}) {
         std::vector<double> time, memory;
         for (int i = 0; i < options.runs; ++i) {
             time.push_back(program.samples[i].ms / floor->samples[i].ms);
