@@ -1,0 +1,214 @@
+#include "estimate/ReportSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace rp {
+namespace {
+
+const ReportHeading kHeading{"Recording Planner", "1.0.2", "MT-104", "1.0TB"};
+
+// MT-104 (maximum 24) with CH02 cleared, both streams, "1.0TB".
+NvrEstimateInput nvrInput()
+{
+    NvrEstimateInput input;
+    input.channelCount = 4;
+    input.rows = {{true, "1.0Mbps"}, {false, "1.0Mbps"}, {true, "4.0Mbps"}, {true, "1.0Mbps"}};
+    input.recordSubStream = true;
+    input.recordMobileStream = true;
+    input.capacityGB = 952.32;
+    input.maxBitRate = 24;
+    return input;
+}
+
+TEST(ReportSheetTextTest, NvrEstimate)
+{
+    const NvrEstimateInput input = nvrInput();
+    EXPECT_EQ(reportSheetText(nvrReportSheet(kHeading, input, NvrEstimate(input))),
+              "Recording Planner\t1.0.2\n"
+              "Page\tNVR\n"
+              "Model\tMT-104\n"
+              "Record SubStream\tYes\n"
+              "Record MobileStream\tYes\n"
+              "Channel\tQuality\tData/Hour (GB)\n"
+              "CH01\t1.0Mbps\t0.676\n"
+              "CH03\t4.0Mbps\t1.933\n"
+              "CH04\t1.0Mbps\t0.676\n"
+              "Allowance and rounding\t\t0.019\n"
+              "Total BitRate (Mbps)\t6.0\n"
+              "Max BitRate (Mbps)\t24.0\n"
+              "Total Data/Hour (GB)\t3.304\n"
+              "Total Data/Day (GB)\t79.300\n"
+              "Hard Disk Size (GB)\t1024\n"
+              "Full Record Time (Hour)\t288.220\n"
+              "Full Record Time (Day)\t12.009\n");
+}
+
+TEST(ReportSheetTextTest, HybridOverTheLimit)
+{
+    HybridEstimateInput input;
+    input.channelCount = 4;
+    input.rows = {{true, "IP-Camera", "4.0MKbps"},
+                  {true, "IP-Camera", "4.0MKbps"},
+                  {true, "IP-Camera", "4.0MKbps"},
+                  {true, "IP-Camera", "8.0MKbps"}};
+    input.recordSubStream = true;
+    input.recordMobileStream = true;
+    input.capacityGB = 232.5;
+    input.maxBitRate = 16;
+    const ReportHeading heading{"Recording Planner", "1.0.2", "MT-301", "250GB"};
+    EXPECT_EQ(reportSheetText(hybridReportSheet(heading, input, HybridEstimate(input))),
+              "Recording Planner\t1.0.2\n"
+              "Page\tHybrid\n"
+              "Model\tMT-301\n"
+              "Record SubStream\tYes\n"
+              "Record MobileStream\tYes\n"
+              "Channel\tCamera\tQuality\tData/Hour (GB)\n"
+              "CH01\tIP-Camera\t4.0MKbps\t2.749\n"
+              "CH02\tIP-Camera\t4.0MKbps\t2.749\n"
+              "CH03\tIP-Camera\t4.0MKbps\t2.749\n"
+              "CH04\tIP-Camera\t8.0MKbps\t4.426\n"
+              "Allowance and rounding\t\t\t0.027\n"
+              "Total BitRate (Mbps)\t20.0\n"
+              "Max BitRate (Mbps)\t16.0\n"
+              "Total Data/Hour (GB)\t12.700\n"
+              "Total Data/Day (GB)\t304.806\n"
+              "Hard Disk Size (GB)\t250\n"
+              "Full Record Time (Hour)\t18.307\n"
+              "Full Record Time (Day)\t0.763\n"
+              "Warning\tTotal BitRate is above the model's maximum.\n");
+}
+
+// Four D1 "Best" channels at 15 fps, NTSC, with the mobile stream, "250GB";
+// the window's decimal separator is a comma; thirty days asked for.
+TEST(ReportSheetTextTest, DvrWithCommaAndRetention)
+{
+    DvrEstimateInput input;
+    input.channelCount = 4;
+    input.recordMobileStream = true;
+    input.firstFourEnabled = {true, true, true, true};
+    input.rows.assign(4, {true, "D1", "Best", 15});
+    input.capacityGB = 232.5;
+    input.decimalSeparator = ",";
+    const DvrEstimateResult result = DvrEstimate(input);
+    ReportSheet sheet =
+        dvrReportSheet({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
+    addRetention(sheet, diskForRetention(30, result.totals.totalHour), ",");
+    EXPECT_EQ(reportSheetText(sheet), "Recording Planner\t1.0.2\n"
+                                      "Page\tDVR\n"
+                                      "Model\tMT-501\n"
+                                      "Record MobileStream\tYes\n"
+                                      "Video System\tNTSC\n"
+                                      "Channel\tResolution\tQuality\tFPS\tData/Hour (GB)\n"
+                                      "CH01\tD1\tBest\t15\t1,501\n"
+                                      "CH02\tD1\tBest\t15\t1,501\n"
+                                      "CH03\tD1\tBest\t15\t1,501\n"
+                                      "CH04\tD1\tBest\t15\t1,501\n"
+                                      "Allowance and rounding\t\t\t\t0,015\n"
+                                      "Total CIF\t240,0\n"
+                                      "Max CIF\t240,0\n"
+                                      "Total Data/Hour (GB)\t6,019\n"
+                                      "Total Data/Day (GB)\t144,462\n"
+                                      "Hard Disk Size (GB)\t250\n"
+                                      "Full Record Time (Hour)\t38,626\n"
+                                      "Full Record Time (Day)\t1,609\n"
+                                      "Retention (Day)\t30\n"
+                                      "Usable Capacity Needed (GB)\t4333,875\n"
+                                      "Hard Disk Size Needed (GB)\t4660,080\n"
+                                      "Smallest Listed Hard Disk Size\t6.0TB\n");
+}
+
+TEST(ReportSheetTextTest, TypedTabsAndLineBreaksStayInTheirCell)
+{
+    NvrEstimateInput input = nvrInput();
+    input.rows[0].bitrateText = "1.0\tMbps\r\n";
+    const ReportSheet sheet = nvrReportSheet({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
+                                             input, NvrEstimate(input));
+    const std::string text = reportSheetText(sheet);
+    EXPECT_NE(text.find("Model\tMT 104 \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("CH01\t1.0 Mbps  \t0.676\n"), std::string::npos) << text;
+}
+
+// The figure column of the channel lines and the line no channel shows.
+double figureColumnSum(const ReportSheet &sheet)
+{
+    double thousandths = 0;
+    for (const std::vector<std::string> &line : sheet.channels)
+        thousandths += std::stod(line.back()) * 1000;
+    thousandths += std::stod(sheet.rest.back()) * 1000;
+    return std::round(thousandths);
+}
+
+struct SumCase {
+    const char *name;
+    int ticked;      // channels ticked from CH01 (NVR) or from firstTicked (DVR)
+    int firstTicked; // DVR: the allowance counts only CH01 to CH04
+    std::string setting;
+};
+
+TEST(ReportSheetTest, NvrLinesAddUpToTheTotal)
+{
+    const std::vector<SumCase> cases = {
+        {"nothing ticked", 0, 1, "1.0Mbps"},
+        {"one channel", 1, 1, "1.0Mbps"},
+        {"25 channels, each rounded up", 25, 1, "1.5Mbps"},
+        {"25 channels, each rounded down", 25, 1, "1.0Mbps"},
+        {"16 channels at 3.0Mbps", 16, 1, "3.0Mbps"},
+    };
+    for (const SumCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        NvrEstimateInput input;
+        input.channelCount = 25;
+        input.rows.assign(25, {false, c.setting});
+        for (int i = 0; i < c.ticked; ++i)
+            input.rows[std::size_t(i)].enabled = true;
+        input.recordSubStream = true;
+        input.recordMobileStream = true;
+        const NvrEstimateResult result = NvrEstimate(input);
+        const ReportSheet sheet = nvrReportSheet(kHeading, input, result);
+        EXPECT_EQ(sheet.channels.size(), std::size_t(c.ticked));
+        EXPECT_EQ(figureColumnSum(sheet),
+                  std::round(std::stod(result.totals.totalHourText) * 1000));
+    }
+}
+
+TEST(ReportSheetTest, DvrLinesAddUpToTheTotal)
+{
+    const std::vector<SumCase> cases = {
+        {"sixteen channels", 16, 1, "Low"},
+        {"no allowance: CH05 to CH16 only", 12, 5, "Medium"},
+        {"one channel with the allowance", 1, 1, "High"},
+    };
+    for (const SumCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        DvrEstimateInput input;
+        input.channelCount = 16;
+        input.recordMobileStream = true;
+        input.rows.assign(16, {false, "Half-D1", c.setting, 7});
+        for (int i = c.firstTicked - 1; i < c.firstTicked - 1 + c.ticked; ++i) {
+            input.rows[std::size_t(i)].enabled = true;
+            if (i < 4)
+                input.firstFourEnabled[std::size_t(i)] = true;
+        }
+        const DvrEstimateResult result = DvrEstimate(input);
+        const ReportSheet sheet = dvrReportSheet(kHeading, input, result);
+        EXPECT_EQ(figureColumnSum(sheet),
+                  std::round(std::stod(result.totals.totalHourText) * 1000));
+    }
+}
+
+TEST(ReportSheetTest, RetentionWithNoListedSizeEnough)
+{
+    ReportSheet sheet;
+    addRetention(sheet, diskForRetention(3650, 100.0), ".");
+    ASSERT_EQ(sheet.retention.size(), 4u);
+    EXPECT_EQ(sheet.retention[0].value, "3650");
+    EXPECT_EQ(sheet.retention[1].value, "8760000.000");
+    EXPECT_EQ(sheet.retention[3].value, "none: even the largest listed size is not enough");
+}
+
+} // namespace
+} // namespace rp

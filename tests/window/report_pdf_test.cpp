@@ -1,0 +1,266 @@
+// "Save Report as PDF..." as a user reaches it: the Report menu opened with a
+// right click or the Menu key, the entry clicked, a file name typed into the
+// file dialog. The saved text, read back with pdftotext, must show the
+// window's own figures; a save that fails must say so and leave an older
+// file as it was.
+
+#include "tests/support/ModalSupport.h"
+#include "tests/window/WindowFixture.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+
+namespace {
+
+QString prefixOf(const QString &page)
+{
+    return page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
+}
+
+// What the file dialog showed, and the name typed into it.
+struct FileDialogSeen {
+    QString title;
+    QString offeredName;
+};
+
+// Types the path into the open file dialog and presses Enter; confirms the
+// replacement of an existing file when asked.
+void answerFileDialog(const QString &path, FileDialogSeen &seen)
+{
+    whenModalOpens<QFileDialog>([path, &seen](QFileDialog *dialog) {
+        seen.title = dialog->windowTitle();
+        QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if (!name)
+            qFatal("the file dialog has no name field");
+        seen.offeredName = name->text();
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClicks(name, path);
+        whenModalOpens<QMessageBox>(
+            [](QMessageBox *ask) {
+                QTest::mouseClick(ask->button(QMessageBox::Yes), Qt::LeftButton);
+            },
+            dialog);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+}
+
+QString pdfText(const QString &path, const QStringList &options = {"-layout"})
+{
+    QProcess process;
+    process.start("pdftotext", options + QStringList{path, "-"});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return "pdftotext failed: " + process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString &path)
+{
+    QProcess process;
+    process.start("pdfinfo", {path});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The line of the text that starts with the caption, blanks collapsed.
+QString lineOf(const QString &text, const QString &caption)
+{
+    for (const QString &line : text.split('\n')) {
+        const QString simple = line.simplified();
+        if (simple.startsWith(caption))
+            return simple;
+    }
+    return QString();
+}
+
+} // namespace
+
+class ReportPdfTest : public WindowTest
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+
+    QGroupBox *report(const QString &page)
+    {
+        return find<QGroupBox>(*form, prefixOf(page) + "ReportGroupBox");
+    }
+
+    QString figure(const QString &page, const QString &name)
+    {
+        return find<QLabel>(*form, prefixOf(page) + name)->text();
+    }
+
+    // One estimate per page, entered as a user would; the Hybrid one is over
+    // its model's maximum.
+    void estimate(const QString &page)
+    {
+        showPage(*form, page);
+        if (page == "NVR_Page") {
+            pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+            pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
+            pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        } else if (page == "Hybrid_Page") {
+            pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "8.0MKbps");
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(2)), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(2)), "8.0MKbps");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(4)), "512Kbps(Medium)");
+            click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
+        } else {
+            pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+            pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "Half-D1");
+            click(find<QCheckBox>(*form, "DVRCheckBox" + two(4)));
+            click(find<QRadioButton>(*form, "DVRPALRB"));
+            click(find<QPushButton>(*form, "DVRCalculateBtn"));
+        }
+    }
+
+    // Opens the page's Report menu (a right click on the report, or the Menu
+    // key in the model field) and clicks "Save Report as PDF...".
+    void saveAs(const QString &page, const QString &path, bool byKey, FileDialogSeen &seen)
+    {
+        QMenu *menu = nullptr;
+        if (byKey) {
+            QTest::mouseClick(
+                find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox")->lineEdit(),
+                Qt::LeftButton);
+            menu = keyMenu();
+        } else {
+            QGroupBox *group = report(page);
+            menu = rightClickMenu(group, QPoint(group->width() - 4, group->height() - 4));
+        }
+        QVERIFY(menu);
+        QAction *save = menuEntry(menu, "Save Report as PDF...");
+        QVERIFY(save);
+        QVERIFY(save->isEnabled());
+        answerFileDialog(path, seen);
+        clickEntry(menu, save);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        // RP_KEEP_PDF=<folder> keeps the PDFs to look at them.
+        if (qEnvironmentVariableIsSet("RP_KEEP_PDF")) {
+            folder.setAutoRemove(false);
+            qInfo("PDFs kept in %s", qPrintable(folder.path()));
+        }
+    }
+
+    void savedTextShowsTheWindowsFigures_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QStringList>("settings");
+        QTest::newRow("NVR, right click")
+            << "NVR_Page" << false << "NVR MT-104.pdf"
+            << QStringList{"Record SubStream Yes", "Record MobileStream Yes"};
+        QTest::newRow("Hybrid, Menu key")
+            << "Hybrid_Page" << true << "Hybrid MT-301.pdf"
+            << QStringList{"Record SubStream Yes", "Record MobileStream Yes"};
+        QTest::newRow("DVR, right click")
+            << "DVR_Page" << false << "DVR MT-501.pdf"
+            << QStringList{"Record MobileStream Yes", "Video System PAL"};
+    }
+
+    void savedTextShowsTheWindowsFigures()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, byKey);
+        QFETCH(QString, offered);
+        QFETCH(QStringList, settings);
+        WarningRecorder warnings;
+        estimate(page);
+        const QString path =
+            folder.filePath(QString(QTest::currentDataTag()).section(',', 0, 0) + ".pdf");
+        FileDialogSeen seen;
+        saveAs(page, path, byKey, seen);
+        QCOMPARE(seen.title, "Save Report as PDF");
+        QCOMPARE(QFileInfo(seen.offeredName).fileName(), offered);
+
+        const QString info = pdfInfo(path);
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        // The C locale's paper.
+        QVERIFY2(info.contains("(A4)"), qPrintable(info));
+
+        const QString text = pdfText(path);
+        const QString model = find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox")->text();
+        QVERIFY2(text.contains("Recording Planner 1.0.2"), qPrintable(text));
+        QCOMPARE(lineOf(text, "Model"), "Model " + model);
+        for (const QString &setting : settings)
+            QCOMPARE(lineOf(text, setting.section(' ', 0, -2)), setting);
+        for (int ch = 1; ch <= 4; ++ch) {
+            const QString row = lineOf(text, "CH" + two(ch));
+            if (find<QCheckBox>(*form, prefixOf(page) + "CheckBox" + two(ch))->isChecked())
+                QVERIFY2(row.endsWith(' ' + figure(page, "HourDataLabel" + two(ch))),
+                         qPrintable(row));
+            else
+                QVERIFY2(row.isEmpty(), qPrintable(row));
+        }
+        const QStringList pairs = {
+            "Total Data/Hour (GB)",   "HourTotalDataValueLabel", "Total Data/Day (GB)",
+            "DayTotalDataValueLabel", "Full Record Time (Hour)", "FullRecordTimeValueLabel",
+            "Full Record Time (Day)", "FullRecordDayValueLabel",
+        };
+        for (int i = 0; i < pairs.size(); i += 2)
+            QCOMPARE(lineOf(text, pairs[i]), pairs[i] + ' ' + figure(page, pairs[i + 1]));
+        // The limit line: the window shows "sum / maximum".
+        const QString limit =
+            figure(page, page == "DVR_Page" ? "TotalCIFValueLabel" : "TotalBitRateValueLabel");
+        const QString sum = limit.section(' ', 0, 0).remove(QRegularExpression("[A-Za-z]+$"));
+        const QString max = limit.section(' ', 2, 2).remove(QRegularExpression("[A-Za-z]+$"));
+        const QString unit = page == "DVR_Page" ? "CIF" : "BitRate (Mbps)";
+        QCOMPARE(lineOf(text, "Total " + unit), "Total " + unit + ' ' + sum);
+        QCOMPARE(lineOf(text, "Max " + unit), "Max " + unit + ' ' + max);
+        // The Hybrid estimate is over its maximum: the page says so in words.
+        QCOMPARE(text.contains("Warning: Total BitRate is above the model's maximum."),
+                 page == "Hybrid_Page");
+        // Its text is text: found by a plain search without layout too.
+        QVERIFY(pdfText(path, {}).contains(figure(page, "HourTotalDataValueLabel")));
+    }
+
+    // A name too long for the temporary file beside it: the save fails
+    // whoever runs the test (a read-only folder does not stop root).
+    void failedSaveKeepsTheOlderFile()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        const QString path = folder.filePath(QString(250, 'r') + ".pdf");
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("older report");
+        }
+        const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+        FileDialogSeen seen;
+        saveAs("NVR_Page", path, false, seen);
+
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        QVERIFY2(message.startsWith("The report could not be saved as " + path),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith("an older file of that name is unchanged."), qPrintable(message));
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older report"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    }
+};
+
+QTEST_MAIN(ReportPdfTest)
+#include "report_pdf_test.moc"
