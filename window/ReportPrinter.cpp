@@ -23,12 +23,12 @@ QString cell(const std::string &text)
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-QString pairRows(const std::vector<rp::ReportLine> &lines)
+QString pairRows(const std::vector<rp::ReportLine> &lines, const char *align = "left")
 {
     QString rows;
     for (const rp::ReportLine &line : lines)
-        rows += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                    .arg(cell(line.caption), cell(line.value));
+        rows += QStringLiteral("<tr><td>%1</td><td align=\"%2\">%3</td></tr>")
+                    .arg(cell(line.caption), QLatin1String(align), cell(line.value));
     return rows;
 }
 
@@ -101,7 +101,7 @@ QString ReportPrinter::pageHtml(const rp::ReportSheet &sheet, const QString &dat
     if (!sheet.retention.empty())
         html += QStringLiteral("<h3>Retention Period</h3><table cellspacing=\"0\" "
                                "cellpadding=\"2\">")
-                + pairRows(sheet.retention) + QStringLiteral("</table>");
+                + pairRows(sheet.retention, "right") + QStringLiteral("</table>");
     return html + noteParagraphs(sheet.notes);
 }
 

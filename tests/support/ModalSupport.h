@@ -33,11 +33,11 @@ inline QAction *menuEntry(QMenu *menu, const QString &name)
 inline QMenu *openedMenu()
 {
     QMenu *menu = nullptr;
-    QTest::qWaitFor([&menu] {
+    const bool opened = QTest::qWaitFor([&menu] {
         menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         return menu != nullptr;
     });
-    return menu;
+    return opened ? menu : nullptr;
 }
 
 // A right click as the window system delivers it, so that Qt makes the

@@ -7,12 +7,17 @@
 #include "tests/support/ModalSupport.h"
 #include "tests/window/WindowFixture.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace testsupport;
 
@@ -23,31 +28,41 @@ QString prefixOf(const QString &page)
     return page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
 }
 
-// What the file dialog showed, and the name typed into it.
+// What the file dialog offered.
 struct FileDialogSeen {
     QString title;
-    QString offeredName;
+    QString folder;
+    QString name;
+    bool closed = false;
 };
 
-// Types the path into the open file dialog and presses Enter; confirms the
-// replacement of an existing file when asked.
-void answerFileDialog(const QString &path, FileDialogSeen &seen)
+// Clicks "Save" in the open file dialog, keeping the name it offers, and
+// confirms the replacement of an existing file when asked.
+void answerFileDialog(FileDialogSeen &seen)
 {
-    whenModalOpens<QFileDialog>([path, &seen](QFileDialog *dialog) {
+    whenModalOpens<QFileDialog>([&seen](QFileDialog *dialog) {
         seen.title = dialog->windowTitle();
+        seen.folder = dialog->directory().path();
         QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         if (!name)
             qFatal("the file dialog has no name field");
-        seen.offeredName = name->text();
-        name->selectAll();
-        QTest::keyClick(name, Qt::Key_Delete);
-        QTest::keyClicks(name, path);
-        whenModalOpens<QMessageBox>(
-            [](QMessageBox *ask) {
-                QTest::mouseClick(ask->button(QMessageBox::Yes), Qt::LeftButton);
-            },
-            dialog);
-        QTest::keyClick(name, Qt::Key_Return);
+        seen.name = name->text();
+        if (QFileInfo::exists(dialog->selectedFiles().value(0)))
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *ask) {
+                    QTest::mouseClick(ask->button(QMessageBox::Yes), Qt::LeftButton);
+                },
+                dialog);
+        // The dialog drops the odd first click just after it opens, as a list
+        // does; a user clicks again.
+        QAbstractButton *save =
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+        for (int clicks = 0; clicks < 3 && dialog->isVisible(); ++clicks)
+            QTest::mouseClick(save, Qt::LeftButton);
+        seen.closed = !dialog->isVisible();
+        // Left open, it would hold the test forever.
+        if (dialog->isVisible())
+            dialog->reject();
     });
 }
 
@@ -78,6 +93,31 @@ QString lineOf(const QString &text, const QString &caption)
     }
     return QString();
 }
+
+// While it lives, a write past the given size fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldSignal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldSignal)(int) = SIG_DFL;
+};
 
 } // namespace
 
@@ -128,9 +168,10 @@ private:
 
     // Opens the page's Report menu (a right click on the report, or the Menu
     // key in the model field) and clicks "Save Report as PDF...".
-    void saveAs(const QString &page, const QString &path, bool byKey, FileDialogSeen &seen)
+    void saveAs(const QString &page, bool byKey, FileDialogSeen &seen)
     {
         QMenu *menu = nullptr;
+        regainActivation(form.get());
         if (byKey) {
             QTest::mouseClick(
                 find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox")->lineEdit(),
@@ -144,20 +185,26 @@ private:
         QAction *save = menuEntry(menu, "Save Report as PDF...");
         QVERIFY(save);
         QVERIFY(save->isEnabled());
-        answerFileDialog(path, seen);
+        answerFileDialog(seen);
         clickEntry(menu, save);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         regainActivation(form.get());
     }
 
 private slots:
+    QString documents() const { return folder.filePath("Documents"); }
+
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        // RP_KEEP_PDF=<folder> keeps the PDFs to look at them.
+        // A home of its own, whose documents folder the file dialog opens in.
+        qputenv("HOME", QFile::encodeName(folder.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(folder.path()).mkpath("Documents"));
+        // RP_KEEP_PDF=1 keeps the PDFs to look at them.
         if (qEnvironmentVariableIsSet("RP_KEEP_PDF")) {
             folder.setAutoRemove(false);
-            qInfo("PDFs kept in %s", qPrintable(folder.path()));
+            qInfo("PDFs kept in %s", qPrintable(documents()));
         }
     }
 
@@ -186,12 +233,14 @@ private slots:
         QFETCH(QStringList, settings);
         WarningRecorder warnings;
         estimate(page);
-        const QString path =
-            folder.filePath(QString(QTest::currentDataTag()).section(',', 0, 0) + ".pdf");
         FileDialogSeen seen;
-        saveAs(page, path, byKey, seen);
+        saveAs(page, byKey, seen);
         QCOMPARE(seen.title, "Save Report as PDF");
-        QCOMPARE(QFileInfo(seen.offeredName).fileName(), offered);
+        QCOMPARE(seen.folder, documents());
+        QCOMPARE(seen.name, offered);
+        QVERIFY(seen.closed);
+        QVERIFY(warnings.seen().size() == (page == "Hybrid_Page" ? 1u : 0u));
+        const QString path = QDir(documents()).filePath(offered);
 
         const QString info = pdfInfo(path);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
@@ -234,31 +283,37 @@ private slots:
         QVERIFY(pdfText(path, {}).contains(figure(page, "HourTotalDataValueLabel")));
     }
 
-    // A name too long for the temporary file beside it: the save fails
-    // whoever runs the test (a read-only folder does not stop root).
+    // A disk that fills up while the PDF is written, as a limit on the size
+    // of the files the test may write: it stops root as it stops anyone.
     void failedSaveKeepsTheOlderFile()
     {
         WarningRecorder warnings;
         estimate("NVR_Page");
-        const QString path = folder.filePath(QString(250, 'r') + ".pdf");
+        const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
         {
             QFile older(path);
-            QVERIFY(older.open(QIODevice::WriteOnly));
+            QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
             older.write("older report");
         }
-        const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+        const QStringList before = QDir(documents()).entryList(QDir::Files);
         FileDialogSeen seen;
-        saveAs("NVR_Page", path, false, seen);
+        {
+            const FileSizeLimit full(4096);
+            saveAs("NVR_Page", false, seen);
+        }
+        QVERIFY(seen.closed);
 
         QCOMPARE(warnings.seen().size(), std::size_t(1));
         const QString message = warnings.seen().front().text;
-        QVERIFY2(message.startsWith("The report could not be saved as " + path),
+        QVERIFY2(message.startsWith("The report could not be saved as " + path + " ("),
                  qPrintable(message));
-        QVERIFY2(message.endsWith("an older file of that name is unchanged."), qPrintable(message));
+        QVERIFY2(message.endsWith("). Nothing was written: an older file of that name is "
+                                  "unchanged."),
+                 qPrintable(message));
         QFile older(path);
         QVERIFY(older.open(QIODevice::ReadOnly));
         QCOMPARE(older.readAll(), QByteArray("older report"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+        QCOMPARE(QDir(documents()).entryList(QDir::Files), before);
     }
 };
 

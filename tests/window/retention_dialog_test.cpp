@@ -10,9 +10,11 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
 
 using namespace testsupport;
 
@@ -71,6 +73,7 @@ private:
 
     QMenu *menuFromModelField()
     {
+        regainActivation(form.get());
         QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
                           Qt::LeftButton);
         return keyMenu();
@@ -83,7 +86,8 @@ private:
             return "no menu";
         QAction *copy = menuEntry(menu, "Copy Report");
         clickEntry(menu, copy);
-        QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+            return "the menu stayed open";
         return QGuiApplication::clipboard()->text();
     }
 
@@ -156,7 +160,7 @@ private slots:
         QString statement;
         whenModalOpens<RetentionDialog>([&](RetentionDialog *dialog) {
             QSpinBox *days = dialog->findChild<QSpinBox *>("RetentionDays");
-            days->lineEdit()->selectAll();
+            days->selectAll();
             QTest::keyClicks(days, "3000");
             steps.push_back(readDialog(dialog));
             // The up arrow of the up-down, clicked twice.
@@ -200,7 +204,9 @@ private slots:
         QStringList reached;
         whenModalOpens<RetentionDialog>([&](RetentionDialog *dialog) {
             for (QWidget *w : dialog->findChildren<QWidget *>()) {
-                if (w->focusPolicy() != Qt::NoFocus && w->isVisible())
+                // A spin box's field is read out as the spin box itself.
+                const bool spinField = qobject_cast<QAbstractSpinBox *>(w->parentWidget());
+                if (w->focusPolicy() != Qt::NoFocus && w->isVisible() && !spinField)
                     names << accessibleName(w);
             }
             for (int i = 0; i < 6; ++i) {
