@@ -283,6 +283,95 @@ private slots:
         QVERIFY(pdfText(path, {}).contains(figure(page, "HourTotalDataValueLabel")));
     }
 
+    // The new entries are enabled exactly when "Copy Report" is: not before a
+    // "Calculate", and no longer once the model changes.
+    void entriesFollowCopyReport_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("otherModel");
+        QTest::newRow("NVR") << "NVR_Page"
+                             << "MT-101";
+        QTest::newRow("Hybrid") << "Hybrid_Page"
+                                << "MT-302";
+        QTest::newRow("DVR") << "DVR_Page"
+                             << "MT-502";
+    }
+
+    void entriesFollowCopyReport()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, otherModel);
+        WarningRecorder warnings;
+        EditComboBox *model = find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox");
+        const auto enabledEntries = [this, model]() {
+            regainActivation(form.get());
+            QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+            QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+            QStringList enabled;
+            if (!menu)
+                return QStringList{"no menu"};
+            for (QAction *action : menu->actions()) {
+                if (action->isEnabled() && !action->isSeparator())
+                    enabled << entryName(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+            regainActivation(form.get());
+            return enabled;
+        };
+        const QStringList all = {"Copy Report", "Print Report...", "Save Report as PDF...",
+                                 "Disk for a Retention Period..."};
+        showPage(*form, page);
+        QCOMPARE(enabledEntries(), QStringList());
+        // Ctrl+P does nothing while there is nothing to print.
+        QTest::keyClick(model->lineEdit(), Qt::Key_P, Qt::ControlModifier);
+        QTest::qWait(200);
+        QVERIFY(!QApplication::activeModalWidget());
+        estimate(page);
+        QCOMPARE(enabledEntries(), all);
+        pick(model, otherModel);
+        QCOMPARE(enabledEntries(), QStringList());
+    }
+
+    // Ctrl+P on the page opens the system's print dialog; printed to a file
+    // from there, the report is the same page.
+    void printsThroughThePrintDialog()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        regainActivation(form.get());
+        QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
+                          Qt::LeftButton);
+        const QString path = folder.filePath("printed.pdf");
+        QString title;
+        QString printer;
+        whenModalOpens<QDialog>([&](QDialog *dialog) {
+            title = dialog->windowTitle();
+            // Without a print server the dialog offers only printing to a file.
+            printer = dialog->findChild<QComboBox *>("printers")->currentText();
+            QLineEdit *file = dialog->findChild<QLineEdit *>("filename");
+            file->selectAll();
+            QTest::keyClick(file, Qt::Key_Delete);
+            QTest::keyClicks(file, path);
+            QAbstractButton *print =
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            for (int clicks = 0; clicks < 3 && dialog->isVisible(); ++clicks)
+                QTest::mouseClick(print, Qt::LeftButton);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(title, "Print Report");
+        QCOMPARE(printer, "Print to File (PDF)");
+        QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
+                 qPrintable(pdfInfo(path)));
+        const QString text = pdfText(path);
+        QCOMPARE(lineOf(text, "Total Data/Hour (GB)"),
+                 "Total Data/Hour (GB) " + figure("NVR_Page", "HourTotalDataValueLabel"));
+        QCOMPARE(lineOf(text, "Full Record Time (Day)"),
+                 "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
+    }
+
     // A disk that fills up while the PDF is written, as a limit on the size
     // of the files the test may write: it stops root as it stops anyone.
     void failedSaveKeepsTheOlderFile()
