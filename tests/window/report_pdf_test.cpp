@@ -283,6 +283,24 @@ private slots:
         QVERIFY(pdfText(path, {}).contains(figure(page, "HourTotalDataValueLabel")));
     }
 
+    // The longest report, 25 channels, still fits one page.
+    void twentyFiveChannelsOnOnePage()
+    {
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-109");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-109.pdf");
+        QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
+                 qPrintable(pdfInfo(path)));
+        const QString text = pdfText(path);
+        for (int ch = 1; ch <= 25; ++ch)
+            QCOMPARE(lineOf(text, "CH" + two(ch)),
+                     "CH" + two(ch) + " 1.0Mbps " + figure("NVR_Page", "HourDataLabel" + two(ch)));
+        QCOMPARE(lineOf(text, "Full Record Time (Day)"),
+                 "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
+    }
+
     // The new entries are enabled exactly when "Copy Report" is: not before a
     // "Calculate", and no longer once the model changes.
     void entriesFollowCopyReport_data()
