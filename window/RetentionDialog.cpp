@@ -72,11 +72,13 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     m_days->selectAll();
 }
 
-QLabel *RetentionDialog::figure(const QString &accessibleName)
+QLabel *RetentionDialog::figure(const QString &description)
 {
     // Reached with Tab and read out like any field; selectable to be copied.
+    // No name of its own, so that a screen reader speaks the figure, then
+    // the caption that is its buddy and this description.
     auto *label = new QLabel(this);
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(description);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     label->setWordWrap(true);

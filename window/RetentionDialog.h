@@ -26,7 +26,7 @@ public:
     QString chosenSize() const;
 
 private:
-    QLabel *figure(const QString &accessibleName);
+    QLabel *figure(const QString &description);
     void showNeed();
 
     double m_totalGBPerHour;

@@ -20,26 +20,27 @@ using namespace testsupport;
 
 namespace {
 
-QString accessibleName(QWidget *w)
+QString accessibleText(QWidget *w, QAccessible::Text kind)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
+    return iface ? iface->text(kind) : QString();
 }
 
-QString accessibleValue(QWidget *w)
+// The captions a screen reader names as the widget's labels.
+QStringList labelledBy(QWidget *w)
 {
+    QStringList texts;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    if (!iface)
-        return QString();
-    // A label reads out its text as its name unless it has one of its own.
-    const QString value = iface->text(QAccessible::Value);
-    return value.isEmpty() ? qobject_cast<QLabel *>(w)->text() : value;
+    for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+        texts << other->text(QAccessible::Name);
+    return texts;
 }
 
-// What the dialog showed at each step, read as a screen reader would.
+// What the dialog showed at each step, read as a screen reader would: each
+// figure by its description.
 struct Step {
     int days = 0;
-    QMap<QString, QString> figures; // accessible name -> text
+    QMap<QString, QString> figures;
     bool useEnabled = false;
 };
 
@@ -48,8 +49,9 @@ Step readDialog(RetentionDialog *dialog)
     Step step;
     step.days = dialog->findChild<QSpinBox *>("RetentionDays")->value();
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
-        if (!label->accessibleName().isEmpty())
-            step.figures[accessibleName(label)] = accessibleValue(label);
+        const QString description = accessibleText(label, QAccessible::Description);
+        if (!description.isEmpty())
+            step.figures[description] = accessibleText(label, QAccessible::Name);
     }
     step.useEnabled = dialog->findChild<QPushButton *>("RetentionUseButton")->isEnabled();
     return step;
@@ -193,34 +195,42 @@ private slots:
                  qPrintable(text));
     }
 
-    // Every control of the dialog is named for a screen reader, and Tab
-    // reaches each figure.
+    // Every control of the dialog is named for a screen reader; Tab reaches
+    // each figure, which reads out as itself, its caption and what it holds.
     void readsWellToAScreenReader()
     {
         nvrEstimate();
         QMenu *menu = menuFromModelField();
         QVERIFY(menu);
-        QStringList names;
+        QStringList unnamed;
         QStringList reached;
         whenModalOpens<RetentionDialog>([&](RetentionDialog *dialog) {
             for (QWidget *w : dialog->findChildren<QWidget *>()) {
                 // A spin box's field is read out as the spin box itself.
                 const bool spinField = qobject_cast<QAbstractSpinBox *>(w->parentWidget());
-                if (w->focusPolicy() != Qt::NoFocus && w->isVisible() && !spinField)
-                    names << accessibleName(w);
+                if (w->focusPolicy() != Qt::NoFocus && w->isVisible() && !spinField
+                    && accessibleText(w, QAccessible::Name).isEmpty())
+                    unnamed << w->metaObject()->className();
             }
             for (int i = 0; i < 6; ++i) {
-                reached << QApplication::focusWidget()->accessibleName();
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget *focus = QApplication::focusWidget();
+                reached << QStringList{accessibleText(focus, QAccessible::Name),
+                                       labelledBy(focus).join(""),
+                                       accessibleText(focus, QAccessible::Description)}
+                               .join(" | ");
+                QTest::keyClick(focus, Qt::Key_Tab);
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         clickEntry(menu, menuEntry(menu, "Disk for a Retention Period..."));
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY2(!names.contains(QString()), qPrintable(names.join(", ")));
-        for (const char *name : {"Days to keep", "Usable capacity needed in GB",
-                                 "Hard disk size needed in GB", "Smallest listed hard disk size"})
-            QVERIFY2(reached.contains(name), qPrintable(reached.join(", ")));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        for (const char *stop :
+             {"Days to keep | Days to keep: | From 1 to 3650 days",
+              "2378.985 | Usable capacity needed (GB): | Usable capacity needed in GB",
+              "2558.049 | Hard disk size needed (GB): | Hard disk size needed in GB",
+              "3.0TB | Smallest listed size: | Smallest listed hard disk size"})
+            QVERIFY2(reached.contains(stop), qPrintable(reached.join("\n")));
     }
 };
 
