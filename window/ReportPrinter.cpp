@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QTextDocument>
 
+#include <algorithm>
+
 #if defined(__GLIBC__)
 #include <langinfo.h>
 
