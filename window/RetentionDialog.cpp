@@ -68,6 +68,9 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     layout->addLayout(form);
     layout->addWidget(buttons);
 
+    // Room for the longest statement, so that the dialog keeps its size as
+    // the days change.
+    m_listed->setMinimumWidth(m_listed->fontMetrics().horizontalAdvance(noListedSize()));
     connect(m_days, &QSpinBox::valueChanged, this, &RetentionDialog::showNeed);
     showNeed();
     m_days->setFocus();
@@ -83,8 +86,13 @@ QLabel *RetentionDialog::figure(const QString &description)
     label->setAccessibleDescription(description);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
-    label->setWordWrap(true);
     return label;
+}
+
+QString RetentionDialog::noListedSize()
+{
+    return tr("None: even the largest listed size, %1, is not enough.")
+        .arg(fromView(rp::DiskSizeItems.back().text));
 }
 
 QString RetentionDialog::chosenSize() const
@@ -105,8 +113,7 @@ void RetentionDialog::showNeed()
         m_listed->setText(
             tr("%1 (nothing is recorded: any disk holds it)").arg(fromView(m_need.smallestListed)));
     else if (m_need.smallestListed.empty())
-        m_listed->setText(tr("None: even the largest listed size, %1, is not enough.")
-                              .arg(fromView(rp::DiskSizeItems.back().text)));
+        m_listed->setText(noListedSize());
     else
         m_listed->setText(fromView(m_need.smallestListed));
     m_use->setEnabled(!m_need.smallestListed.empty());

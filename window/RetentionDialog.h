@@ -26,6 +26,7 @@ public:
     QString chosenSize() const;
 
 private:
+    static QString noListedSize();
     QLabel *figure(const QString &description);
     void showNeed();
 
