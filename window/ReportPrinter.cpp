@@ -29,7 +29,7 @@ QString pairRows(const std::vector<rp::ReportLine> &lines, const char *align = "
 {
     QString rows;
     for (const rp::ReportLine &line : lines)
-        rows += QStringLiteral("<tr><td>%1</td><td align=\"%2\">%3</td></tr>")
+        rows += QStringLiteral("<tr><td>%1</td><td width=\"16\"></td><td align=\"%2\">%3</td></tr>")
                     .arg(cell(line.caption), QLatin1String(align), cell(line.value));
     return rows;
 }
@@ -65,7 +65,8 @@ QString figureTable(const rp::ReportSheet &sheet)
     for (std::size_t i = 0; i < sheet.figures.size(); ++i) {
         const rp::ReportLine &line = sheet.figures[i];
         const bool limit = over && i < 2;
-        rows += QStringLiteral("<tr%1><td>%2</td><td align=\"right\">%3</td></tr>")
+        rows += QStringLiteral(
+                    "<tr%1><td>%2</td><td width=\"16\"></td><td align=\"right\">%3</td></tr>")
                     .arg(limit ? QStringLiteral(" style=\"color:#c00000; font-weight:bold\"")
                                : QString(),
                          cell(line.caption), cell(line.value));
