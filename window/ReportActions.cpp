@@ -43,10 +43,10 @@ rp::ReportHeading ReportActions::heading(std::string model, std::string diskSize
     return {TForm1::Title, version.toStdString(), std::move(model), std::move(diskSize)};
 }
 
-void ReportActions::setReport(rp::ReportSheet sheet, double totalGBPerHour,
+void ReportActions::setReport(rp::ReportCopy report, double totalGBPerHour,
                               std::string decimalSeparator)
 {
-    m_sheet = std::move(sheet);
+    m_last = std::move(report);
     m_totalGBPerHour = totalGBPerHour;
     m_decimalSeparator = std::move(decimalSeparator);
     addRetentionLines();
@@ -55,7 +55,7 @@ void ReportActions::setReport(rp::ReportSheet sheet, double totalGBPerHour,
 
 void ReportActions::forget()
 {
-    m_sheet.reset();
+    m_last.reset();
     m_days.reset();
     enable(false);
 }
@@ -68,8 +68,8 @@ void ReportActions::enable(bool on)
 
 void ReportActions::addRetentionLines()
 {
-    if (m_sheet && m_days)
-        rp::addRetention(*m_sheet, rp::diskForRetention(*m_days, m_totalGBPerHour),
+    if (m_last && m_days)
+        rp::addRetention(*m_last, rp::diskForRetention(*m_days, m_totalGBPerHour),
                          m_decimalSeparator);
 }
 
@@ -80,7 +80,7 @@ QString ReportActions::defaultPdfPath() const
         folder = QDir::homePath();
     // Named after the page and the model; characters a file name cannot hold become "_".
     QString name =
-        QString::fromStdString(m_sheet->settings.at(0).value + ' ' + m_sheet->settings.at(1).value);
+        QString::fromStdString(m_last->settings.at(0).value + ' ' + m_last->settings.at(1).value);
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),
                  QStringLiteral("_"));
     return QDir(folder).filePath(name + QStringLiteral(".pdf"));
@@ -88,13 +88,13 @@ QString ReportActions::defaultPdfPath() const
 
 void ReportActions::printReport()
 {
-    if (m_sheet)
-        ReportPrinter::print(*m_sheet, m_page->window());
+    if (m_last)
+        ReportPrinter::print(*m_last, m_page->window());
 }
 
 void ReportActions::saveReport()
 {
-    if (!m_sheet)
+    if (!m_last)
         return;
     QFileDialog dialog(m_page->window(), tr("Save Report as PDF"), defaultPdfPath(),
                        tr("PDF documents (*.pdf)"));
@@ -104,7 +104,7 @@ void ReportActions::saveReport()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    const QString reason = ReportPrinter::savePdf(*m_sheet, path);
+    const QString reason = ReportPrinter::savePdf(*m_last, path);
     if (!reason.isEmpty())
         WarningBox::show(m_page->window(),
                          tr("The report could not be saved as %1 (%2). Nothing was written: an "
@@ -114,7 +114,7 @@ void ReportActions::saveReport()
 
 void ReportActions::askRetention()
 {
-    if (!m_sheet)
+    if (!m_last)
         return;
     RetentionDialog dialog(m_totalGBPerHour, m_decimalSeparator,
                            m_days.value_or(rp::DefaultRetentionDays), m_page->window());

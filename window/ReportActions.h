@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimate/ReportSheet.h"
+#include "estimate/ReportText.h"
 
 #include <QObject>
 
@@ -31,11 +31,11 @@ public:
     // version, the model and the disk-size text.
     static rp::ReportHeading heading(std::string model, std::string diskSize);
 
-    void setReport(rp::ReportSheet sheet, double totalGBPerHour, std::string decimalSeparator);
+    void setReport(rp::ReportCopy report, double totalGBPerHour, std::string decimalSeparator);
     void forget();
 
     // The last report, with the retention lines when they were asked for.
-    const std::optional<rp::ReportSheet> &sheet() const { return m_sheet; }
+    const std::optional<rp::ReportCopy> &last() const { return m_last; }
 
     QAction *printAction() const { return m_print; }
     QAction *saveAction() const { return m_save; }
@@ -55,7 +55,7 @@ private:
     QAction *m_print;
     QAction *m_save;
     QAction *m_retention;
-    std::optional<rp::ReportSheet> m_sheet;
+    std::optional<rp::ReportCopy> m_last;
     double m_totalGBPerHour = 0.0;
     std::string m_decimalSeparator;
     std::optional<int> m_days;

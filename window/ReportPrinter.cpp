@@ -47,23 +47,23 @@ QString tableRow(const std::vector<std::string> &cells, const char *tag)
     return row + QStringLiteral("</tr>");
 }
 
-QString channelTable(const rp::ReportSheet &sheet)
+QString channelTable(const rp::ReportCopy &report)
 {
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
-                    + tableRow(sheet.columns, "th");
-    for (const std::vector<std::string> &channel : sheet.channels)
+                    + tableRow(report.columns, "th");
+    for (const std::vector<std::string> &channel : report.channels)
         table += tableRow(channel, "td");
-    return table + tableRow(sheet.rest, "td") + QStringLiteral("</table>");
+    return table + tableRow(report.rest, "td") + QStringLiteral("</table>");
 }
 
 // The limit lines come first among the figures; over the limit they are
 // marked in words and weight, not by colour alone.
-QString figureTable(const rp::ReportSheet &sheet)
+QString figureTable(const rp::ReportCopy &report)
 {
-    const bool over = !sheet.overLimit.caption.empty();
+    const bool over = !report.overLimit.caption.empty();
     QString rows;
-    for (std::size_t i = 0; i < sheet.figures.size(); ++i) {
-        const rp::ReportLine &line = sheet.figures[i];
+    for (std::size_t i = 0; i < report.figures.size(); ++i) {
+        const rp::ReportLine &line = report.figures[i];
         const bool limit = over && i < 2;
         rows += QStringLiteral(
                     "<tr%1><td>%2</td><td width=\"16\"></td><td align=\"right\">%3</td></tr>")
@@ -75,7 +75,7 @@ QString figureTable(const rp::ReportSheet &sheet)
                    + QStringLiteral("</table>");
     if (over)
         html += QStringLiteral("<p style=\"color:#c00000; font-weight:bold\">%1: %2</p>")
-                    .arg(cell(sheet.overLimit.caption), cell(sheet.overLimit.value));
+                    .arg(cell(report.overLimit.caption), cell(report.overLimit.value));
     return html;
 }
 
@@ -93,29 +93,29 @@ constexpr qreal LayoutWidth = 640;
 
 } // namespace
 
-QString ReportPrinter::pageHtml(const rp::ReportSheet &sheet, const QString &date)
+QString ReportPrinter::pageHtml(const rp::ReportCopy &report, const QString &date)
 {
     QString html =
         QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
-            .arg(cell(sheet.program.caption), cell(sheet.program.value), date.toHtmlEscaped());
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + pairRows(sheet.settings)
-            + QStringLiteral("</table><h3>Channels</h3>") + channelTable(sheet)
-            + QStringLiteral("<h3>Results</h3>") + figureTable(sheet);
-    if (!sheet.retention.empty())
+            .arg(cell(report.program.caption), cell(report.program.value), date.toHtmlEscaped());
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
+            + pairRows(report.settings) + QStringLiteral("</table><h3>Channels</h3>")
+            + channelTable(report) + QStringLiteral("<h3>Results</h3>") + figureTable(report);
+    if (!report.retention.empty())
         html += QStringLiteral("<h3>Retention Period</h3><table cellspacing=\"0\" "
                                "cellpadding=\"2\">")
-                + pairRows(sheet.retention, "right") + QStringLiteral("</table>");
-    return html + noteParagraphs(sheet.notes);
+                + pairRows(report.retention, "right") + QStringLiteral("</table>");
+    return html + noteParagraphs(report.notes);
 }
 
-void ReportPrinter::render(const rp::ReportSheet &sheet, QPagedPaintDevice *device)
+void ReportPrinter::render(const rp::ReportCopy &report, QPagedPaintDevice *device)
 {
     QTextDocument document;
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     document.setHtml(
-        pageHtml(sheet, QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
+        pageHtml(report, QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
     document.setTextWidth(LayoutWidth);
 
     const QRectF page = device->pageLayout().paintRectPixels(device->logicalDpiX());
@@ -152,16 +152,16 @@ QPageSize ReportPrinter::localePageSize()
     }
 }
 
-void ReportPrinter::print(const rp::ReportSheet &sheet, QWidget *parent)
+void ReportPrinter::print(const rp::ReportCopy &report, QWidget *parent)
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Report"));
     if (dialog.exec() == QDialog::Accepted)
-        render(sheet, &printer);
+        render(report, &printer);
 }
 
-QString ReportPrinter::savePdf(const rp::ReportSheet &sheet, const QString &path)
+QString ReportPrinter::savePdf(const rp::ReportCopy &report, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -171,12 +171,12 @@ QString ReportPrinter::savePdf(const rp::ReportSheet &sheet, const QString &path
         writer.setPageSize(localePageSize());
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         QStringList title;
-        for (std::size_t i = 0; i < sheet.settings.size() && i < 2; ++i)
-            title << QString::fromStdString(sheet.settings[i].value);
+        for (std::size_t i = 0; i < report.settings.size() && i < 2; ++i)
+            title << QString::fromStdString(report.settings[i].value);
         writer.setTitle(title.join(QLatin1Char(' ')));
         writer.setCreator(
-            QString::fromStdString(sheet.program.caption + ' ' + sheet.program.value));
-        render(sheet, &writer);
+            QString::fromStdString(report.program.caption + ' ' + report.program.value));
+        render(report, &writer);
     }
     if (!file.commit())
         return file.errorString();
