@@ -5,6 +5,8 @@
 // what the user does in it is set up before that click and runs once the
 // dialog is on screen.
 
+#include "tests/support/ControlSupport.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -59,6 +61,16 @@ inline QMenu *keyMenu(Qt::Key key = Qt::Key_Menu, Qt::KeyboardModifiers modifier
         qFatal("nothing has the focus");
     QTest::keyClick(focus, key, modifiers);
     return openedMenu();
+}
+
+// Escape closes the menu; the window then has the activation back.
+inline void closeMenu(QMenu *menu)
+{
+    QWidget *window = menu->parentWidget()->window();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+        qFatal("the menu stayed open");
+    regainActivation(window);
 }
 
 inline void clickEntry(QMenu *menu, QAction *entry)

@@ -23,11 +23,6 @@ using namespace testsupport;
 
 namespace {
 
-QString prefixOf(const QString &page)
-{
-    return page == "NVR_Page" ? "NVR" : page == "Hybrid_Page" ? "HYBRID" : "DVR";
-}
-
 // What the file dialog offered.
 struct FileDialogSeen {
     QString title;
@@ -130,12 +125,12 @@ private:
 
     QGroupBox *report(const QString &page)
     {
-        return find<QGroupBox>(*form, prefixOf(page) + "ReportGroupBox");
+        return find<QGroupBox>(*form, pagePrefix(page) + "ReportGroupBox");
     }
 
     QString figure(const QString &page, const QString &name)
     {
-        return find<QLabel>(*form, prefixOf(page) + name)->text();
+        return find<QLabel>(*form, pagePrefix(page) + name)->text();
     }
 
     // One estimate per page, entered as a user would; the Hybrid one is over
@@ -174,7 +169,7 @@ private:
         regainActivation(form.get());
         if (byKey) {
             QTest::mouseClick(
-                find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox")->lineEdit(),
+                find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
                 Qt::LeftButton);
             menu = keyMenu();
         } else {
@@ -248,14 +243,15 @@ private slots:
         QVERIFY2(info.contains("(A4)"), qPrintable(info));
 
         const QString text = pdfText(path);
-        const QString model = find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox")->text();
+        const QString model =
+            find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->text();
         QVERIFY2(text.contains("Recording Planner 1.0.2"), qPrintable(text));
         QCOMPARE(lineOf(text, "Model"), "Model " + model);
         for (const QString &setting : settings)
             QCOMPARE(lineOf(text, setting.section(' ', 0, -2)), setting);
         for (int ch = 1; ch <= 4; ++ch) {
             const QString row = lineOf(text, "CH" + two(ch));
-            if (find<QCheckBox>(*form, prefixOf(page) + "CheckBox" + two(ch))->isChecked())
+            if (find<QCheckBox>(*form, pagePrefix(page) + "CheckBox" + two(ch))->isChecked())
                 QVERIFY2(row.endsWith(' ' + figure(page, "HourDataLabel" + two(ch))),
                          qPrintable(row));
             else
@@ -320,7 +316,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, otherModel);
         WarningRecorder warnings;
-        EditComboBox *model = find<EditComboBox>(*form, prefixOf(page) + "MachineComboBox");
+        EditComboBox *model = find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox");
         const auto enabledEntries = [this, model]() {
             regainActivation(form.get());
             QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
@@ -332,8 +328,7 @@ private slots:
                 if (action->isEnabled() && !action->isSeparator())
                     enabled << entryName(action);
             }
-            QTest::keyClick(menu, Qt::Key_Escape);
-            regainActivation(form.get());
+            closeMenu(menu);
             return enabled;
         };
         const QStringList all = {"Copy Report", "Print Report...", "Save Report as PDF...",
