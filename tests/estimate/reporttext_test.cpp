@@ -135,6 +135,18 @@ TEST(ReportTextTest, TypedTabsAndLineBreaksStayInTheirCell)
     EXPECT_NE(text.find("CH03\t4.0  Mbps\t1.933\n"), std::string::npos) << text;
 }
 
+// A typed bitrate too large for a double shows "INF"; the line no channel
+// shows cannot be worked out from such texts and says so rather than a number.
+TEST(ReportCopyTest, RestOfAnInfiniteTotalIsNotANumber)
+{
+    NvrEstimateInput input = nvrInput();
+    input.rows[0].bitrateText = "1e400Mbps";
+    const ReportCopy report = nvrReportCopy(kHeading, input, NvrEstimate(input));
+    ASSERT_EQ(report.channels.size(), 3u);
+    EXPECT_EQ(report.channels[0].back(), "INF");
+    EXPECT_EQ(report.rest.back(), "NAN");
+}
+
 // The figure column of the channel lines and the line no channel shows.
 double figureColumnSum(const ReportCopy &sheet)
 {
