@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 # clang and its runtime libraries (libFuzzer among them) for the fuzz stage;
 # a display server, an input tool, the accessibility bus and its Python
-# binding, a session bus and a screenshot tool for the end-to-end stage.
+# binding, a session bus and a screenshot tool for the end-to-end stage;
+# pdftotext and pdfinfo to read the saved reports back.
 bash scripts/deps.sh clang libclang-rt-dev \
-    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick
+    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

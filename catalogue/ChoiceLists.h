@@ -82,6 +82,9 @@ inline constexpr std::array<DiskSize, 13> DiskSizeItems = {{
 
 inline constexpr std::string_view DefaultDiskSize = DiskSizeItems.front().text; // "250GB"
 
+// Part of every disk is lost to formatting; this share of the nominal size is usable.
+inline constexpr double UsableDiskShare = 0.93;
+
 // Usable GB of a disk-size text: nominal size x 0.93 for one of the thirteen
 // exact texts, 0 for anything else.
 double DiskCapacityGB(std::string_view diskSizeText);

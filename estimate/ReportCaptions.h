@@ -13,7 +13,7 @@ inline constexpr std::string_view DvrPageName = "DVR";
 
 // The "Report" lines' captions; the window follows each with " :". The day
 // total has two blanks before "(GB)" in the window as designed; the copy
-// tidies them (reportText).
+// tidies them (tidyCaption).
 inline constexpr std::string_view TotalBitRateCaption = "Total BitRate";
 inline constexpr std::string_view TotalCifCaption = "Total CIF";
 inline constexpr std::string_view TotalHourCaption = "Total Data/Hour (GB)";
@@ -22,10 +22,23 @@ inline constexpr std::string_view DiskSizeCaption = "Hard Disk Size";
 inline constexpr std::string_view FullHoursCaption = "Full Record Time (Hour)";
 inline constexpr std::string_view FullDaysCaption = "Full Record Time (Day)";
 
-// The heading over the channels' own figures.
+// The headings over the channel rows' columns.
 inline constexpr std::string_view HourDataCaption = "Data/Hour(GB)";
+inline constexpr std::string_view QualityCaption = "Quality";
+inline constexpr std::string_view CameraCaption = "Camera";
+inline constexpr std::string_view ResolutionCaption = "Resolution";
+inline constexpr std::string_view FpsCaption = "FPS";
+
+// The settings beside the rows that change every figure.
+inline constexpr std::string_view RecordSubStreamCaption = "Record SubStream";
+inline constexpr std::string_view RecordMobileStreamCaption = "Record MobileStream";
+inline constexpr std::string_view NtscCaption = "NTSC";
+inline constexpr std::string_view PalCaption = "PAL";
 
 // A channel row's label: "CH01" for channel 1.
 std::string channelCaption(int channel);
+
+// The caption with any run of blanks made one, as the copy shows it.
+std::string tidyCaption(std::string_view caption);
 
 } // namespace rp

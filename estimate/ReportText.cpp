@@ -1,22 +1,23 @@
 #include "estimate/ReportText.h"
 
+#include "catalogue/ChoiceLists.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/ReportCaptions.h"
-#include "estimate/ReportTotals.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace rp {
 
 namespace {
 
-void copyTotals(ReportCopy &report, const ReportTotals &totals)
+const char *yesNo(bool on)
 {
-    report.totalHour = totals.totalHourText;
-    report.totalDay = totals.totalDayText;
-    report.fullHours = totals.fullHoursText;
-    report.fullDays = totals.fullDaysText;
+    return on ? "Yes" : "No";
 }
 
 // A tab or line break typed or pasted into a selector would split a line or
@@ -30,96 +31,264 @@ std::string oneCell(std::string text)
     return text;
 }
 
-// The caption without the run of blanks the window's day total has.
-std::string tidy(std::string_view caption)
+// The thousandths a "0.000" text shows; none for "INF", "NAN" or a figure too
+// long to add up exactly.
+std::optional<long long> thousandths(std::string_view text, std::string_view separator)
 {
-    std::string text;
-    for (const char c : caption) {
-        if (c != ' ' || text.empty() || text.back() != ' ')
-            text += c;
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos || at == 0 || text.size() != at + separator.size() + 3
+        || at > 15)
+        return std::nullopt;
+    long long value = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i >= at && i < at + separator.size())
+            continue;
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
     }
-    return text;
+    return negative ? -value : value;
 }
 
-template <typename Rows, typename Settings>
-std::vector<ReportChannel>
-tickedChannels(const Rows &rows, const std::vector<std::string> &rowTexts, Settings settings)
+std::string thousandthsText(long long value, std::string_view separator)
 {
-    std::vector<ReportChannel> channels;
-    // The estimate gives one text per channel taking part.
-    for (std::size_t i = 0; i < rowTexts.size() && i < rows.size(); ++i) {
-        if (rows[i].enabled)
-            channels.push_back({int(i) + 1, settings(rows[i]), rowTexts[i]});
-    }
-    return channels;
+    const unsigned long long magnitude = value < 0 ? -static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    char fraction[8];
+    std::snprintf(fraction, sizeof fraction, "%03llu", magnitude % 1000);
+    return (value < 0 ? "-" : "") + std::to_string(magnitude / 1000) + std::string(separator)
+           + fraction;
 }
 
-// What every page's report holds; settings(row) says how a channel was set.
-template <typename Rows, typename Result, typename Settings>
-ReportCopy pageReport(std::string_view page, std::string model, const Rows &rows,
-                      const Result &result, std::string_view limitCaption, std::string limitLine,
-                      std::string diskSize, Settings settings)
+// The shown total less the shown channel figures, so that the figure column
+// adds up to the total to the last decimal; it holds the channel allowance.
+std::string restFigure(const std::vector<std::string> &shownRows, const ReportTotals &totals,
+                       double rowSum, std::string_view separator)
+{
+    std::optional<long long> rest = thousandths(totals.totalHourText, separator);
+    for (const std::string &row : shownRows) {
+        const std::optional<long long> figure = thousandths(row, separator);
+        if (!rest || !figure)
+            return formatFloat(totals.totalHour - rowSum, NumberPattern::ThreeDecimals, separator);
+        *rest -= *figure;
+    }
+    if (!rest)
+        return formatFloat(totals.totalHour - rowSum, NumberPattern::ThreeDecimals, separator);
+    return thousandthsText(*rest, separator);
+}
+
+// Nominal GB of the disk the figures used: the listed size's own number, or
+// what the usable capacity stands for.
+std::string diskSizeGB(const std::string &diskSize, double capacityGB, std::string_view separator)
+{
+    for (const DiskSize &size : DiskSizeItems) {
+        if (size.text == diskSize)
+            return std::to_string(size.nominalGB);
+    }
+    return formatFloat(capacityGB / UsableDiskShare, NumberPattern::ThreeDecimals, separator);
+}
+
+std::string withUnit(std::string_view caption, std::string_view unit)
+{
+    return std::string(caption) + " (" + std::string(unit) + ')';
+}
+
+std::string usableShareNote()
+{
+    return "Full Record Time uses the disk's usable share, "
+           + formatFloat(UsableDiskShare * 100, NumberPattern::Whole)
+           + " % of its size (1 TB counts as 1024 GB, 1 GB as 2^30 bytes).";
+}
+
+// The parts every page fills alike. cells(row) gives a ticked channel's
+// settings, one per column between the channel and its figure.
+template <typename Rows, typename Result, typename Cells>
+ReportCopy commonReport(const ReportHeading &heading, std::string_view page, const Rows &rows,
+                        const Result &result, double capacityGB, const std::string &separator,
+                        std::vector<std::string> columns, Cells cells)
 {
     ReportCopy report;
-    report.page = page;
-    report.model = std::move(model);
-    report.channels = tickedChannels(rows, result.rowTexts, settings);
-    report.limitCaption = limitCaption;
-    report.limitLine = std::move(limitLine);
-    copyTotals(report, result.totals);
-    report.diskSize = std::move(diskSize);
+    report.program = {oneCell(heading.program), oneCell(heading.version)};
+    report.settings = {{"Page", std::string(page)}, {"Model", oneCell(heading.model)}};
+    report.columns = std::move(columns);
+    std::vector<std::string> shownRows;
+    double rowSum = 0.0;
+    for (std::size_t i = 0; i < result.rowTexts.size() && i < rows.size(); ++i) {
+        if (!rows[i].enabled)
+            continue;
+        std::vector<std::string> line{channelCaption(int(i) + 1)};
+        for (std::string &cell : cells(rows[i]))
+            line.push_back(oneCell(std::move(cell)));
+        line.push_back(result.rowTexts[i]);
+        report.channels.push_back(std::move(line));
+        shownRows.push_back(result.rowTexts[i]);
+        rowSum += result.rowGBPerHour[i];
+    }
+    report.rest.assign(report.columns.size(), std::string());
+    report.rest.front() = "Allowance and rounding";
+    report.rest.back() = restFigure(shownRows, result.totals, rowSum, separator);
+    const ReportTotals &totals = result.totals;
+    report.figures = {
+        {std::string(TotalHourCaption), totals.totalHourText},
+        {tidyCaption(TotalDayCaption), totals.totalDayText},
+        {withUnit(DiskSizeCaption, "GB"), diskSizeGB(heading.diskSize, capacityGB, separator)},
+        {std::string(FullHoursCaption), totals.fullHoursText},
+        {std::string(FullDaysCaption), totals.fullDaysText},
+    };
+    report.notes.push_back(usableShareNote());
     return report;
 }
 
+std::vector<std::string> columns(std::initializer_list<std::string_view> settings)
+{
+    std::vector<std::string> names{"Channel"};
+    for (std::string_view setting : settings)
+        names.emplace_back(setting);
+    names.emplace_back(HourDataCaption);
+    return names;
+}
+
+std::string oneDecimal(double value, const std::string &separator)
+{
+    return formatFloat(value, NumberPattern::OneDecimal, separator);
+}
+
+void addStreams(ReportCopy &report, bool subStream, bool mobileStream)
+{
+    report.settings.push_back({std::string(RecordSubStreamCaption), yesNo(subStream)});
+    report.settings.push_back({std::string(RecordMobileStreamCaption), yesNo(mobileStream)});
+}
+
+// The limit and the model's maximum come first among the figures.
+void addLimit(ReportCopy &report, std::string_view totalCaption, std::string_view unit,
+              std::string total, std::string maximum)
+{
+    // "Total BitRate" has "Max BitRate" beside it, "Total CIF" "Max CIF".
+    std::string maxCaption = "Max" + std::string(totalCaption.substr(totalCaption.find(' ')));
+    std::string caption(totalCaption);
+    if (!unit.empty()) {
+        caption = withUnit(caption, unit);
+        maxCaption = withUnit(maxCaption, unit);
+    }
+    report.figures.insert(report.figures.begin(),
+                          {{caption, std::move(total)}, {maxCaption, std::move(maximum)}});
+}
+
+const char *const BitrateOverLimit = "Total BitRate is above the model's maximum.";
+
 } // namespace
 
-ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
-                         const NvrEstimateResult &result, std::string diskSize)
+ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &input,
+                         const NvrEstimateResult &result)
 {
-    return pageReport(NvrPageName, std::move(model), input.rows, result, TotalBitRateCaption,
-                      result.bitrate.text, std::move(diskSize),
-                      [](const NvrChannelInput &row) { return row.bitrateText; });
+    const std::string &separator = input.decimalSeparator;
+    ReportCopy report =
+        commonReport(heading, NvrPageName, input.rows, result, input.capacityGB, separator,
+                     columns({QualityCaption}), [](const NvrChannelInput &row) {
+                         return std::vector<std::string>{row.bitrateText};
+                     });
+    addStreams(report, input.recordSubStream, input.recordMobileStream);
+    addLimit(report, TotalBitRateCaption, "Mbps", oneDecimal(result.bitrateSumMbps, separator),
+             oneDecimal(input.maxBitRate, separator));
+    if (result.bitrate.overLimit)
+        report.overLimit = {"Warning", BitrateOverLimit};
+    report.notes.insert(report.notes.begin(),
+                        "A channel's Data/Hour includes its sub stream and mobile stream when they "
+                        "are recorded; the total per hour also holds an allowance for each ticked "
+                        "channel, on the line \"Allowance and rounding\".");
+    return report;
 }
 
-ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
-                            const HybridEstimateResult &result, std::string diskSize)
+ReportCopy hybridReportCopy(const ReportHeading &heading, const HybridEstimateInput &input,
+                            const HybridEstimateResult &result)
 {
-    return pageReport(HybridPageName, std::move(model), input.rows, result, TotalBitRateCaption,
-                      result.bitrate.text, std::move(diskSize), [](const HybridChannelInput &row) {
-                          return row.cameraType + ' ' + row.quality;
-                      });
+    const std::string &separator = input.decimalSeparator;
+    ReportCopy report =
+        commonReport(heading, HybridPageName, input.rows, result, input.capacityGB, separator,
+                     columns({CameraCaption, QualityCaption}), [](const HybridChannelInput &row) {
+                         return std::vector<std::string>{row.cameraType, row.quality};
+                     });
+    addStreams(report, input.recordSubStream, input.recordMobileStream);
+    addLimit(report, TotalBitRateCaption, "Mbps", oneDecimal(result.bitrateSumMbps, separator),
+             oneDecimal(input.maxBitRate, separator));
+    if (result.bitrate.overLimit)
+        report.overLimit = {"Warning", BitrateOverLimit};
+    report.notes.insert(report.notes.begin(),
+                        "A channel's Data/Hour includes its mobile stream when it is recorded, and "
+                        "on an IP camera its sub stream; the total per hour also holds an "
+                        "allowance for each ticked channel, on the line \"Allowance and "
+                        "rounding\".");
+    return report;
 }
 
-ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
-                         const DvrEstimateResult &result, std::string diskSize)
+ReportCopy dvrReportCopy(const ReportHeading &heading, const DvrEstimateInput &input,
+                         const DvrEstimateResult &result)
 {
-    return pageReport(DvrPageName, std::move(model), input.rows, result, TotalCifCaption,
-                      result.cifLineText, std::move(diskSize), [](const DvrChannelInput &row) {
-                          return row.resolution + ' ' + row.quality + ' '
-                                 + formatFloat(row.fps, NumberPattern::Whole) + "fps";
-                      });
+    const std::string &separator = input.decimalSeparator;
+    ReportCopy report = commonReport(
+        heading, DvrPageName, input.rows, result, input.capacityGB, separator,
+        columns({ResolutionCaption, QualityCaption, FpsCaption}), [](const DvrChannelInput &row) {
+            return std::vector<std::string>{row.resolution, row.quality,
+                                            formatFloat(row.fps, NumberPattern::Whole)};
+        });
+    report.settings.push_back(
+        {std::string(RecordMobileStreamCaption), yesNo(input.recordMobileStream)});
+    report.settings.push_back({"Video System", std::string(input.pal ? PalCaption : NtscCaption)});
+    addLimit(report, TotalCifCaption, "", oneDecimal(result.totalCIF, separator),
+             oneDecimal(result.maxCIF, separator));
+    if (result.overLimit)
+        report.overLimit = {"Warning",
+                            "Total CIF is above the model's maximum recording performance."};
+    report.notes.insert(report.notes.begin(),
+                        "A channel's Data/Hour includes its mobile stream when it is recorded; the "
+                        "total per hour also holds an allowance for each ticked channel among "
+                        "CH01 to CH04, on the line \"Allowance and rounding\".");
+    return report;
+}
+
+void addRetention(ReportCopy &report, const RetentionNeed &need,
+                  const std::string &decimalSeparator)
+{
+    const auto figure = [&decimalSeparator](double value) {
+        return formatFloat(value, NumberPattern::ThreeDecimals, decimalSeparator);
+    };
+    report.retention = {
+        {"Retention (Day)", std::to_string(need.days)},
+        {"Usable Capacity Needed (GB)", figure(need.capacityGB)},
+        {"Hard Disk Size Needed (GB)", figure(need.diskGB)},
+        {"Smallest Listed Hard Disk Size", need.smallestListed.empty()
+                                               ? "none: even the largest listed size is not enough"
+                                               : std::string(need.smallestListed)},
+    };
 }
 
 std::string reportText(const ReportCopy &report)
 {
     std::string text;
-    auto line = [&text](std::string_view caption, const std::string &value) {
-        text += oneCell(std::string(caption));
-        text += '\t';
-        text += oneCell(value);
+    const auto cells = [&text](const std::vector<std::string> &line) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            text += i == 0 ? "" : "\t";
+            text += line[i];
+        }
         text += '\n';
     };
-    line(report.page, report.model);
-    if (!report.channels.empty())
-        line("Channel", std::string(HourDataCaption));
-    for (const ReportChannel &channel : report.channels)
-        line(channelCaption(channel.number) + ' ' + channel.settings, channel.gbPerHour);
-    line(report.limitCaption, report.limitLine);
-    line(TotalHourCaption, report.totalHour);
-    line(tidy(TotalDayCaption), report.totalDay);
-    line(DiskSizeCaption, report.diskSize);
-    line(FullHoursCaption, report.fullHours);
-    line(FullDaysCaption, report.fullDays);
+    const auto lines = [&cells](const std::vector<ReportLine> &items) {
+        for (const ReportLine &item : items)
+            cells({item.caption, item.value});
+    };
+    cells({report.program.caption, report.program.value});
+    lines(report.settings);
+    cells(report.columns);
+    for (const std::vector<std::string> &channel : report.channels)
+        cells(channel);
+    cells(report.rest);
+    lines(report.figures);
+    if (!report.overLimit.caption.empty())
+        lines({report.overLimit});
+    lines(report.retention);
     return text;
 }
 

@@ -3,42 +3,57 @@
 #include "estimate/DvrEstimate.h"
 #include "estimate/HybridEstimate.h"
 #include "estimate/NvrEstimate.h"
+#include "estimate/Retention.h"
 
 #include <string>
 #include <vector>
 
 namespace rp {
 
-// One channel of an estimate as a report lists it.
-struct ReportChannel {
-    int number = 0;        // from 1
-    std::string settings;  // "4.0Mbps", "IP-Camera 8.0MKbps", "D1 Best 15fps"
-    std::string gbPerHour; // as the row shows it
+struct ReportLine {
+    std::string caption; // the window's words, with the unit of a figure in brackets
+    std::string value;   // a bare number where it is a figure
 };
 
-// What one press of "Calculate" showed, kept to be copied later as text.
+// What one press of "Calculate" showed, laid out for a quote. The copied
+// text, the printed page and the PDF are all made from this, so they agree.
 struct ReportCopy {
-    std::string page; // the page's name, as its tab shows it
-    std::string model;
-    std::vector<ReportChannel> channels; // the ticked channels among those taking part
-    std::string limitCaption;            // TotalBitRateCaption or TotalCifCaption
-    std::string limitLine;
-    std::string totalHour;
-    std::string totalDay;
-    std::string diskSize; // the disk-size text the figures were worked out for
-    std::string fullHours;
-    std::string fullDays;
+    ReportLine program;               // the program and its version
+    std::vector<ReportLine> settings; // page, model, and what changes the figures
+    std::vector<std::string> columns; // the channel table's header
+    // One line per ticked channel, cells under the columns; the figure is last.
+    std::vector<std::vector<std::string>> channels;
+    // The part of the total per hour that no channel line shows, laid out as
+    // a channel line so that the figure column adds up to the total.
+    std::vector<std::string> rest;
+    std::vector<ReportLine> figures;   // the limit and its maximum, totals, disk, full record
+    ReportLine overLimit;              // empty within the limit
+    std::vector<ReportLine> retention; // only once a retention period was asked for
+    std::vector<std::string> notes;    // what the totals include, for the printed page
 };
 
-ReportCopy nvrReportCopy(std::string model, const NvrEstimateInput &input,
-                         const NvrEstimateResult &result, std::string diskSize);
-ReportCopy hybridReportCopy(std::string model, const HybridEstimateInput &input,
-                            const HybridEstimateResult &result, std::string diskSize);
-ReportCopy dvrReportCopy(std::string model, const DvrEstimateInput &input,
-                         const DvrEstimateResult &result, std::string diskSize);
+// What the window adds to an estimate's own input and result.
+struct ReportHeading {
+    std::string program; // "Recording Planner"
+    std::string version; // "1.0.2"
+    std::string model;
+    std::string diskSize; // the disk-size text the figures were worked out for
+};
 
-// Plain text, one line per item, caption and value separated by a tab, so
-// that it pastes into a spreadsheet as two columns. Every line ends in "\n".
+ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &input,
+                         const NvrEstimateResult &result);
+ReportCopy hybridReportCopy(const ReportHeading &heading, const HybridEstimateInput &input,
+                            const HybridEstimateResult &result);
+ReportCopy dvrReportCopy(const ReportHeading &heading, const DvrEstimateInput &input,
+                         const DvrEstimateResult &result);
+
+// The days asked for and the disk they need, in the report's decimal separator.
+void addRetention(ReportCopy &report, const RetentionNeed &need,
+                  const std::string &decimalSeparator);
+
+// Plain text for the clipboard: one line per item, cells separated by a tab,
+// so that it pastes into a spreadsheet as columns of numbers. Every line ends
+// in "\n". The notes are left out.
 std::string reportText(const ReportCopy &report);
 
 } // namespace rp

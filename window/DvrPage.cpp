@@ -4,6 +4,7 @@
 #include "controls/EditComboBox.h"
 #include "controls/Panel.h"
 #include "estimate/DvrEstimate.h"
+#include "window/ReportActions.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -99,7 +100,8 @@ void TForm1::bindDvrPage()
             DVRPALRBClick();
     });
     connect(DVRCalculateBtn, &QPushButton::clicked, this, &TForm1::DVRCalculateBtnClick);
-    DVRReportMenu = new ReportMenu(DVR_Page, DVRReportGroupBox, DVRMachineComboBox);
+    DVRReportMenu = new ReportMenu(DVR_Page, DVRReportGroupBox, DVRMachineComboBox,
+                                   DVRDiskSizeComboBox, DVRCalculateBtn);
     DVRReportMenu->makeRowsSelectable(DVRHourDataLabels);
 }
 
@@ -230,5 +232,7 @@ void TForm1::DVRCalculateBtnClick()
     ReportLabels::writeTotals(result.totals, DVRHourTotalDataValueLabel, DVRDayTotalDataValueLabel,
                               DVRFullRecordTimeValueLabel, DVRFullRecordDayValueLabel);
     DVRReportMenu->setReport(
-        rp::dvrReportCopy(SelectedMachine, input, result, DVRDiskSizeComboBox->textUtf8()));
+        rp::dvrReportCopy(ReportActions::heading(SelectedMachine, DVRDiskSizeComboBox->textUtf8()),
+                          input, result),
+        result.totals.totalHour, input.decimalSeparator);
 }

@@ -4,6 +4,7 @@
 #include "controls/EditComboBox.h"
 #include "estimate/HybridEstimate.h"
 #include "window/NetworkPageInput.h"
+#include "window/ReportActions.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -59,7 +60,8 @@ void TForm1::bindHybridPage()
     connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
     connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
     connect(HYBRIDCalculateBtn, &QPushButton::clicked, this, &TForm1::HYBRIDCalculateBtnClick);
-    HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox);
+    HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox,
+                                      HYBRIDDiskSizeComboBox, HYBRIDCalculateBtn);
     HYBRIDReportMenu->makeRowsSelectable(HYBRIDHourDataLabels);
 }
 
@@ -148,7 +150,10 @@ void TForm1::HYBRIDCalculateBtnClick()
                               HYBRIDFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
     HYBRIDReportMenu->setReport(
-        rp::hybridReportCopy(SelectedMachine, input, result, HYBRIDDiskSizeComboBox->textUtf8()));
+        rp::hybridReportCopy(
+            ReportActions::heading(SelectedMachine, HYBRIDDiskSizeComboBox->textUtf8()), input,
+            result),
+        result.totals.totalHour, input.decimalSeparator);
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));
 }

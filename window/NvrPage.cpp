@@ -4,6 +4,7 @@
 #include "controls/EditComboBox.h"
 #include "estimate/NvrEstimate.h"
 #include "window/NetworkPageInput.h"
+#include "window/ReportActions.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
@@ -48,7 +49,8 @@ void TForm1::bindNvrPage()
     connect(NVRSetAllButton, &QPushButton::clicked, this, &TForm1::NVRSetAllButtonClick);
     connect(NVRSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::NVRSetAllCheckBoxClick);
     connect(NVRCalculateBtn, &QPushButton::clicked, this, &TForm1::NVRCalculateBtnClick);
-    NVRReportMenu = new ReportMenu(NVR_Page, NVRReportGroupBox, NVRMachineComboBox);
+    NVRReportMenu = new ReportMenu(NVR_Page, NVRReportGroupBox, NVRMachineComboBox,
+                                   DiskSizeComboBox, NVRCalculateBtn);
     NVRReportMenu->makeRowsSelectable(NVRHourDataLabels);
 }
 
@@ -118,7 +120,9 @@ void TForm1::NVRCalculateBtnClick()
                               NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
     ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
     NVRReportMenu->setReport(
-        rp::nvrReportCopy(SelectedMachine, input, result, DiskSizeComboBox->textUtf8()));
+        rp::nvrReportCopy(ReportActions::heading(SelectedMachine, DiskSizeComboBox->textUtf8()),
+                          input, result),
+        result.totals.totalHour, input.decimalSeparator);
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));

@@ -44,7 +44,7 @@ Placement Placement::forFont(const QFont &pageFont, const QStyle &style)
     const int indicator = style.pixelMetric(QStyle::PM_IndicatorWidth)
                           + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     const int needed =
-        metrics.horizontalAdvance(QStringLiteral("Record MobileStream")) + indicator + 6;
+        metrics.horizontalAdvance(fromView(rp::RecordMobileStreamCaption)) + indicator + 6;
     return Placement(std::max(1.0, needed / 153.0));
 }
 

@@ -1,6 +1,7 @@
 #include "window/ReportMenu.h"
 
 #include "controls/EditComboBox.h"
+#include "window/ReportActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,11 +11,13 @@
 #include <QLabel>
 #include <QMenu>
 
-ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model)
+ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model,
+                       EditComboBox *diskSize, QPushButton *calculate)
     : QObject(page),
       m_page(page),
       m_report(report),
-      m_copy(new QAction(tr("Copy &Report"), this))
+      m_copy(new QAction(tr("Copy &Report"), this)),
+      m_actions(new ReportActions(page, diskSize, calculate))
 {
     m_copy->setEnabled(false);
     connect(m_copy, &QAction::triggered, this, &ReportMenu::copyReport);
@@ -54,15 +57,16 @@ void ReportMenu::makeSelectable(QLabel *label)
     label->installEventFilter(this);
 }
 
-void ReportMenu::setReport(rp::ReportCopy report)
+void ReportMenu::setReport(rp::ReportCopy report, double totalGBPerHour,
+                           std::string decimalSeparator)
 {
-    m_last = std::move(report);
+    m_actions->setReport(std::move(report), totalGBPerHour, std::move(decimalSeparator));
     m_copy->setEnabled(true);
 }
 
 void ReportMenu::forget()
 {
-    m_last.reset();
+    m_actions->forget();
     m_copy->setEnabled(false);
 }
 
@@ -92,6 +96,10 @@ void ReportMenu::open(const QPoint &globalPos, QLabel *figure)
         menu->addSeparator();
     }
     menu->addAction(m_copy);
+    menu->addAction(m_actions->printAction());
+    menu->addAction(m_actions->saveAction());
+    menu->addSeparator();
+    menu->addAction(m_actions->retentionAction());
     menu->popup(globalPos);
 }
 
@@ -110,6 +118,7 @@ void ReportMenu::openFromKeyboard()
 
 void ReportMenu::copyReport()
 {
-    if (m_last)
-        QGuiApplication::clipboard()->setText(QString::fromStdString(rp::reportText(*m_last)));
+    if (m_actions->last())
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(rp::reportText(*m_actions->last())));
 }

@@ -4,19 +4,23 @@
 
 #include <QObject>
 
-#include <optional>
+#include <string>
 
 class EditComboBox;
 class QAction;
+class QPushButton;
+class ReportActions;
 class QGroupBox;
 class QLabel;
 class QPoint;
 class QWidget;
 
-// "Copy Report" for one page: the context menu of its "Report" group, also
-// opened by the menu key or Shift+F10 from any control of the page. It copies
-// the estimate the last "Calculate" showed, and is disabled until there is one
-// and again once the model changes or the report is hidden.
+// The Report menu of one page: the context menu of its "Report" group, also
+// opened by the menu key or Shift+F10 from any control of the page. "Copy
+// Report" copies the estimate the last "Calculate" showed, and the entries of
+// ReportActions print it, save it as PDF or work out the disk for a retention
+// period. All are disabled until there is an estimate and again once the
+// model changes or the report is hidden.
 //
 // The report's figures can be selected with the mouse. A right click on one
 // opens this menu too, with "Copy" for the figure (its selection, or all of
@@ -26,7 +30,9 @@ class ReportMenu : public QObject
     Q_OBJECT
 
 public:
-    ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model);
+    // diskSize and calculate are what "Use This Size" sets and presses.
+    ReportMenu(QWidget *page, QGroupBox *report, EditComboBox *model, EditComboBox *diskSize,
+               QPushButton *calculate);
 
     // Row figures outside the group: selectable, with the label's own menu.
     template <typename Labels>
@@ -36,7 +42,7 @@ public:
             makeSelectable(labels[channel]);
     }
 
-    void setReport(rp::ReportCopy report);
+    void setReport(rp::ReportCopy report, double totalGBPerHour, std::string decimalSeparator);
     void forget();
 
 protected:
@@ -51,5 +57,5 @@ private:
     QWidget *m_page;
     QGroupBox *m_report;
     QAction *m_copy;
-    std::optional<rp::ReportCopy> m_last;
+    ReportActions *m_actions;
 };

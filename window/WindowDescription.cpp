@@ -73,7 +73,7 @@ void TForm1::createNvrPage(const Placement &layout)
                  column(NVRHourDataLabels, "NVRHourDataLabel", 232, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    NVRQualityLabel = layout.label(page, "NVRQualityLabel", "Quality", 120, 56);
+    NVRQualityLabel = layout.label(page, "NVRQualityLabel", fromView(rp::QualityCaption), 120, 56);
     NVRHourInfoLabel1 =
         layout.label(page, "NVRHourInfoLabel1", fromView(rp::HourDataCaption), 224, 56);
     NVRHourInfoLabel2 =
@@ -81,10 +81,11 @@ void TForm1::createNvrPage(const Placement &layout)
 
     NVRSelectStreamGB = layout.group(page, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
     NVRRecordMobileStreamCheckBox =
-        layout.checkBox(NVRSelectStreamGB, "NVRRecordMobileStreamCheckBox", "Record MobileStream",
-                        144, 24, 153, 17, true);
-    NVRRecordSubStreamCheckBox = layout.checkBox(NVRSelectStreamGB, "NVRRecordSubStreamCheckBox",
-                                                 "Record SubStream", 8, 24, 137, 17, true);
+        layout.checkBox(NVRSelectStreamGB, "NVRRecordMobileStreamCheckBox",
+                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+    NVRRecordSubStreamCheckBox =
+        layout.checkBox(NVRSelectStreamGB, "NVRRecordSubStreamCheckBox",
+                        fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
 
     NVRCalculateBtn = layout.button(page, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
                                     "Calculate NVR estimate");
@@ -141,19 +142,21 @@ void TForm1::createHybridPage(const Placement &layout)
                  column(HYBRIDHourDataLabels, "HYBRIDHourDataLabel", 376, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    HYBRIDCameraLabel = layout.label(page, "HYBRIDCameraLabel", "Camera", 104, 56);
-    HYBRIDQualityLabel = layout.label(page, "HYBRIDQualityLabel", "Quality", 248, 56);
+    HYBRIDCameraLabel =
+        layout.label(page, "HYBRIDCameraLabel", fromView(rp::CameraCaption), 104, 56);
+    HYBRIDQualityLabel =
+        layout.label(page, "HYBRIDQualityLabel", fromView(rp::QualityCaption), 248, 56);
     HYBRIDHourInfoLabel1 =
         layout.label(page, "HYBRIDHourInfoLabel1", fromView(rp::HourDataCaption), 368, 56);
 
     HYBRIDSelectStreamGB =
         layout.group(page, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
     HYBRIDRecordSubStreamCheckBox =
-        layout.checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordSubStreamCheckBox", "Record SubStream",
-                        8, 24, 137, 17, true);
+        layout.checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordSubStreamCheckBox",
+                        fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
     HYBRIDRecordMobileStreamCheckBox =
         layout.checkBox(HYBRIDSelectStreamGB, "HYBRIDRecordMobileStreamCheckBox",
-                        "Record MobileStream", 144, 24, 153, 17, true);
+                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
 
     HYBRIDSetAllGroup = layout.group(page, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = HYBRIDSetAllGroup;
@@ -209,9 +212,10 @@ void TForm1::createDvrPage(const Placement &layout)
                  column(DVRHourDataLabels, "DVRHourDataLabel", 480, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    DVRResolutionLabel = layout.label(page, "DVRResolutionLabel", "Resolution", 104, 56);
-    DVRQualityLabel = layout.label(page, "DVRQualityLabel", "Quality", 248, 56);
-    DVRFPSLabel = layout.label(page, "DVRFPSLabel", "FPS", 368, 56);
+    DVRResolutionLabel =
+        layout.label(page, "DVRResolutionLabel", fromView(rp::ResolutionCaption), 104, 56);
+    DVRQualityLabel = layout.label(page, "DVRQualityLabel", fromView(rp::QualityCaption), 248, 56);
+    DVRFPSLabel = layout.label(page, "DVRFPSLabel", fromView(rp::FpsCaption), 368, 56);
     DVRHourInfoLabel1 =
         layout.label(page, "DVRHourInfoLabel1", fromView(rp::HourDataCaption), 472, 56);
 
@@ -236,15 +240,15 @@ void TForm1::createDvrPage(const Placement &layout)
 
     DVRSelectStreamGB = layout.group(page, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
     DVRRecordMobileStreamCheckBox =
-        layout.checkBox(DVRSelectStreamGB, "DVRRecordMobileStreamCheckBox", "Record MobileStream",
-                        8, 24, 153, 17, true);
+        layout.checkBox(DVRSelectStreamGB, "DVRRecordMobileStreamCheckBox",
+                        fromView(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
 
     DVRSelectVideoSystemGB =
         layout.group(page, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
-    DVRNTSCRB =
-        layout.place(new QRadioButton("NTSC", DVRSelectVideoSystemGB), "DVRNTSCRB", 8, 24, 65, 17);
-    DVRPALRB =
-        layout.place(new QRadioButton("PAL", DVRSelectVideoSystemGB), "DVRPALRB", 72, 24, 57, 17);
+    DVRNTSCRB = layout.place(new QRadioButton(fromView(rp::NtscCaption), DVRSelectVideoSystemGB),
+                             "DVRNTSCRB", 8, 24, 65, 17);
+    DVRPALRB = layout.place(new QRadioButton(fromView(rp::PalCaption), DVRSelectVideoSystemGB),
+                            "DVRPALRB", 72, 24, 57, 17);
     (rp::DVRStartsWithPal ? DVRPALRB : DVRNTSCRB)->setChecked(true);
 
     DVRCalculateBtn = layout.button(page, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,

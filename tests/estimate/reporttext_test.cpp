@@ -2,183 +2,229 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace rp {
 namespace {
 
-ReportTotals totals(std::string hour, std::string day, std::string fullHours, std::string fullDays)
-{
-    ReportTotals t;
-    t.totalHourText = std::move(hour);
-    t.totalDayText = std::move(day);
-    t.fullHoursText = std::move(fullHours);
-    t.fullDaysText = std::move(fullDays);
-    return t;
-}
+const ReportHeading kHeading{"Recording Planner", "1.0.2", "MT-104", "1.0TB"};
 
-struct TextCase {
-    const char *name;
-    ReportCopy report;
-    std::string expected;
-};
-
-void PrintTo(const TextCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-ReportCopy copy(std::string page, std::string model, std::vector<ReportChannel> channels,
-                std::string limitCaption, std::string limitLine, std::string diskSize)
-{
-    ReportCopy r;
-    r.page = std::move(page);
-    r.model = std::move(model);
-    r.channels = std::move(channels);
-    r.limitCaption = std::move(limitCaption);
-    r.limitLine = std::move(limitLine);
-    r.totalHour = "2.198";
-    r.totalDay = "52.752";
-    r.diskSize = std::move(diskSize);
-    r.fullHours = "105.891";
-    r.fullDays = "4.412";
-    return r;
-}
-
-const TextCase kTextCases[] = {
-    {"no_channel_no_heading", copy("DVR", "MT-501", {}, "Total CIF", "0.0CIF / 240.0CIF", "1TB"),
-     "DVR\tMT-501\n"
-     "Total CIF\t0.0CIF / 240.0CIF\n"
-     "Total Data/Hour (GB)\t2.198\n"
-     "Total Data/Day (GB)\t52.752\n"
-     "Hard Disk Size\t1TB\n"
-     "Full Record Time (Hour)\t105.891\n"
-     "Full Record Time (Day)\t4.412\n"},
-    {"two_digit_channel",
-     copy("Hybrid", "MT-303", {{16, "IP-Camera 8.0MKbps", "3.354"}}, "Total BitRate",
-          "8.0Mbps / 24.0Mbps", "250GB"),
-     "Hybrid\tMT-303\n"
-     "Channel\tData/Hour(GB)\n"
-     "CH16 IP-Camera 8.0MKbps\t3.354\n"
-     "Total BitRate\t8.0Mbps / 24.0Mbps\n"
-     "Total Data/Hour (GB)\t2.198\n"
-     "Total Data/Day (GB)\t52.752\n"
-     "Hard Disk Size\t250GB\n"
-     "Full Record Time (Hour)\t105.891\n"
-     "Full Record Time (Day)\t4.412\n"},
-    // Typed or pasted into a selector, a tab would add a column and a line
-    // break a line: each stays in its one cell as a space.
-    {"tab_and_breaks_stay_in_their_cell",
-     copy("NVR", "MT-\r\n101", {{1, "4.0\tMbps", "1.717"}}, "Total BitRate", "4.0Mbps / 16.0Mbps",
-          "250\tGB\n"),
-     "NVR\tMT-  101\n"
-     "Channel\tData/Hour(GB)\n"
-     "CH01 4.0 Mbps\t1.717\n"
-     "Total BitRate\t4.0Mbps / 16.0Mbps\n"
-     "Total Data/Hour (GB)\t2.198\n"
-     "Total Data/Day (GB)\t52.752\n"
-     "Hard Disk Size\t250 GB \n"
-     "Full Record Time (Hour)\t105.891\n"
-     "Full Record Time (Day)\t4.412\n"},
-    // Blanks the user typed are kept as typed.
-    {"typed_blanks_kept",
-     copy("NVR", "MT-101", {{2, "2.0  Mbps", "0.838"}}, "Total BitRate", "2.0Mbps / 16.0Mbps",
-          " 250GB"),
-     "NVR\tMT-101\n"
-     "Channel\tData/Hour(GB)\n"
-     "CH02 2.0  Mbps\t0.838\n"
-     "Total BitRate\t2.0Mbps / 16.0Mbps\n"
-     "Total Data/Hour (GB)\t2.198\n"
-     "Total Data/Day (GB)\t52.752\n"
-     "Hard Disk Size\t 250GB\n"
-     "Full Record Time (Hour)\t105.891\n"
-     "Full Record Time (Day)\t4.412\n"},
-};
-
-class ReportTextTest : public testing::TestWithParam<TextCase>
-{
-};
-
-TEST_P(ReportTextTest, LinesOfCaptionTabValue)
-{
-    EXPECT_EQ(reportText(GetParam().report), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Reports, ReportTextTest, testing::ValuesIn(kTextCases),
-                         [](const testing::TestParamInfo<TextCase> &info) {
-                             return std::string(info.param.name);
-                         });
-
-// What each page's copy takes from its estimate: the ticked channels among
-// those taking part, each with its settings as the row shows them.
-TEST(ReportCopyTest, NvrListsTickedChannelsTakingPart)
+// MT-104 (maximum 24) with CH02 cleared, both streams, "1.0TB".
+NvrEstimateInput nvrInput()
 {
     NvrEstimateInput input;
-    input.channelCount = 3;
-    input.rows = {{true, "4.0Mbps"}, {false, "2.0Mbps"}, {true, "1.0Mbps"}, {true, "8.0Mbps"}};
-    NvrEstimateResult result;
-    result.rowTexts = {"1.717", "0.000", "0.419"};
-    result.totals = totals("2.198", "52.752", "105.891", "4.412");
-    result.bitrate.text = "5.0Mbps / 16.0Mbps";
-
-    EXPECT_EQ(reportText(nvrReportCopy("MT-101", input, result, "250GB")),
-              "NVR\tMT-101\n"
-              "Channel\tData/Hour(GB)\n"
-              "CH01 4.0Mbps\t1.717\n"
-              "CH03 1.0Mbps\t0.419\n"
-              "Total BitRate\t5.0Mbps / 16.0Mbps\n"
-              "Total Data/Hour (GB)\t2.198\n"
-              "Total Data/Day (GB)\t52.752\n"
-              "Hard Disk Size\t250GB\n"
-              "Full Record Time (Hour)\t105.891\n"
-              "Full Record Time (Day)\t4.412\n");
+    input.channelCount = 4;
+    input.rows = {{true, "1.0Mbps"}, {false, "1.0Mbps"}, {true, "4.0Mbps"}, {true, "1.0Mbps"}};
+    input.recordSubStream = true;
+    input.recordMobileStream = true;
+    input.capacityGB = 952.32;
+    input.maxBitRate = 24;
+    return input;
 }
 
-TEST(ReportCopyTest, HybridNamesCameraAndQuality)
+TEST(ReportTextTest, NvrEstimate)
+{
+    const NvrEstimateInput input = nvrInput();
+    EXPECT_EQ(reportText(nvrReportCopy(kHeading, input, NvrEstimate(input))),
+              "Recording Planner\t1.0.2\n"
+              "Page\tNVR\n"
+              "Model\tMT-104\n"
+              "Record SubStream\tYes\n"
+              "Record MobileStream\tYes\n"
+              "Channel\tQuality\tData/Hour(GB)\n"
+              "CH01\t1.0Mbps\t0.676\n"
+              "CH03\t4.0Mbps\t1.933\n"
+              "CH04\t1.0Mbps\t0.676\n"
+              "Allowance and rounding\t\t0.019\n"
+              "Total BitRate (Mbps)\t6.0\n"
+              "Max BitRate (Mbps)\t24.0\n"
+              "Total Data/Hour (GB)\t3.304\n"
+              "Total Data/Day (GB)\t79.300\n"
+              "Hard Disk Size (GB)\t1024\n"
+              "Full Record Time (Hour)\t288.220\n"
+              "Full Record Time (Day)\t12.009\n");
+}
+
+TEST(ReportTextTest, HybridOverTheLimit)
 {
     HybridEstimateInput input;
-    input.channelCount = 2;
-    input.rows = {{true, "IP-Camera", "8.0MKbps"}, {true, "Analog-Camera", "256Kbps(Low)"}};
-    HybridEstimateResult result;
-    result.rowTexts = {"3.354", "0.107"};
-    result.totals = totals("3.463", "83.112", "67.207", "0.809");
-    result.bitrate.text = "8.3Mbps / 16.0Mbps";
-
-    EXPECT_EQ(reportText(hybridReportCopy("MT-301", input, result, "250GB")),
-              "Hybrid\tMT-301\n"
-              "Channel\tData/Hour(GB)\n"
-              "CH01 IP-Camera 8.0MKbps\t3.354\n"
-              "CH02 Analog-Camera 256Kbps(Low)\t0.107\n"
-              "Total BitRate\t8.3Mbps / 16.0Mbps\n"
-              "Total Data/Hour (GB)\t3.463\n"
-              "Total Data/Day (GB)\t83.112\n"
-              "Hard Disk Size\t250GB\n"
-              "Full Record Time (Hour)\t67.207\n"
-              "Full Record Time (Day)\t0.809\n");
+    input.channelCount = 4;
+    input.rows = {{true, "IP-Camera", "4.0MKbps"},
+                  {true, "IP-Camera", "4.0MKbps"},
+                  {true, "IP-Camera", "4.0MKbps"},
+                  {true, "IP-Camera", "8.0MKbps"}};
+    input.recordSubStream = true;
+    input.recordMobileStream = true;
+    input.capacityGB = 232.5;
+    input.maxBitRate = 16;
+    const ReportHeading heading{"Recording Planner", "1.0.2", "MT-301", "250GB"};
+    EXPECT_EQ(reportText(hybridReportCopy(heading, input, HybridEstimate(input))),
+              "Recording Planner\t1.0.2\n"
+              "Page\tHybrid\n"
+              "Model\tMT-301\n"
+              "Record SubStream\tYes\n"
+              "Record MobileStream\tYes\n"
+              "Channel\tCamera\tQuality\tData/Hour(GB)\n"
+              "CH01\tIP-Camera\t4.0MKbps\t2.749\n"
+              "CH02\tIP-Camera\t4.0MKbps\t2.749\n"
+              "CH03\tIP-Camera\t4.0MKbps\t2.749\n"
+              "CH04\tIP-Camera\t8.0MKbps\t4.426\n"
+              "Allowance and rounding\t\t\t0.027\n"
+              "Total BitRate (Mbps)\t20.0\n"
+              "Max BitRate (Mbps)\t16.0\n"
+              "Total Data/Hour (GB)\t12.700\n"
+              "Total Data/Day (GB)\t304.806\n"
+              "Hard Disk Size (GB)\t250\n"
+              "Full Record Time (Hour)\t18.307\n"
+              "Full Record Time (Day)\t0.763\n"
+              "Warning\tTotal BitRate is above the model's maximum.\n");
 }
 
-TEST(ReportCopyTest, DvrNamesResolutionQualityAndFrameRate)
+// Four D1 "Best" channels at 15 fps, NTSC, with the mobile stream, "250GB";
+// the window's decimal separator is a comma; thirty days asked for.
+TEST(ReportTextTest, DvrWithCommaAndRetention)
 {
     DvrEstimateInput input;
-    input.channelCount = 2;
-    input.rows = {{true, "D1", "Best", 15.0}, {true, "CIF", "Low", 7.5}};
-    DvrEstimateResult result;
-    result.rowTexts = {"0.503", "0.034"};
-    result.cifLineText = "67.5CIF / 240.0CIF";
-    result.totals = totals("0.544", "0.023", "427.574", "17.816");
+    input.channelCount = 4;
+    input.recordMobileStream = true;
+    input.firstFourEnabled = {true, true, true, true};
+    input.rows.assign(4, {true, "D1", "Best", 15});
+    input.capacityGB = 232.5;
+    input.decimalSeparator = ",";
+    const DvrEstimateResult result = DvrEstimate(input);
+    ReportCopy sheet =
+        dvrReportCopy({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
+    addRetention(sheet, diskForRetention(30, result.totals.totalHour), ",");
+    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
+                                 "Page\tDVR\n"
+                                 "Model\tMT-501\n"
+                                 "Record MobileStream\tYes\n"
+                                 "Video System\tNTSC\n"
+                                 "Channel\tResolution\tQuality\tFPS\tData/Hour(GB)\n"
+                                 "CH01\tD1\tBest\t15\t1,501\n"
+                                 "CH02\tD1\tBest\t15\t1,501\n"
+                                 "CH03\tD1\tBest\t15\t1,501\n"
+                                 "CH04\tD1\tBest\t15\t1,501\n"
+                                 "Allowance and rounding\t\t\t\t0,015\n"
+                                 "Total CIF\t240,0\n"
+                                 "Max CIF\t240,0\n"
+                                 "Total Data/Hour (GB)\t6,019\n"
+                                 "Total Data/Day (GB)\t144,462\n"
+                                 "Hard Disk Size (GB)\t250\n"
+                                 "Full Record Time (Hour)\t38,626\n"
+                                 "Full Record Time (Day)\t1,609\n"
+                                 "Retention (Day)\t30\n"
+                                 "Usable Capacity Needed (GB)\t4333,875\n"
+                                 "Hard Disk Size Needed (GB)\t4660,080\n"
+                                 "Smallest Listed Hard Disk Size\t6.0TB\n");
+}
 
-    EXPECT_EQ(reportText(dvrReportCopy("MT-501", input, result, "250GB")),
-              "DVR\tMT-501\n"
-              "Channel\tData/Hour(GB)\n"
-              "CH01 D1 Best 15fps\t0.503\n"
-              "CH02 CIF Low 8fps\t0.034\n"
-              "Total CIF\t67.5CIF / 240.0CIF\n"
-              "Total Data/Hour (GB)\t0.544\n"
-              "Total Data/Day (GB)\t0.023\n"
-              "Hard Disk Size\t250GB\n"
-              "Full Record Time (Hour)\t427.574\n"
-              "Full Record Time (Day)\t17.816\n");
+TEST(ReportTextTest, TypedTabsAndLineBreaksStayInTheirCell)
+{
+    NvrEstimateInput input = nvrInput();
+    input.rows[0].bitrateText = "1.0\tMbps\r\n";
+    input.rows[2].bitrateText = "4.0  Mbps";
+    const ReportCopy sheet = nvrReportCopy({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
+                                           input, NvrEstimate(input));
+    const std::string text = reportText(sheet);
+    EXPECT_NE(text.find("Model\tMT 104 \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("CH01\t1.0 Mbps  \t0.676\n"), std::string::npos) << text;
+    // Blanks the user typed are kept as typed.
+    EXPECT_NE(text.find("CH03\t4.0  Mbps\t1.933\n"), std::string::npos) << text;
+}
+
+// A typed bitrate too large for a double shows "INF"; the line no channel
+// shows cannot be worked out from such texts and says so rather than a number.
+TEST(ReportCopyTest, RestOfAnInfiniteTotalIsNotANumber)
+{
+    NvrEstimateInput input = nvrInput();
+    input.rows[0].bitrateText = "1e400Mbps";
+    const ReportCopy report = nvrReportCopy(kHeading, input, NvrEstimate(input));
+    ASSERT_EQ(report.channels.size(), 3u);
+    EXPECT_EQ(report.channels[0].back(), "INF");
+    EXPECT_EQ(report.rest.back(), "NAN");
+}
+
+// The figure column of the channel lines and the line no channel shows.
+double figureColumnSum(const ReportCopy &sheet)
+{
+    double thousandths = 0;
+    for (const std::vector<std::string> &line : sheet.channels)
+        thousandths += std::stod(line.back()) * 1000;
+    thousandths += std::stod(sheet.rest.back()) * 1000;
+    return std::round(thousandths);
+}
+
+struct SumCase {
+    const char *name;
+    int ticked;      // channels ticked from CH01 (NVR) or from firstTicked (DVR)
+    int firstTicked; // DVR: the allowance counts only CH01 to CH04
+    std::string setting;
+};
+
+TEST(ReportCopyTest, NvrLinesAddUpToTheTotal)
+{
+    const std::vector<SumCase> cases = {
+        {"nothing ticked", 0, 1, "1.0Mbps"},
+        {"one channel", 1, 1, "1.0Mbps"},
+        {"25 channels, each rounded up", 25, 1, "1.5Mbps"},
+        {"25 channels, each rounded down", 25, 1, "1.0Mbps"},
+        {"16 channels at 3.0Mbps", 16, 1, "3.0Mbps"},
+    };
+    for (const SumCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        NvrEstimateInput input;
+        input.channelCount = 25;
+        input.rows.assign(25, {false, c.setting});
+        for (int i = 0; i < c.ticked; ++i)
+            input.rows[std::size_t(i)].enabled = true;
+        input.recordSubStream = true;
+        input.recordMobileStream = true;
+        const NvrEstimateResult result = NvrEstimate(input);
+        const ReportCopy sheet = nvrReportCopy(kHeading, input, result);
+        ASSERT_EQ(sheet.channels.size(), std::size_t(c.ticked));
+        if (c.ticked == 25)
+            EXPECT_EQ(sheet.channels[15].front(), "CH16");
+        EXPECT_EQ(figureColumnSum(sheet),
+                  std::round(std::stod(result.totals.totalHourText) * 1000));
+    }
+}
+
+TEST(ReportCopyTest, DvrLinesAddUpToTheTotal)
+{
+    const std::vector<SumCase> cases = {
+        {"sixteen channels", 16, 1, "Low"},
+        {"no allowance: CH05 to CH16 only", 12, 5, "Medium"},
+        {"one channel with the allowance", 1, 1, "High"},
+    };
+    for (const SumCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        DvrEstimateInput input;
+        input.channelCount = 16;
+        input.recordMobileStream = true;
+        input.rows.assign(16, {false, "Half-D1", c.setting, 7});
+        for (int i = c.firstTicked - 1; i < c.firstTicked - 1 + c.ticked; ++i) {
+            input.rows[std::size_t(i)].enabled = true;
+            if (i < 4)
+                input.firstFourEnabled[std::size_t(i)] = true;
+        }
+        const DvrEstimateResult result = DvrEstimate(input);
+        const ReportCopy sheet = dvrReportCopy(kHeading, input, result);
+        EXPECT_EQ(figureColumnSum(sheet),
+                  std::round(std::stod(result.totals.totalHourText) * 1000));
+    }
+}
+
+TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
+{
+    ReportCopy sheet;
+    addRetention(sheet, diskForRetention(3650, 100.0), ".");
+    ASSERT_EQ(sheet.retention.size(), 4u);
+    EXPECT_EQ(sheet.retention[0].value, "3650");
+    EXPECT_EQ(sheet.retention[1].value, "8760000.000");
+    EXPECT_EQ(sheet.retention[3].value, "none: even the largest listed size is not enough");
 }
 
 } // namespace

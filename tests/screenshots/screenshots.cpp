@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 using namespace testsupport;
 
@@ -23,6 +24,37 @@ void save(TForm1 &form, const QString &folder, const QString &name)
     if (!form.grab().save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo("wrote %s", qPrintable(path));
+}
+
+// Opens "Disk for a Retention Period..." from the NVR page's Report menu with
+// the keyboard and saves a picture of the dialog at its first 30 days.
+void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &name)
+{
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("window not active");
+    form.NVRCalculateBtn->setFocus();
+    QTest::keyClick(form.NVRCalculateBtn, Qt::Key_F10, Qt::ShiftModifier);
+    QTest::qWait(300);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        qFatal("the Report menu did not open");
+    for (QAction *action : menu->actions()) {
+        if (action->text().remove('&') == QLatin1String("Disk for a Retention Period..."))
+            menu->setActiveAction(action);
+    }
+    const QString path = QDir(folder).filePath(name);
+    QTimer::singleShot(500, [path] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            qFatal("the retention dialog did not open");
+        QTest::qWait(200);
+        if (!dialog->grab().save(path))
+            qFatal("could not write %s", qPrintable(path));
+        qInfo("wrote %s", qPrintable(path));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(menu, Qt::Key_Return);
 }
 
 } // namespace
@@ -47,6 +79,7 @@ int main(int argc, char *argv[])
     form.NVRCheckBoxes[5]->setChecked(false);
     click(form.NVRCalculateBtn);
     save(form, folder, "nvr-page" + suffix + ".png");
+    saveRetentionDialog(form, folder, "retention-dialog" + suffix + ".png");
 
     showPage(form, "Hybrid_Page");
     typeInto(form.HYBRIDMachineComboBox, "MT-303");

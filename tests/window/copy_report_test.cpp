@@ -2,6 +2,7 @@
 // right click, or the menu key / Shift+F10 from a control of the page, and the
 // figures selected with the mouse and copied like any label text.
 
+#include "tests/support/ModalSupport.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/ReportMenu.h"
@@ -20,58 +21,6 @@ using namespace testsupport;
 namespace {
 
 enum class Open { RightClickThenClick, RightClickThenKeys, ShiftF10, MenuKey };
-
-QString entryName(const QAction *action)
-{
-    return action->text().remove(QLatin1Char('&'));
-}
-
-QAction *entry(QMenu *menu, const QString &name)
-{
-    for (QAction *action : menu->actions()) {
-        if (entryName(action) == name)
-            return action;
-    }
-    return nullptr;
-}
-
-QMenu *openPopup()
-{
-    QMenu *menu = nullptr;
-    const bool opened = QTest::qWaitFor([&menu] {
-        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        return menu != nullptr;
-    });
-    return opened ? menu : nullptr;
-}
-
-// A right click as the window system delivers it, so that Qt makes the
-// context menu event from it.
-QMenu *rightClick(QWidget *widget, QPoint pos)
-{
-    QWindow *window = widget->window()->windowHandle();
-    QTest::mouseMove(window, widget->mapTo(widget->window(), pos));
-    QTest::mouseClick(window, Qt::RightButton, {}, widget->mapTo(widget->window(), pos));
-    return openPopup();
-}
-
-QMenu *pressMenuKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus)
-        qFatal("nothing has the focus");
-    QTest::keyClick(focus, key, modifiers);
-    return openPopup();
-}
-
-void closeMenu(QMenu *menu)
-{
-    QWidget *window = menu->parentWidget()->window();
-    QTest::keyClick(menu, Qt::Key_Escape);
-    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
-        qFatal("the menu stayed open");
-    regainActivation(window);
-}
 
 // Everything the window shows, to compare before and after a copy.
 QStringList windowState(const QWidget &form)
@@ -101,40 +50,80 @@ QStringList windowState(const QWidget &form)
 } // namespace
 
 // What "Copy Report" puts on the clipboard after enterEstimate() on each page.
-const QString CopiedNvr = "NVR\tMT-104\n"
-                          "Channel\tData/Hour(GB)\n"
-                          "CH01 1.0Mbps\t0.676\n"
-                          "CH03 4.0Mbps\t1.933\n"
-                          "CH04 1.0Mbps\t0.676\n"
-                          "Total BitRate\t6.0Mbps / 24.0Mbps\n"
+const QString CopiedNvr = "Recording Planner\t1.0.2\n"
+                          "Page\tNVR\n"
+                          "Model\tMT-104\n"
+                          "Record SubStream\tYes\n"
+                          "Record MobileStream\tYes\n"
+                          "Channel\tQuality\tData/Hour(GB)\n"
+                          "CH01\t1.0Mbps\t0.676\n"
+                          "CH03\t4.0Mbps\t1.933\n"
+                          "CH04\t1.0Mbps\t0.676\n"
+                          "Allowance and rounding\t\t0.019\n"
+                          "Total BitRate (Mbps)\t6.0\n"
+                          "Max BitRate (Mbps)\t24.0\n"
                           "Total Data/Hour (GB)\t3.304\n"
                           "Total Data/Day (GB)\t79.300\n"
-                          "Hard Disk Size\t1.0TB\n"
+                          "Hard Disk Size (GB)\t1024\n"
                           "Full Record Time (Hour)\t288.220\n"
                           "Full Record Time (Day)\t12.009\n";
-const QString CopiedHybrid = "Hybrid\tMT-301\n"
-                             "Channel\tData/Hour(GB)\n"
-                             "CH01 IP-Camera 2.0Mbps\t1.911\n"
-                             "CH02 Analog-Camera 2.0Mbps(Best)\t1.696\n"
-                             "CH03 Analog-Camera 2.0Mbps(Best)\t1.696\n"
-                             "CH04 Analog-Camera 512Kbps(Medium)\t1.073\n"
-                             "Total BitRate\t6.5Mbps / 16.0Mbps\n"
+const QString CopiedHybrid = "Recording Planner\t1.0.2\n"
+                             "Page\tHybrid\n"
+                             "Model\tMT-301\n"
+                             "Record SubStream\tYes\n"
+                             "Record MobileStream\tYes\n"
+                             "Channel\tCamera\tQuality\tData/Hour(GB)\n"
+                             "CH01\tIP-Camera\t2.0Mbps\t1.911\n"
+                             "CH02\tAnalog-Camera\t2.0Mbps(Best)\t1.696\n"
+                             "CH03\tAnalog-Camera\t2.0Mbps(Best)\t1.696\n"
+                             "CH04\tAnalog-Camera\t512Kbps(Medium)\t1.073\n"
+                             "Allowance and rounding\t\t\t0.028\n"
+                             "Total BitRate (Mbps)\t6.5\n"
+                             "Max BitRate (Mbps)\t16.0\n"
                              "Total Data/Hour (GB)\t6.404\n"
                              "Total Data/Day (GB)\t153.691\n"
-                             "Hard Disk Size\t250GB\n"
+                             "Hard Disk Size (GB)\t250\n"
                              "Full Record Time (Hour)\t36.307\n"
                              "Full Record Time (Day)\t1.513\n";
-const QString CopiedDvr = "DVR\tMT-501\n"
-                          "Channel\tData/Hour(GB)\n"
-                          "CH01 D1 Best 15fps\t1.619\n"
-                          "CH02 Half-D1 Best 15fps\t0.974\n"
-                          "CH03 D1 Standard 15fps\t0.754\n"
-                          "Total CIF\t150.0CIF / 200.0CIF\n"
+const QString CopiedDvr = "Recording Planner\t1.0.2\n"
+                          "Page\tDVR\n"
+                          "Model\tMT-501\n"
+                          "Record MobileStream\tYes\n"
+                          "Video System\tPAL\n"
+                          "Channel\tResolution\tQuality\tFPS\tData/Hour(GB)\n"
+                          "CH01\tD1\tBest\t15\t1.619\n"
+                          "CH02\tHalf-D1\tBest\t15\t0.974\n"
+                          "CH03\tD1\tStandard\t15\t0.754\n"
+                          "Allowance and rounding\t\t\t\t0.010\n"
+                          "Total CIF\t150.0\n"
+                          "Max CIF\t200.0\n"
                           "Total Data/Hour (GB)\t3.357\n"
                           "Total Data/Day (GB)\t80.573\n"
-                          "Hard Disk Size\t250GB\n"
+                          "Hard Disk Size (GB)\t250\n"
                           "Full Record Time (Hour)\t69.254\n"
                           "Full Record Time (Day)\t2.886\n";
+
+// The copy's figures in the window's words: the channel figures, the limit
+// line, the totals and the full-record values.
+QStringList asTheWindowShowsThem(const QString &copied, const QString &unit)
+{
+    QStringList rows;
+    QMap<QString, QString> byCaption;
+    for (const QString &line : copied.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split('\t');
+        if (cells.first().startsWith("CH"))
+            rows << cells.last();
+        else if (cells.size() == 2)
+            byCaption[cells[0]] = cells[1];
+    }
+    const bool cif = unit == "CIF";
+    const QString total = byCaption[cif ? "Total CIF" : "Total BitRate (Mbps)"];
+    const QString max = byCaption[cif ? "Max CIF" : "Max BitRate (Mbps)"];
+    return rows
+           + QStringList{total + unit + " / " + max + unit, byCaption["Total Data/Hour (GB)"],
+                         byCaption["Total Data/Day (GB)"], byCaption["Full Record Time (Hour)"],
+                         byCaption["Full Record Time (Day)"]};
+}
 
 Q_DECLARE_METATYPE(Open)
 
@@ -179,8 +168,8 @@ private:
         }
     }
 
-    // The ticked rows' figures, the limit line, the totals, the disk size and
-    // the full-record values, as the page shows them.
+    // The ticked rows' figures, the limit line, the totals and the
+    // full-record values, as the page shows them.
     QStringList shownFigures(const QString &page)
     {
         const QString prefix = pagePrefix(page);
@@ -192,7 +181,6 @@ private:
         const QString limit = page == "DVR_Page" ? "TotalCIF" : "TotalBitRate";
         for (const QString &name : {limit, QString("HourTotalData"), QString("DayTotalData")})
             shown << find<QLabel>(*form, prefix + name + "ValueLabel")->text();
-        shown << report(page)->findChild<EditComboBox *>()->text();
         for (const char *name : {"FullRecordTime", "FullRecordDay"})
             shown << find<QLabel>(*form, prefix + name + "ValueLabel")->text();
         return shown;
@@ -205,12 +193,12 @@ private:
         case Open::RightClickThenKeys: {
             QGroupBox *group = report(page);
             // On the group's own background, under its title.
-            return rightClick(group, QPoint(group->width() - 4, group->height() - 4));
+            return rightClickMenu(group, QPoint(group->width() - 4, group->height() - 4));
         }
         case Open::ShiftF10:
-            return pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
+            return keyMenu(Qt::Key_F10, Qt::ShiftModifier);
         case Open::MenuKey:
-            return pressMenuKey(Qt::Key_Menu, Qt::NoModifier);
+            return keyMenu(Qt::Key_Menu, Qt::NoModifier);
         }
         return nullptr;
     }
@@ -257,7 +245,7 @@ private slots:
 
         QMenu *menu = openReportMenu(page, how);
         QVERIFY(menu);
-        QAction *copy = entry(menu, "Copy Report");
+        QAction *copy = menuEntry(menu, "Copy Report");
         QVERIFY(copy);
         QVERIFY(copy->isEnabled());
         if (how == Open::RightClickThenClick) {
@@ -274,11 +262,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(form->findChildren<QMenu *>().isEmpty());
         QCOMPARE(windowState(*form), before);
-        // Every value is the text the window shows for it.
-        QStringList values;
-        for (const QString &line : expected.split('\n', Qt::SkipEmptyParts).mid(2))
-            values << line.section('\t', 1);
-        QCOMPARE(values, shownFigures(page));
+        // Every figure is the one the window shows.
+        QCOMPARE(asTheWindowShowsThem(expected, page == "DVR_Page" ? "CIF" : "Mbps"),
+                 shownFigures(page));
     }
 
     // Until a "Calculate" there is nothing to copy; a model change clears the
@@ -306,9 +292,9 @@ private slots:
 
         // Before any model, then with a model but before "Calculate".
         for (int step = 0; step < 2; ++step) {
-            QMenu *menu = pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
+            QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
             QVERIFY(menu);
-            QAction *copy = entry(menu, "Copy Report");
+            QAction *copy = menuEntry(menu, "Copy Report");
             QVERIFY(copy);
             QVERIFY(!copy->isEnabled());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
@@ -321,23 +307,23 @@ private slots:
 
         enterEstimate(page);
         QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
-        QMenu *menu = pressMenuKey(Qt::Key_F10, Qt::ShiftModifier);
-        QVERIFY(entry(menu, "Copy Report")->isEnabled());
+        QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(menuEntry(menu, "Copy Report")->isEnabled());
         closeMenu(menu);
 
         pick(pageModel, otherModel);
         if (report(page)->isVisible()) {
-            menu = rightClick(report(page),
-                              QPoint(report(page)->width() - 4, report(page)->height() - 4));
+            menu = rightClickMenu(report(page),
+                                  QPoint(report(page)->width() - 4, report(page)->height() - 4));
             QVERIFY(menu);
-            QVERIFY(!entry(menu, "Copy Report")->isEnabled());
+            QVERIFY(!menuEntry(menu, "Copy Report")->isEnabled());
             closeMenu(menu);
         }
         regainActivation(form.get());
         QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
-        menu = pressMenuKey(Qt::Key_Menu, Qt::NoModifier);
+        menu = keyMenu(Qt::Key_Menu, Qt::NoModifier);
         QVERIFY(menu);
-        QVERIFY(!entry(menu, "Copy Report")->isEnabled());
+        QVERIFY(!menuEntry(menu, "Copy Report")->isEnabled());
         closeMenu(menu);
     }
 
@@ -362,11 +348,11 @@ private slots:
 
         // Within the report the group's menu opens, with "Copy" for the figure.
         QVERIFY(setClipboard("before"));
-        QMenu *menu = rightClick(total, QPoint(2, total->height() / 2));
+        QMenu *menu = rightClickMenu(total, QPoint(2, total->height() / 2));
         QVERIFY(menu);
-        QAction *copy = entry(menu, "Copy");
+        QAction *copy = menuEntry(menu, "Copy");
         QVERIFY(copy);
-        QVERIFY(entry(menu, "Copy Report"));
+        QVERIFY(menuEntry(menu, "Copy Report"));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(QGuiApplication::clipboard()->text(), "3.304");

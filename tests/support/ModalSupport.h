@@ -1,0 +1,104 @@
+#pragma once
+
+// Acting on the Report menu and on the modal dialogs its entries open. A
+// modal dialog runs its own event loop inside the click that opened it, so
+// what the user does in it is set up before that click and runs once the
+// dialog is on screen.
+
+#include "tests/support/ControlSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace testsupport {
+
+inline QString entryName(const QAction *action)
+{
+    return action->text().remove(QLatin1Char('&'));
+}
+
+inline QAction *menuEntry(QMenu *menu, const QString &name)
+{
+    for (QAction *action : menu->actions()) {
+        if (entryName(action) == name)
+            return action;
+    }
+    return nullptr;
+}
+
+inline QMenu *openedMenu()
+{
+    QMenu *menu = nullptr;
+    const bool opened = QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return opened ? menu : nullptr;
+}
+
+// A right click as the window system delivers it, so that Qt makes the
+// context menu event from it.
+inline QMenu *rightClickMenu(QWidget *widget, QPoint pos)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint at = widget->mapTo(widget->window(), pos);
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, Qt::RightButton, {}, at);
+    return openedMenu();
+}
+
+// The Menu key (or Shift+F10) pressed where the keyboard focus is.
+inline QMenu *keyMenu(Qt::Key key = Qt::Key_Menu, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        qFatal("nothing has the focus");
+    QTest::keyClick(focus, key, modifiers);
+    return openedMenu();
+}
+
+// Escape closes the menu; the window then has the activation back.
+inline void closeMenu(QMenu *menu)
+{
+    QWidget *window = menu->parentWidget()->window();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+        qFatal("the menu stayed open");
+    regainActivation(window);
+}
+
+inline void clickEntry(QMenu *menu, QAction *entry)
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+// Runs act on the first modal dialog of type T to open from now on, other
+// than `besides`; fails the test run if none opens within five seconds.
+template <typename T>
+void whenModalOpens(std::function<void(T *)> act, QWidget *besides = nullptr)
+{
+    auto *timer = new QTimer;
+    auto *waited = new int(0);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, act, besides] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == besides || !dialog->isVisible()) {
+            if (++*waited > 250)
+                qFatal("no %s opened", T::staticMetaObject.className());
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        act(dialog);
+    });
+    timer->start();
+}
+
+} // namespace testsupport

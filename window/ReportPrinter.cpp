@@ -1,0 +1,184 @@
+#include "window/ReportPrinter.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+
+#include <cstdint>
+#endif
+
+namespace {
+
+QString cell(const std::string &text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+QString pairRows(const std::vector<rp::ReportLine> &lines, const char *align = "left")
+{
+    QString rows;
+    for (const rp::ReportLine &line : lines)
+        rows += QStringLiteral("<tr><td>%1</td><td width=\"16\"></td><td align=\"%2\">%3</td></tr>")
+                    .arg(cell(line.caption), QLatin1String(align), cell(line.value));
+    return rows;
+}
+
+QString tableRow(const std::vector<std::string> &cells, const char *tag)
+{
+    QString row = QStringLiteral("<tr>");
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        // Figures line up on the right, as in a spreadsheet.
+        const bool figure = i + 1 == cells.size();
+        row += QStringLiteral("<%1%2>%3</%1>")
+                   .arg(QLatin1String(tag), figure ? QStringLiteral(" align=\"right\"") : QString(),
+                        cell(cells[i]));
+    }
+    return row + QStringLiteral("</tr>");
+}
+
+QString channelTable(const rp::ReportCopy &report)
+{
+    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
+                    + tableRow(report.columns, "th");
+    for (const std::vector<std::string> &channel : report.channels)
+        table += tableRow(channel, "td");
+    return table + tableRow(report.rest, "td") + QStringLiteral("</table>");
+}
+
+// The limit lines come first among the figures; over the limit they are
+// marked in words and weight, not by colour alone.
+QString figureTable(const rp::ReportCopy &report)
+{
+    const bool over = !report.overLimit.caption.empty();
+    QString rows;
+    for (std::size_t i = 0; i < report.figures.size(); ++i) {
+        const rp::ReportLine &line = report.figures[i];
+        const bool limit = over && i < 2;
+        rows += QStringLiteral(
+                    "<tr%1><td>%2</td><td width=\"16\"></td><td align=\"right\">%3</td></tr>")
+                    .arg(limit ? QStringLiteral(" style=\"color:#c00000; font-weight:bold\"")
+                               : QString(),
+                         cell(line.caption), cell(line.value));
+    }
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows
+                   + QStringLiteral("</table>");
+    if (over)
+        html += QStringLiteral("<p style=\"color:#c00000; font-weight:bold\">%1: %2</p>")
+                    .arg(cell(report.overLimit.caption), cell(report.overLimit.value));
+    return html;
+}
+
+QString noteParagraphs(const std::vector<std::string> &notes)
+{
+    QString html;
+    for (const std::string &note : notes)
+        html += QStringLiteral("<p style=\"font-size:small\">%1</p>").arg(cell(note));
+    return html;
+}
+
+// The page's own width in layout units at the screen's 96 dpi: 170 mm, a
+// sheet of A4 or Letter within margins of about 2 cm.
+constexpr qreal LayoutWidth = 640;
+
+} // namespace
+
+QString ReportPrinter::pageHtml(const rp::ReportCopy &report, const QString &date)
+{
+    QString html =
+        QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
+            .arg(cell(report.program.caption), cell(report.program.value), date.toHtmlEscaped());
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
+            + pairRows(report.settings) + QStringLiteral("</table><h3>Channels</h3>")
+            + channelTable(report) + QStringLiteral("<h3>Results</h3>") + figureTable(report);
+    if (!report.retention.empty())
+        html += QStringLiteral("<h3>Retention Period</h3><table cellspacing=\"0\" "
+                               "cellpadding=\"2\">")
+                + pairRows(report.retention, "right") + QStringLiteral("</table>");
+    return html + noteParagraphs(report.notes);
+}
+
+void ReportPrinter::render(const rp::ReportCopy &report, QPagedPaintDevice *device)
+{
+    QTextDocument document;
+    QFont font = document.defaultFont();
+    font.setPointSizeF(10);
+    document.setDefaultFont(font);
+    document.setHtml(
+        pageHtml(report, QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
+    document.setTextWidth(LayoutWidth);
+
+    const QRectF page = device->pageLayout().paintRectPixels(device->logicalDpiX());
+    // Full width on the page; a report too long for it shrinks to fit, so it
+    // never runs onto a second page.
+    const qreal scale =
+        std::min(page.width() / LayoutWidth, page.height() / document.size().height());
+    QPainter painter(device);
+    painter.scale(scale, scale);
+    document.drawContents(&painter);
+}
+
+QPageSize ReportPrinter::localePageSize()
+{
+#if defined(__GLIBC__)
+    const auto millimetres = [](nl_item item) {
+        return int(reinterpret_cast<std::intptr_t>(nl_langinfo(item)));
+    };
+    const int width = millimetres(_NL_PAPER_WIDTH);
+    const int height = millimetres(_NL_PAPER_HEIGHT);
+    if (width > 0 && height > 0)
+        return QPageSize(QSizeF(width, height), QPageSize::Millimeter);
+#endif
+    switch (QLocale::system().territory()) {
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::Philippines:
+        return QPageSize(QPageSize::Letter);
+    default:
+        return QPageSize(QPageSize::A4);
+    }
+}
+
+void ReportPrinter::print(const rp::ReportCopy &report, QWidget *parent)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QObject::tr("Print Report"));
+    if (dialog.exec() == QDialog::Accepted)
+        render(report, &printer);
+}
+
+QString ReportPrinter::savePdf(const rp::ReportCopy &report, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(localePageSize());
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        QStringList title;
+        for (std::size_t i = 0; i < report.settings.size() && i < 2; ++i)
+            title << QString::fromStdString(report.settings[i].value);
+        writer.setTitle(title.join(QLatin1Char(' ')));
+        writer.setCreator(
+            QString::fromStdString(report.program.caption + ' ' + report.program.value));
+        render(report, &writer);
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
