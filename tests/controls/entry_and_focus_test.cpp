@@ -21,6 +21,7 @@ class EntryAndFocusTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useShortDoubleClickInterval(); }
     void init();
     void cleanup();
     void downGoesOnFromTheTextWrittenByCode_data();

@@ -33,6 +33,7 @@ class UnreadableMarkTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useShortDoubleClickInterval(); }
     void init();
     void cleanup();
     void typingShowsNoMarkUntilEnterOrLeaving_data();
