@@ -19,6 +19,7 @@ UnreadableMark::UnreadableMark(QComboBox *box, QLineEdit *edit, Readable readabl
 {
     // The field shows the button of an action added while visible, and hides
     // and shows it with the action from then on.
+    m_icon->setText(tr("Cannot be read"));
     m_edit->addAction(m_icon, QLineEdit::TrailingPosition);
     m_icon->setVisible(false);
 }
