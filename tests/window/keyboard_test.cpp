@@ -220,9 +220,9 @@ void KeyboardTest::hybridEstimate()
     WarningRecorder warnings;
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("Hybrid_Page"));
-    QCOMPARE(tabOrder(), (QStringList{"tabs", "HYBRIDMachineComboBox",
-                                      "HYBRIDRecordSubStreamCheckBox",
-                                      "HYBRIDRecordMobileStreamCheckBox"}));
+    QCOMPARE(tabOrder(),
+             (QStringList{"tabs", "HYBRIDMachineComboBox", "HYBRIDRecordSubStreamCheckBox",
+                          "HYBRIDRecordMobileStreamCheckBox"}));
 
     QVERIFY(tabTo("HYBRIDMachineComboBox"));
     type("MT-301");
