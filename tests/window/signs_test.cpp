@@ -55,6 +55,8 @@ private slots:
     void unreadableSelectorsAreMarked();
     void setMarksTheRowsItWritesUnreadable_data();
     void setMarksTheRowsItWritesUnreadable();
+    void keysGoOnFromWhatSetWrote_data();
+    void keysGoOnFromWhatSetWrote();
     void typedDiskSizes_data();
     void typedDiskSizes();
     void theModelSelectorHasTheFocusAtStart();
@@ -272,6 +274,60 @@ void SignsTest::setMarksTheRowsItWritesUnreadable()
     click(button(setButton));
     for (int ch = 1; ch <= 4; ++ch)
         QCOMPARE(box(row + two(ch))->accessibleDescription(), QString());
+}
+
+void SignsTest::keysGoOnFromWhatSetWrote_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("hotKey");
+    QTest::addColumn<QString>("setButton");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("NVR bitrate") << "NVR_Page"
+                                 << "NVRSelectALLComboBox"
+                                 << "NVRSetAllButton"
+                                 << "NVRComboBox02"
+                                 << "3.0Mbps"
+                                 << "4.0Mbps";
+    QTest::newRow("Hybrid quality") << "Hybrid_Page"
+                                    << "HYBRIDSelectALLComboBox"
+                                    << "HYBRIDSetAllButton"
+                                    << "HYBRIDComboBox03"
+                                    << "1.0Mbps(Standard)"
+                                    << "512Kbps(Medium)";
+    QTest::newRow("DVR quality") << "DVR_Page"
+                                 << "DVRSelectALLQuality"
+                                 << "DVRSetAllQualityButton"
+                                 << "DVRQualityComboBox04"
+                                 << "Medium"
+                                 << "Low";
+}
+
+// After "Set" writes a row, Down goes to the entry after it, and an opened
+// list highlights it.
+void SignsTest::keysGoOnFromWhatSetWrote()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, hotKey);
+    QFETCH(QString, setButton);
+    QFETCH(QString, row);
+    QFETCH(QString, set);
+    QFETCH(QString, next);
+    choose(page);
+    pick(box(hotKey), set);
+    click(button(setButton));
+    EditComboBox *field = box(row);
+    QCOMPARE(field->text(), set);
+    field->lineEdit()->setFocus();
+    QTest::keyClick(field->lineEdit(), Qt::Key_F4);
+    waitForList(field, true);
+    QCOMPARE(field->view()->currentIndex().data().toString(), set);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    waitForList(field, false);
+    regainActivation(form.get());
+    QTest::keyClick(field->lineEdit(), Qt::Key_Down);
+    QCOMPARE(field->text(), next);
 }
 
 void SignsTest::typedDiskSizes_data()
