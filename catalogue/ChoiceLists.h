@@ -80,8 +80,6 @@ inline constexpr std::array<DiskSize, 13> DiskSizeItems = {{
     {"24.0TB", 24576},
 }};
 
-// Part of every disk is lost to formatting; 93 % of the nominal size is usable.
-inline constexpr double UsableDiskShare = 0.93;
 inline constexpr int GBPerTB = 1024;
 
 inline constexpr std::string_view DefaultDiskSize = DiskSizeItems.front().text; // "250GB"
