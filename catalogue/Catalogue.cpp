@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rp {
@@ -94,6 +95,12 @@ Page pageOf(MACHINE_TYPE type)
     return Page::DVR;
 }
 
+// Model names are ASCII; a locale's idea of case plays no part.
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 template <typename Map>
 auto lookup(const Map &map, std::string_view name) -> typename Map::mapped_type
 {
@@ -168,6 +175,24 @@ int Catalogue::maxBitRate(std::string_view name) const
 MACHINE_TYPE Catalogue::machineType(std::string_view name) const
 {
     return lookup(MachineTypeMap, name);
+}
+
+bool Catalogue::knows(std::string_view name) const
+{
+    return ChannelCountMap.find(name) != ChannelCountMap.end();
+}
+
+std::string_view Catalogue::sameNameOtherCase(std::string_view name) const
+{
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    };
+    for (const Model &m : kModels) {
+        if (m.name != name && sameLetters(m.name, name))
+            return m.name;
+    }
+    return {};
 }
 
 bool Catalogue::lightSubStream(std::string_view name, Page page) const

@@ -45,6 +45,11 @@ struct Catalogue {
     int channelCount(std::string_view name) const;
     int maxBitRate(std::string_view name) const;
     MACHINE_TYPE machineType(std::string_view name) const;
+    // Whether the name, exactly as written, is a known model of any page.
+    bool knows(std::string_view name) const;
+    // The known model whose name differs from this one in letter case only,
+    // or an empty text.
+    std::string_view sameNameOtherCase(std::string_view name) const;
     // Whether the model records the lighter sub stream, with the network
     // allowance capped at four channels. Each page honours it only for its
     // own models: a Hybrid model typed on the NVR page records the full one.

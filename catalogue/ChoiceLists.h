@@ -80,6 +80,8 @@ inline constexpr std::array<DiskSize, 13> DiskSizeItems = {{
     {"24.0TB", 24576},
 }};
 
+inline constexpr int GBPerTB = 1024;
+
 inline constexpr std::string_view DefaultDiskSize = DiskSizeItems.front().text; // "250GB"
 
 // Part of every disk is lost to formatting; this share of the nominal size is usable.

@@ -58,9 +58,40 @@ EditComboBox::EditComboBox(QWidget *parent)
 
 void EditComboBox::setText(const QString &text)
 {
-    if (currentText() == text)
+    if (currentText() != text)
+        setEditText(text);
+    followText();
+}
+
+void EditComboBox::followText()
+{
+    // The entry equal to the text, or none; choosing none empties the edit.
+    const QString shown = currentText();
+    const int index = findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index == currentIndex())
         return;
-    setEditText(text);
+    setCurrentIndex(index);
+    if (currentText() != shown)
+        setEditText(shown);
+}
+
+void EditComboBox::setReading(UnreadableMark::Readable readable, UnreadableMark::Hint hint)
+{
+    delete m_mark;
+    m_mark = new UnreadableMark(this, lineEdit(), std::move(readable), std::move(hint));
+    // Closing the window takes the focus from the field too; that is no leaving.
+    connect(lineEdit(), &QLineEdit::editingFinished, m_mark, [this] {
+        if (!window()->isHidden())
+            m_mark->check();
+    });
+    connect(this, &QComboBox::activated, m_mark, &UnreadableMark::check);
+    connect(lineEdit(), &QLineEdit::textChanged, m_mark, &UnreadableMark::recheckShown);
+}
+
+void EditComboBox::checkReadable()
+{
+    if (m_mark)
+        m_mark->check();
 }
 
 void EditComboBox::addChoices(std::span<const std::string_view> choices)
@@ -72,6 +103,7 @@ void EditComboBox::addChoices(std::span<const std::string_view> choices)
         addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
     if (currentText() != shown)
         setEditText(shown);
+    followText();
 }
 
 void EditComboBox::resetChoices(std::span<const std::string_view> choices)

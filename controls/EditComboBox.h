@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/UnreadableMark.h"
+
 #include <QComboBox>
 #include <QStringList>
 
@@ -13,8 +15,13 @@
 //   picked text is the one shown;
 // - the text the handler reads is exactly what the user typed: no inline
 //   completion, no insertion of typed texts into the list;
-// - text set by code raises nothing;
-// - appending items or clearing them never changes the text shown.
+// - text set by code raises nothing, and the list's current entry follows it
+//   (Down then goes on from there, and an opened list shows it);
+// - appending items or clearing them never changes the text shown;
+// - given a reading, it marks a text that cannot be read (UnreadableMark):
+//   when the user leaves the field, presses Enter or picks an entry, and when
+//   code asks after writing a text; the mark goes as soon as the text can be
+//   read again.
 class EditComboBox : public QComboBox
 {
     Q_OBJECT
@@ -34,6 +41,10 @@ public:
     void addChoices(std::span<const std::string_view> choices);
     void clearItems();
 
+    void setReading(UnreadableMark::Readable readable, UnreadableMark::Hint hint);
+    // Marks the text now shown if it cannot be read, or removes the mark.
+    void checkReadable();
+
     // Clears the list, then fills it and shows its first entry, all without a
     // change event: what a model or camera change does to a row selector.
     template <std::size_t N>
@@ -47,5 +58,8 @@ signals:
     void changed();
 
 private:
+    void followText();
+
     bool m_editFinishing = false;
+    UnreadableMark *m_mark = nullptr;
 };

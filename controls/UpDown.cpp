@@ -1,5 +1,7 @@
 #include "controls/UpDown.h"
 
+#include "controls/FrameOverlay.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
@@ -7,7 +9,8 @@
 UpDown::UpDown(QWidget *parent)
     : QWidget(parent),
       m_prev(new QToolButton(this)),
-      m_next(new QToolButton(this))
+      m_next(new QToolButton(this)),
+      m_focusFrame(new FrameOverlay(this, FrameOverlay::Colour::Focus))
 {
     m_prev->setArrowType(Qt::LeftArrow);
     m_next->setArrowType(Qt::RightArrow);
@@ -51,6 +54,18 @@ void UpDown::step(Button button)
             m_position = m_max;
     }
     emit clicked(button);
+}
+
+void UpDown::focusInEvent(QFocusEvent *event)
+{
+    m_focusFrame->setOn(true);
+    QWidget::focusInEvent(event);
+}
+
+void UpDown::focusOutEvent(QFocusEvent *event)
+{
+    m_focusFrame->setOn(false);
+    QWidget::focusOutEvent(event);
 }
 
 void UpDown::keyPressEvent(QKeyEvent *event)

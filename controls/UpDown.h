@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+class FrameOverlay;
 class QToolButton;
 
 // A horizontal up-down: two arrow buttons, left steps down and right steps up,
 // no edit field. It steps and wraps its own position before clicked() is
-// raised; a position set by code raises nothing.
+// raised; a position set by code raises nothing. A frame shows when it has
+// the keyboard focus.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -37,10 +39,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QToolButton *m_prev;
     QToolButton *m_next;
+    // The arrows fill the control and take no focus; this shows that it has it.
+    FrameOverlay *m_focusFrame;
     int m_min = 0;
     int m_max = 100;
     int m_position = 0;

@@ -4,6 +4,7 @@
 #include "estimate/ReportTotals.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,8 @@ struct DvrEstimateInput {
     // decide the channel allowance.
     std::array<bool, 4> firstFourEnabled{};
     std::vector<DvrChannelInput> rows; // channel 1 first
-    double capacityGB = 0.0;
+    // Usable size of the chosen disk; none when its text names no size.
+    std::optional<double> capacityGB = 0.0;
     std::string decimalSeparator = ".";
 };
 

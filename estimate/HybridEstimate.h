@@ -3,6 +3,7 @@
 #include "estimate/BitrateLine.h"
 #include "estimate/ReportTotals.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,8 @@ struct HybridEstimateInput {
     std::vector<HybridChannelInput> rows; // channel 1 first
     bool recordSubStream = false;
     bool recordMobileStream = false;
-    double capacityGB = 0.0;
+    // Usable size of the chosen disk; none when its text names no size.
+    std::optional<double> capacityGB = 0.0;
     int maxBitRate = 0; // Mbit/s
     std::string decimalSeparator = ".";
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace rp {
@@ -41,9 +42,21 @@ long long leadingDigitExponent(std::string_view integerDigits, std::string_view 
     return 0;
 }
 
-} // namespace
+// A locale's separator can stand for the point unless it could be read as
+// part of the number itself.
+bool usableSeparator(std::string_view separator)
+{
+    if (separator.empty() || separator == ".")
+        return false;
+    for (char c : separator) {
+        if (isDigit(c))
+            return false;
+    }
+    return true;
+}
 
-double readLeadingNumber(std::string_view text)
+// The number at the start of the text with "." as its point.
+LeadingNumber scanWithPoint(std::string_view text)
 {
     std::size_t pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
@@ -66,7 +79,7 @@ double readLeadingNumber(std::string_view text)
         pos = fractionEnd;
     }
     if (integerDigits.empty() && fractionDigits.empty())
-        return 0.0;
+        return {};
 
     // An "e" counts only when digits follow it (after an optional sign). Its
     // digits may run on without end; once the exponent outweighs any shift the
@@ -99,13 +112,47 @@ double readLeadingNumber(std::string_view text)
     double value = 0.0;
     const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc{} && end == last)
-        return value;
+        return {value, pos};
     if (ec == std::errc::result_out_of_range) {
         const bool overflow = leadingDigitExponent(integerDigits, fractionDigits) + exponent >= 0;
         const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
-        return negative ? -magnitude : magnitude;
+        return {negative ? -magnitude : magnitude, pos};
     }
-    return 0.0; // unreachable for a span of the grammar above
+    return {}; // unreachable for a span of the grammar above
+}
+
+} // namespace
+
+LeadingNumber scanLeadingNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    if (!usableSeparator(decimalSeparator))
+        return scanWithPoint(text);
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    pos = skipDigits(text, pos);
+    // The separator where the point could stand is read as the point.
+    if (!text.substr(pos).starts_with(decimalSeparator))
+        return scanWithPoint(text);
+    std::string withPoint(text.substr(0, pos));
+    withPoint += '.';
+    withPoint += text.substr(pos + decimalSeparator.size());
+    LeadingNumber number = scanWithPoint(withPoint);
+    if (number.length > pos)
+        number.length += decimalSeparator.size() - 1;
+    return number;
+}
+
+double readLeadingNumber(std::string_view text)
+{
+    return scanWithPoint(text).value;
+}
+
+double readLeadingNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    return scanLeadingNumber(text, decimalSeparator).value;
 }
 
 } // namespace rp

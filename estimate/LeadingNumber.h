@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace rp {
@@ -12,5 +13,18 @@ namespace rp {
 // begin with one gives 0. "inf", "nan" and hexadecimal forms are not numbers.
 // A magnitude beyond the double range gives +-infinity, one below it +-0.
 double readLeadingNumber(std::string_view text);
+
+// The same, with the locale's decimal separator taken as the point wherever
+// "." could stand ("2,5" reads 2.5 under ","); "." is still read as well. A
+// separator that is empty or holds a digit is ignored.
+double readLeadingNumber(std::string_view text, std::string_view decimalSeparator);
+
+// The number and how many characters of the text it takes, leading blanks
+// included; a length of 0 when the text does not begin with a number.
+struct LeadingNumber {
+    double value = 0.0;
+    std::size_t length = 0;
+};
+LeadingNumber scanLeadingNumber(std::string_view text, std::string_view decimalSeparator = ".");
 
 } // namespace rp

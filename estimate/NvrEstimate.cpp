@@ -6,6 +6,7 @@
 #include "estimate/Units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace rp {
@@ -21,7 +22,7 @@ constexpr int kMobileStreamKbps = 100;
 
 } // namespace
 
-double NVRChannelMbps(std::string_view text)
+double NVRChannelMbps(std::string_view text, std::string_view decimalSeparator)
 {
     // Cut the unit off: past any leading unit letters, the text ends at the
     // next one. The number reader would stop there anyway.
@@ -30,7 +31,24 @@ double NVRChannelMbps(std::string_view text)
         ++pos;
     while (pos < text.size() && !isUnitLetter(text[pos]))
         ++pos;
-    return readLeadingNumber(text.substr(0, pos));
+    return readLeadingNumber(text.substr(0, pos), decimalSeparator);
+}
+
+bool NVRChannelReadable(std::string_view text, std::string_view decimalSeparator)
+{
+    const LeadingNumber number = scanLeadingNumber(text, decimalSeparator);
+    if (number.length == 0 || !std::isfinite(number.value) || number.value < 0)
+        return false;
+    std::string_view unit = text.substr(number.length);
+    while (!unit.empty() && unit.front() == ' ')
+        unit.remove_prefix(1);
+    while (!unit.empty() && unit.back() == ' ')
+        unit.remove_suffix(1);
+    constexpr std::string_view mbps = "mbps";
+    return unit.empty()
+           || std::equal(unit.begin(), unit.end(), mbps.begin(), mbps.end(), [](char a, char b) {
+                  return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+              });
 }
 
 NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
@@ -43,7 +61,8 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
     const double sum =
         writeRowFigures(input.rows, streams.rowCount, input.decimalSeparator, result,
                         [&](const NvrChannelInput &channel) {
-                            const double mbps = NVRChannelMbps(channel.bitrateText);
+                            const double mbps =
+                                NVRChannelMbps(channel.bitrateText, input.decimalSeparator);
                             result.bitrateSumMbps += mbps;
                             return GBPerHour(mbps * BitsPerMbit) + streams.sub + streams.mobile;
                         });

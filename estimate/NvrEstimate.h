@@ -3,6 +3,7 @@
 #include "estimate/BitrateLine.h"
 #include "estimate/ReportTotals.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,15 @@
 namespace rp {
 
 // Bitrate of an NVR channel text in Mbit/s: the number it begins with
-// ("1.5Mbps" 1.5, "512Kbps" 512, "" 0). No unit is recognised.
-double NVRChannelMbps(std::string_view text);
+// ("1.5Mbps" 1.5, "512Kbps" 512, "" 0). No unit is recognised. The point is
+// "." or the user's decimal separator ("2,5Mbps" 2.5 under ",").
+double NVRChannelMbps(std::string_view text, std::string_view decimalSeparator = ".");
+
+// Whether the text says a bitrate the page reads as written: a number of 0
+// or more, then nothing but blanks and "Mbps" in any letter case. "abc", ""
+// and "-1Mbps" are not; nor is "512Kbps" or "4,5Mbps" under ".", which the
+// estimate reads as 512 and 4 Mbit/s.
+bool NVRChannelReadable(std::string_view text, std::string_view decimalSeparator = ".");
 
 struct NvrChannelInput {
     bool enabled = false;
@@ -24,8 +32,9 @@ struct NvrEstimateInput {
     std::vector<NvrChannelInput> rows; // channel 1 first
     bool recordSubStream = false;
     bool recordMobileStream = false;
-    double capacityGB = 0.0; // usable size of the chosen disk
-    int maxBitRate = 0;      // the model's maximum total, Mbit/s
+    // Usable size of the chosen disk; none when its text names no size.
+    std::optional<double> capacityGB = 0.0;
+    int maxBitRate = 0; // the model's maximum total, Mbit/s
     std::string decimalSeparator = ".";
 };
 

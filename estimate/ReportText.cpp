@@ -81,14 +81,17 @@ std::string restFigure(const std::vector<std::string> &shownRows, const ReportTo
 }
 
 // Nominal GB of the disk the figures used: the listed size's own number, or
-// what the usable capacity stands for.
-std::string diskSizeGB(const std::string &diskSize, double capacityGB, std::string_view separator)
+// what the usable capacity stands for; nothing for a text that names no size.
+std::string diskSizeGB(const std::string &diskSize, std::optional<double> capacityGB,
+                       std::string_view separator)
 {
     for (const DiskSize &size : DiskSizeItems) {
         if (size.text == diskSize)
             return std::to_string(size.nominalGB);
     }
-    return formatFloat(capacityGB / UsableDiskShare, NumberPattern::ThreeDecimals, separator);
+    if (!capacityGB)
+        return {};
+    return formatFloat(*capacityGB / UsableDiskShare, NumberPattern::ThreeDecimals, separator);
 }
 
 std::string withUnit(std::string_view caption, std::string_view unit)
@@ -107,8 +110,8 @@ std::string usableShareNote()
 // settings, one per column between the channel and its figure.
 template <typename Rows, typename Result, typename Cells>
 ReportCopy commonReport(const ReportHeading &heading, std::string_view page, const Rows &rows,
-                        const Result &result, double capacityGB, const std::string &separator,
-                        std::vector<std::string> columns, Cells cells)
+                        const Result &result, std::optional<double> capacityGB,
+                        const std::string &separator, std::vector<std::string> columns, Cells cells)
 {
     ReportCopy report;
     report.program = {oneCell(heading.program), oneCell(heading.version)};

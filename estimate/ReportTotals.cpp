@@ -5,7 +5,7 @@
 
 namespace rp {
 
-ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule rule,
+ReportTotals makeReportTotals(double totalHour, std::optional<double> capacityGB, FullDaysRule rule,
                               std::string_view decimalSeparator)
 {
     ReportTotals totals;
@@ -16,13 +16,15 @@ ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule 
     totals.totalDayText =
         formatFloat(totals.totalDay, NumberPattern::ThreeDecimals, decimalSeparator);
 
+    if (!capacityGB)
+        return totals;
     // Nothing recorded: the disk never fills, and there is nothing to divide by.
     if (totalHour == 0.0) {
         totals.fullHoursText = std::string(UnlimitedRecordText);
         totals.fullDaysText = std::string(UnlimitedRecordText);
         return totals;
     }
-    const double hours = capacityGB / totalHour;
+    const double hours = *capacityGB / totalHour;
     const double days =
         rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
     totals.fullHours = hours;

@@ -19,15 +19,17 @@ enum class FullDaysRule { TimesDaysPerHour, DividedByHoursPerDay };
 struct ReportTotals {
     double totalHour = 0.0;
     double totalDay = 0.0;
-    std::optional<double> fullHours; // absent when totalHour is exactly 0
+    std::optional<double> fullHours; // absent when totalHour is exactly 0 or no capacity
     std::optional<double> fullDays;
     std::string totalHourText;
     std::string totalDayText;
-    std::string fullHoursText; // "MAX" when fullHours is absent
+    std::string fullHoursText; // "MAX" when nothing is recorded, empty without a disk size
     std::string fullDaysText;
 };
 
-ReportTotals makeReportTotals(double totalHour, double capacityGB, FullDaysRule rule,
+// Without a capacity (a disk-size text that names no size) there is no
+// recording time to give: both full-record texts stay empty.
+ReportTotals makeReportTotals(double totalHour, std::optional<double> capacityGB, FullDaysRule rule,
                               std::string_view decimalSeparator);
 
 } // namespace rp

@@ -8,6 +8,7 @@
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
+#include "window/Signs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -103,6 +104,26 @@ void TForm1::bindDvrPage()
     DVRReportMenu = new ReportMenu(DVR_Page, DVRReportGroupBox, DVRMachineComboBox,
                                    DVRDiskSizeComboBox, DVRCalculateBtn);
     DVRReportMenu->makeRowsSelectable(DVRHourDataLabels);
+    Signs::enterCalculates(DVR_Page, DVRCalculateBtn);
+    Signs::explainReport({DVRTotalCIFLabel, DVRHourTotalDataLabel, DVRDayTotalDataLabel,
+                          DVRFullRecordTimeLabel, DVRFullRecordDayLabel},
+                         QStringLiteral("The ticked channels' load (resolution weight times "
+                                        "frames per second), against the model's recording "
+                                        "performance"),
+                         QStringLiteral("The ticked channels with their mobile streams, plus "
+                                        "an allowance for each of channels 1 to 4 ticked"));
+}
+
+void TForm1::readDvrPage()
+{
+    Signs::readModels(DVRMachineComboBox, catalogue(), rp::Page::DVR);
+    for (int i = 1; i <= PageRowCount; ++i) {
+        Signs::readResolutions(DVRResolutionComboBoxes[i]);
+        Signs::readDvrQualities(DVRQualityComboBoxes[i]);
+    }
+    Signs::readResolutions(DVRSelectALLResolution);
+    Signs::readDvrQualities(DVRSelectALLQuality);
+    Signs::readDiskSizes(DVRDiskSizeComboBox);
 }
 
 void TForm1::resetDvrRows()
@@ -134,6 +155,7 @@ void TForm1::DVRMachineComboBoxChange()
     const int n = std::clamp(m_catalogue.channelCount(name), 0, int(PageRowCount));
     SelectedMachine = n > 0 ? name : std::string();
     SelectedChannelCount = n;
+    updatePageActions();
 
     const rp::DVRFrameRateShares rates = rp::DVRInitialFrameRates(n);
 
@@ -173,15 +195,19 @@ void TForm1::DVRCHFPSUPClick(int channel, UpDown::Button /*button: already stepp
 void TForm1::DVRSetAllResolutionButtonClick()
 {
     const QString text = DVRSelectALLResolution->text();
-    for (int i = 1; i <= hotKeyRowCount(); ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i) {
         DVRResolutionComboBoxes[i]->setText(text);
+        DVRResolutionComboBoxes[i]->checkReadable();
+    }
 }
 
 void TForm1::DVRSetAllQualityButtonClick()
 {
     const QString text = DVRSelectALLQuality->text();
-    for (int i = 1; i <= hotKeyRowCount(); ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i) {
         DVRQualityComboBoxes[i]->setText(text);
+        DVRQualityComboBoxes[i]->checkReadable();
+    }
 }
 
 // "All Channel" and the frame-rate "Set" are designed without the model test of

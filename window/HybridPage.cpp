@@ -8,6 +8,7 @@
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
+#include "window/Signs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -63,6 +64,26 @@ void TForm1::bindHybridPage()
     HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox,
                                       HYBRIDDiskSizeComboBox, HYBRIDCalculateBtn);
     HYBRIDReportMenu->makeRowsSelectable(HYBRIDHourDataLabels);
+    Signs::enterCalculates(Hybrid_Page, HYBRIDCalculateBtn);
+    Signs::explainReport({HYBRIDTotalBitRateLabel, HYBRIDHourTotalDataLabel,
+                          HYBRIDDayTotalDataLabel, HYBRIDFullRecordTimeLabel,
+                          HYBRIDFullRecordDayLabel},
+                         QStringLiteral("The ticked channels' own bitrates, against the "
+                                        "model's maximum"),
+                         QStringLiteral("The ticked channels with their sub (IP cameras) and "
+                                        "mobile streams, plus an allowance per ticked channel"));
+}
+
+void TForm1::readHybridPage()
+{
+    Signs::readModels(HYBRIDMachineComboBox, catalogue(), rp::Page::HYBRID);
+    for (int i = 1; i <= PageRowCount; ++i) {
+        Signs::readCameraTypes(HYBRIDCameraComboBoxes[i]);
+        Signs::readHybridQualities(HYBRIDComboBoxes[i], HYBRIDCameraComboBoxes[i]);
+    }
+    Signs::readCameraTypes(HYBRIDSelectALLCameraComboBox);
+    Signs::readHybridQualities(HYBRIDSelectALLComboBox, HYBRIDSelectALLCameraComboBox);
+    Signs::readDiskSizes(HYBRIDDiskSizeComboBox);
 }
 
 void TForm1::resetHybridRows()
@@ -80,9 +101,12 @@ void TForm1::HYBRIDMachineComboBoxChange()
         w->setVisible(true);
     HYBRIDSelectALLCameraComboBox->clearItems();
     HYBRIDSelectALLComboBox->clearItems();
-    SelectedMachine = HYBRIDMachineComboBox->textUtf8();
-    // The page has 16 rows; a typed name of a larger (NVR) model uses all of them.
-    SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, PageRowCount);
+    // A text that names no model chooses nothing, as on the other pages; a
+    // typed name of a larger (NVR) model uses all 16 rows.
+    const std::string name = HYBRIDMachineComboBox->textUtf8();
+    SelectedMachine = catalogue().knows(name) ? name : std::string();
+    SelectedChannelCount = std::clamp(catalogue().channelCount(name), 0, PageRowCount);
+    updatePageActions();
 
     resetHybridRows();
     for (int i = 1; i <= SelectedChannelCount; ++i) {
@@ -110,6 +134,8 @@ void TForm1::HYBRIDCameraComboBoxChange(int channel)
     const std::span<const std::string_view> choices = qualityChoicesFor(camera->text());
     if (!choices.empty())
         target->resetChoices(choices);
+    // What the target can read changes with the camera type.
+    target->checkReadable();
 }
 
 void TForm1::HYBRIDSetAllButtonClick()
@@ -126,6 +152,8 @@ void TForm1::HYBRIDSetAllButtonClick()
             HYBRIDComboBoxes[i]->addChoices(choices);
         }
         HYBRIDComboBoxes[i]->setText(quality);
+        HYBRIDCameraComboBoxes[i]->checkReadable();
+        HYBRIDComboBoxes[i]->checkReadable();
     }
 }
 

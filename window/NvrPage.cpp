@@ -8,6 +8,7 @@
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
 #include "window/RowControls.h"
+#include "window/Signs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -52,6 +53,22 @@ void TForm1::bindNvrPage()
     NVRReportMenu = new ReportMenu(NVR_Page, NVRReportGroupBox, NVRMachineComboBox,
                                    DiskSizeComboBox, NVRCalculateBtn);
     NVRReportMenu->makeRowsSelectable(NVRHourDataLabels);
+    Signs::enterCalculates(NVR_Page, NVRCalculateBtn);
+    Signs::explainReport({NVRTotalBitRateLabel, NVRHourTotalDataLabel, NVRDayTotalDataLabel,
+                          NVRFullRecordTimeLabel, NVRFullRecordDayLabel},
+                         QStringLiteral("The ticked channels' own bitrates, against the "
+                                        "model's maximum"),
+                         QStringLiteral("The ticked channels with their sub and mobile "
+                                        "streams, plus an allowance per ticked channel"));
+}
+
+void TForm1::readNvrPage()
+{
+    Signs::readModels(NVRMachineComboBox, catalogue(), rp::Page::NVR);
+    for (int i = 1; i <= NVRRowCount; ++i)
+        Signs::readBitrates(NVRComboBoxes[i]);
+    Signs::readBitrates(NVRSelectALLComboBox);
+    Signs::readDiskSizes(DiskSizeComboBox);
 }
 
 void TForm1::resetNvrRows()
@@ -69,9 +86,13 @@ void TForm1::NVRMachineComboBoxChange()
     NVRSetAllGroup->setVisible(true);
     NVRSelectALLComboBox->clearItems();
 
-    SelectedMachine = NVRMachineComboBox->textUtf8();
-    // The page has 25 rows; no count may reach past them.
-    SelectedChannelCount = std::clamp(catalogue().channelCount(SelectedMachine), 0, NVRRowCount);
+    // A text that names no model (a typo, a name half typed) chooses nothing,
+    // so "Calculate" cannot report on a page without rows. The page has 25
+    // rows; no count may reach past them.
+    const std::string name = NVRMachineComboBox->textUtf8();
+    SelectedMachine = catalogue().knows(name) ? name : std::string();
+    SelectedChannelCount = std::clamp(catalogue().channelCount(name), 0, NVRRowCount);
+    updatePageActions();
 
     // Over 16 channels the right column is in use and the report goes under
     // its last row; otherwise it fills the empty column below "Select Record".
@@ -96,8 +117,10 @@ void TForm1::NVRSetAllButtonClick()
 {
     // Copied as it stands, also a typed text that is not among the choices.
     const QString text = NVRSelectALLComboBox->text();
-    for (int i = 1; i <= hotKeyRowCount(); ++i)
+    for (int i = 1; i <= hotKeyRowCount(); ++i) {
         NVRComboBoxes[i]->setText(text);
+        NVRComboBoxes[i]->checkReadable();
+    }
 }
 
 void TForm1::NVRSetAllCheckBoxClick()

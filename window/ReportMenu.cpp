@@ -53,7 +53,8 @@ void ReportMenu::makeSelectable(QLabel *label)
     // the figures together cost start-up about 1.5 MB, though none is shown
     // then. Each figure builds it when first shown instead (eventFilter,
     // docs/performance.md): not later, since a label draws its selectable text
-    // through the document, a little differently from plain text.
+    // through the document, a little differently from plain text. The filter
+    // stays for the double click.
     label->installEventFilter(this);
 }
 
@@ -78,12 +79,16 @@ bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
             forget();
     } else if (event->type() == QEvent::Show) {
         static_cast<QLabel *>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        watched->removeEventFilter(this);
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        // A double click would take a word: "10" of "10.692", or just ".".
+        auto *figure = static_cast<QLabel *>(watched);
+        figure->setSelection(0, int(figure->text().size()));
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void ReportMenu::open(const QPoint &globalPos, QLabel *figure)
+QMenu *ReportMenu::open(const QPoint &globalPos, QLabel *figure)
 {
     auto *menu = new QMenu(m_page);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -101,19 +106,20 @@ void ReportMenu::open(const QPoint &globalPos, QLabel *figure)
     menu->addSeparator();
     menu->addAction(m_actions->retentionAction());
     menu->popup(globalPos);
+    return menu;
 }
 
 void ReportMenu::openFromKeyboard()
 {
     // Under the report when it is shown, so that no figure is covered; else
     // under the control that has the focus.
-    if (m_report->isVisible()) {
-        open(m_report->mapToGlobal(QPoint(0, m_report->height())), nullptr);
-        return;
-    }
     QWidget *focus = QApplication::focusWidget();
-    const QWidget *at = focus && m_page->isAncestorOf(focus) ? focus : m_page;
-    open(at->mapToGlobal(QPoint(0, at->height())), nullptr);
+    const QWidget *at = m_report->isVisible()                  ? m_report
+                        : focus && m_page->isAncestorOf(focus) ? focus
+                                                               : m_page;
+    // Opened by a key, its first entry is highlighted, so that Enter takes it.
+    QMenu *menu = open(at->mapToGlobal(QPoint(0, at->height())), nullptr);
+    menu->setActiveAction(menu->actions().constFirst());
 }
 
 void ReportMenu::copyReport()

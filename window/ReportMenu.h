@@ -12,6 +12,7 @@ class QPushButton;
 class ReportActions;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPoint;
 class QWidget;
 
@@ -22,7 +23,8 @@ class QWidget;
 // period. All are disabled until there is an estimate and again once the
 // model changes or the report is hidden.
 //
-// The report's figures can be selected with the mouse. A right click on one
+// The report's figures can be selected with the mouse, a double click taking
+// the whole figure. A right click on one
 // opens this menu too, with "Copy" for the figure (its selection, or all of
 // it when nothing is selected) above "Copy Report".
 class ReportMenu : public QObject
@@ -50,7 +52,7 @@ protected:
 
 private:
     void makeSelectable(QLabel *label);
-    void open(const QPoint &globalPos, QLabel *figure);
+    QMenu *open(const QPoint &globalPos, QLabel *figure);
     void openFromKeyboard();
     void copyReport();
 

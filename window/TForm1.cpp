@@ -1,9 +1,11 @@
 #include "window/TForm1.h"
 
 #include "catalogue/ChoiceLists.h"
+#include "catalogue/SelectorReadings.h"
 #include "controls/EditComboBox.h"
 #include "controls/WarningBox.h"
 #include "rp_version.h"
+#include "window/Signs.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -41,6 +43,12 @@ TForm1::TForm1(QWidget *owner)
     bindNvrPage();
     bindHybridPage();
     bindDvrPage();
+    readNvrPage();
+    readHybridPage();
+    readDvrPage();
+    updatePageActions();
+    // The first thing to do is to choose a recorder.
+    NVRMachineComboBox->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -120,6 +128,18 @@ void TForm1::MachinePageChange()
 {
     SelectedChannelCount = 0;
     SelectedMachine.clear();
+    updatePageActions();
+}
+
+void TForm1::updatePageActions()
+{
+    const bool chosen = !SelectedMachine.empty();
+    Signs::waitForModel({NVRCalculateBtn, NVRSetAllButton}, chosen && activePage() == NVR_Page);
+    Signs::waitForModel({HYBRIDCalculateBtn, HYBRIDSetAllButton},
+                        chosen && activePage() == Hybrid_Page);
+    Signs::waitForModel(
+        {DVRCalculateBtn, DVRSetAllResolutionButton, DVRSetAllQualityButton, DVRSelectALLFPSBtn},
+        chosen && activePage() == DVR_Page);
 }
 
 const QWidget *TForm1::activePage() const
@@ -127,7 +147,7 @@ const QWidget *TForm1::activePage() const
     return MachinePage->currentWidget();
 }
 
-double TForm1::DiskCapacityGB() const
+std::optional<double> TForm1::DiskCapacityGB() const
 {
     const QWidget *page = activePage();
     QString text;
@@ -137,7 +157,7 @@ double TForm1::DiskCapacityGB() const
         text = HYBRIDDiskSizeComboBox->text();
     else if (page == DVR_Page)
         text = DVRDiskSizeComboBox->text();
-    return rp::DiskCapacityGB(text.toStdString());
+    return rp::readDiskCapacityGB(text.toStdString(), decimalSeparator());
 }
 
 int TForm1::hotKeyRowCount() const

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class EditComboBox;
@@ -41,8 +42,9 @@ public:
     int selectedChannelCount() const { return SelectedChannelCount; }
     bool palSelected() const { return PALSelected; }
 
-    // Usable GB of the active page's disk-size text.
-    double DiskCapacityGB() const;
+    // Usable GB of the disk size written in the active page's selector
+    // ("250GB", a typed "10TB"); none when the text names no size.
+    std::optional<double> DiskCapacityGB() const;
 
     // The tab page shown: NVR_Page, Hybrid_Page or DVR_Page.
     const QWidget *activePage() const;
@@ -228,6 +230,12 @@ private:
     void showWarning(const QString &text);
     // Rows a hot key acts on: the model's, none while no model is chosen.
     int hotKeyRowCount() const;
+    // "Calculate" and the hot keys' "Set" wait for a model on every page.
+    void updatePageActions();
+    // The readings behind each selector's mark (window/Signs.h).
+    void readNvrPage();
+    void readHybridPage();
+    void readDvrPage();
 
     rp::Catalogue m_catalogue;
     std::string SelectedMachine;

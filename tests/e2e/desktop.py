@@ -172,6 +172,9 @@ class Tree:
     def selected(self, acc):
         return acc.getState().contains(self.pyatspi.STATE_SELECTED)
 
+    def enabled(self, acc):
+        return acc.getState().contains(self.pyatspi.STATE_ENABLED)
+
     def focused(self, acc):
         return acc.getState().contains(self.pyatspi.STATE_FOCUSED)
 

@@ -419,6 +419,33 @@ def every_control_named_every_figure_captioned(app):
         raise StepFailed("\n".join(faults))
 
 
+def signs_a_screen_reader_hears(app):
+    """A page that cannot act says so, and an unreadable text is marked, in
+    what a screen reader reads: the state and the description."""
+    def calculate_state():
+        button = app.find("push button", "Calculate NVR estimate")
+        return app.tree.enabled(button), app.tree.description(button)
+
+    expect("Calculate before a model", calculate_state(), (False, "Choose a model first"))
+    app.pick("NVR model", "MT-101")
+    wait_until("Calculate enabled", lambda: calculate_state() == (True, ""))
+
+    app.type_into("CH01 bitrate", "abc")
+    expect("no mark while typing", app.tree.description(app.field("CH01 bitrate")), "")
+    desktop.press("Tab")
+    wait_until("the mark on CH01", lambda: app.tree.description(
+        app.field("CH01 bitrate")) == "a bitrate such as 2.0Mbps")
+    app.type_into("CH01 bitrate", "2.5Mbps")
+    wait_until("the mark gone", lambda: app.tree.description(app.field("CH01 bitrate")) == "")
+
+    app.type_into("NVR model", "mt-105")
+    desktop.press("Tab")
+    wait_until("the model's mark", lambda: app.tree.description(
+        app.field("NVR model")) == "Model names are case-sensitive: MT-105?")
+    wait_until("Calculate disabled again",
+               lambda: calculate_state() == (False, "Choose a model first"))
+
+
 ALL = [nvr_estimate_with_the_mouse, hybrid_estimate_with_the_mouse, dvr_estimate_with_the_mouse,
        model_picked_again_after_a_page_change, nvr_estimate_with_the_keyboard,
-       every_control_named_every_figure_captioned]
+       every_control_named_every_figure_captioned, signs_a_screen_reader_hears]

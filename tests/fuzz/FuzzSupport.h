@@ -4,6 +4,7 @@
 // and the checks every report figure must pass. A failed check prints what
 // failed and aborts, which libFuzzer records as a crash with its input.
 
+#include "catalogue/ChoiceLists.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/ReportTotals.h"
 #include "estimate/Units.h"
@@ -193,10 +194,23 @@ inline std::string threeDecimals(double value, std::string_view separator)
     return formatFloat(value, NumberPattern::ThreeDecimals, separator);
 }
 
+// A listed disk size, none (a text that names no size), or any number.
+inline std::optional<double> diskCapacity(ByteReader &in)
+{
+    const std::uint8_t disk = in.byte();
+    if (disk < 128)
+        return DiskCapacityGB(DiskSizeItems[disk % DiskSizeItems.size()].text);
+    if (disk < 144)
+        return std::nullopt;
+    return in.number();
+}
+
 // The report tail for a given total per hour and capacity: the day total,
-// and "MAX" exactly when the total per hour is 0, else capacity / total.
-inline void checkTotals(const ReportTotals &totals, double expectedHour, double capacityGB,
-                        FullDaysRule rule, std::string_view separator)
+// no recording time without a capacity, and "MAX" exactly when the total per
+// hour is 0, else capacity / total.
+inline void checkTotals(const ReportTotals &totals, double expectedHour,
+                        std::optional<double> capacityGB, FullDaysRule rule,
+                        std::string_view separator)
 {
     FUZZ_CHECK(sameValue(totals.totalHour, expectedHour));
     FUZZ_CHECK(sameValue(totals.totalDay, expectedHour * HoursPerDay));
@@ -205,6 +219,11 @@ inline void checkTotals(const ReportTotals &totals, double expectedHour, double 
     FUZZ_CHECK(matchesPattern(totals.totalHourText, 3, separator));
     FUZZ_CHECK(matchesPattern(totals.totalDayText, 3, separator));
 
+    if (!capacityGB) {
+        FUZZ_CHECK(!totals.fullHours.has_value() && !totals.fullDays.has_value());
+        FUZZ_CHECK(totals.fullHoursText.empty() && totals.fullDaysText.empty());
+        return;
+    }
     if (expectedHour == 0.0) {
         FUZZ_CHECK(!totals.fullHours.has_value() && !totals.fullDays.has_value());
         FUZZ_CHECK(totals.fullHoursText == UnlimitedRecordText);
@@ -212,7 +231,7 @@ inline void checkTotals(const ReportTotals &totals, double expectedHour, double 
         return;
     }
     FUZZ_CHECK(totals.fullHours.has_value() && totals.fullDays.has_value());
-    const double hours = capacityGB / expectedHour;
+    const double hours = *capacityGB / expectedHour;
     FUZZ_CHECK(sameValue(*totals.fullHours, hours));
     const double days =
         rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;

@@ -58,6 +58,22 @@ double referenceLeadingNumber(std::string_view text)
     return std::strtod(number.c_str(), nullptr);
 }
 
+// The text with a "," that stands where the number's point could stand
+// written as ".": how a reader under a "," locale must see it.
+std::string commaAsPoint(std::string text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i < text.size() && text[i] == ',')
+        text[i] = '.';
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -74,6 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // nothing, and one before it leaves no number at all.
     FUZZ_CHECK(sameValue(rp::NVRChannelMbps(text + "Mbps"), mbps));
     FUZZ_CHECK(sameValue(rp::NVRChannelMbps("Mbps" + text), 0.0));
+
+    // Under a "," locale the comma is read as the point as well.
+    FUZZ_CHECK(
+        sameValue(rp::NVRChannelMbps(text, ","), referenceLeadingNumber(commaAsPoint(text))));
+    // A text marked readable says a bitrate of 0 or more.
+    if (rp::NVRChannelReadable(text))
+        FUZZ_CHECK(std::isfinite(mbps) && mbps >= 0);
 
     // A frame-rate panel is read by the same rules.
     FUZZ_CHECK(sameValue(rp::DVRPanelFps(text), mbps));

@@ -22,10 +22,7 @@ rp::DvrEstimateInput readInput(rp::fuzz::ByteReader &in)
     input.recordMobileStream = in.flag();
     for (bool &box : input.firstFourEnabled)
         box = in.flag();
-    const std::uint8_t disk = in.byte();
-    input.capacityGB =
-        disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
-                   : in.number();
+    input.capacityGB = rp::fuzz::diskCapacity(in);
     input.decimalSeparator = in.separator();
     const int rows = in.byte() % 33;
     for (int i = 0; i < rows; ++i) {

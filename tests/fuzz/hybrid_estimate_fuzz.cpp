@@ -35,10 +35,7 @@ rp::HybridEstimateInput readInput(rp::fuzz::ByteReader &in)
     input.channelCount = in.count();
     input.recordSubStream = in.flag();
     input.recordMobileStream = in.flag();
-    const std::uint8_t disk = in.byte();
-    input.capacityGB =
-        disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
-                   : in.number();
+    input.capacityGB = rp::fuzz::diskCapacity(in);
     input.maxBitRate = in.byte() < 192 ? 8 * (in.byte() % 9) : in.int32();
     input.decimalSeparator = in.separator();
     const int rows = in.byte() % 33;

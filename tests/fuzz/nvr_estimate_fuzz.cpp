@@ -25,10 +25,7 @@ rp::NvrEstimateInput readInput(rp::fuzz::ByteReader &in)
     input.channelCount = in.count();
     input.recordSubStream = in.flag();
     input.recordMobileStream = in.flag();
-    const std::uint8_t disk = in.byte();
-    input.capacityGB =
-        disk < 128 ? rp::DiskCapacityGB(rp::DiskSizeItems[disk % rp::DiskSizeItems.size()].text)
-                   : in.number();
+    input.capacityGB = rp::fuzz::diskCapacity(in);
     input.maxBitRate = in.byte() < 192 ? 16 * (in.byte() % 5) : in.int32();
     input.decimalSeparator = in.separator();
     const int rows = in.byte() % 33;
@@ -74,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < rows; ++i) {
         const double row = result.rowGBPerHour[i];
         if (input.rows[i].enabled) {
-            const double mbps = rp::NVRChannelMbps(input.rows[i].bitrateText);
+            const double mbps = rp::NVRChannelMbps(input.rows[i].bitrateText, separator);
             FUZZ_CHECK(sameValue(row, rp::GBPerHour(mbps * 1e6) + sub + mobile));
             bitrateSum += mbps;
             ++enabled;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace testsupport;
 
@@ -57,6 +58,39 @@ void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &nam
     QTest::keyClick(menu, Qt::Key_Return);
 }
 
+// The window as the screen shows it, menus and tooltips over it included.
+void saveScreen(TForm1 &form, const QString &folder, const QString &name)
+{
+    const QString path = QDir(folder).filePath(name);
+    const QRect frame = form.frameGeometry();
+    if (!form.screen()
+             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+             .save(path))
+        qFatal("could not write %s", qPrintable(path));
+    qInfo("wrote %s", qPrintable(path));
+}
+
+// A bitrate the page cannot read, marked once the user leaves the field, with
+// its tooltip shown as the pointer rests on it.
+void saveMarkedSelector(TForm1 &form, const QString &folder, const QString &name)
+{
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        qFatal("window not active");
+    EditComboBox *row = form.NVRComboBoxes[2];
+    typeInto(row, "abc");
+    QTest::keyClick(row->lineEdit(), Qt::Key_Tab);
+    QTest::qWait(300);
+    const QPoint at = row->mapToGlobal(row->rect().center());
+    QToolTip::showText(at, row->toolTip(), row);
+    QTest::qWait(300);
+    if (!QToolTip::isVisible())
+        qFatal("no tooltip on the marked selector");
+    saveScreen(form, folder, name);
+    QToolTip::hideText();
+    typeInto(row, "1.0Mbps");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,6 +100,7 @@ int main(int argc, char *argv[])
     const QString folder = args.size() > 1 ? args[1] : QStringLiteral(".");
     const QString suffix = args.size() > 2 ? args[2] : QString();
     WarningRecorder warnings;
+    const QPalette light = QApplication::palette();
 
     TForm1 form;
     form.show();
@@ -74,10 +109,13 @@ int main(int argc, char *argv[])
 
     save(form, folder, "window-start" + suffix + ".png");
 
-    typeInto(form.NVRMachineComboBox, "MT-109");
-    pick(form.NVRComboBoxes[3], "8.0Mbps");
-    form.NVRCheckBoxes[5]->setChecked(false);
-    click(form.NVRCalculateBtn);
+    const auto nvrEstimate = [&form] {
+        typeInto(form.NVRMachineComboBox, "MT-109");
+        pick(form.NVRComboBoxes[3], "8.0Mbps");
+        form.NVRCheckBoxes[5]->setChecked(false);
+        click(form.NVRCalculateBtn);
+    };
+    nvrEstimate();
     save(form, folder, "nvr-page" + suffix + ".png");
     saveRetentionDialog(form, folder, "retention-dialog" + suffix + ".png");
 
@@ -96,11 +134,11 @@ int main(int argc, char *argv[])
     click(form.DVRCalculateBtn);
     save(form, folder, "dvr-page" + suffix + ".png");
 
-    // The NVR estimate again, in a dark scheme, then its Report menu opened
-    // from the keyboard.
+    // The NVR estimate again (a page change forgets the model), in a dark
+    // scheme, then its Report menu opened from the keyboard.
     switchWhileRunning(form, darkPalette());
     showPage(form, "NVR_Page");
-    click(form.NVRCalculateBtn);
+    nvrEstimate();
     save(form, folder, "nvr-page-dark" + suffix + ".png");
 
     form.activateWindow();
@@ -111,12 +149,11 @@ int main(int argc, char *argv[])
     QTest::qWait(300);
     if (!qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         qFatal("the Report menu did not open");
-    const QString path = QDir(folder).filePath("nvr-report-menu" + suffix + ".png");
-    const QRect frame = form.frameGeometry();
-    if (!form.screen()
-             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-             .save(path))
-        qFatal("could not write %s", qPrintable(path));
-    qInfo("wrote %s", qPrintable(path));
+    saveScreen(form, folder, "nvr-report-menu" + suffix + ".png");
+    QApplication::activePopupWidget()->close();
+
+    saveMarkedSelector(form, folder, "marked-selector-dark" + suffix + ".png");
+    switchWhileRunning(form, light);
+    saveMarkedSelector(form, folder, "marked-selector" + suffix + ".png");
     return 0;
 }

@@ -23,14 +23,23 @@ inline QString pagePrefix(const QString &pageName)
     return {};
 }
 
+// The red of an over-limit figure: pure red on a light scheme, a lighter red
+// on a dark one, where pure red is hard to read.
+inline QColor limitRed(bool darkScheme)
+{
+    return darkScheme ? QColor(0xff, 0x80, 0x80) : QColor(Qt::red);
+}
+
 // The colour a limit figure is drawn in, as the user sees it: "text" for the
-// window palette's text colour, "red", or the colour's name for anything else.
+// window palette's text colour, "red" for the red of the scheme behind it, or
+// the colour's name for anything else.
 inline QString ink(const QLabel *label)
 {
     const QColor drawn = label->palette().color(QPalette::WindowText);
-    if (drawn == label->window()->palette().color(QPalette::WindowText))
+    const QPalette &window = label->window()->palette();
+    if (drawn == window.color(QPalette::WindowText))
         return QStringLiteral("text");
-    if (drawn == QColor(Qt::red))
+    if (drawn == limitRed(window.color(QPalette::Window).lightnessF() < 0.5))
         return QStringLiteral("red");
     return drawn.name();
 }

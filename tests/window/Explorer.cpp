@@ -319,6 +319,12 @@ QString Explorer::statistics(const WarningRecorder &warnings) const
         .arg(m_inertPresses);
 }
 
+// A text that names no catalogued model chooses none.
+bool Explorer::modelChosen() const
+{
+    return m_activeChoice && channelsOf(*m_activeChoice) > 0;
+}
+
 int Explorer::pagesWithRows() const
 {
     return int(std::count_if(m_pages.begin(), m_pages.end(),
@@ -801,8 +807,9 @@ QString Explorer::figuresReadAsFigures() const
             if (seen(label) && !ThreeDecimals.match(label->text()).hasMatch())
                 return bad(label);
         }
+        // Empty too when the disk-size text names no size.
         for (const QLabel *label : page.fullRecord) {
-            if (seen(label) && label->text() != QLatin1String("MAX")
+            if (seen(label) && !label->text().isEmpty() && label->text() != QLatin1String("MAX")
                 && !ThreeDecimals.match(label->text()).hasMatch())
                 return bad(label);
         }

@@ -146,7 +146,7 @@ private:
     T *anyReachable(const std::vector<T *> &controls);
     Page &currentPage();
     const Page *pageOf(const QWidget *w) const;
-    bool modelChosen() const { return m_activeChoice && !m_activeChoice->isEmpty(); }
+    bool modelChosen() const;
     QStringList pageState(const Page &page, const QWidget *except) const;
     void note(const QString &description);
     QString failureReport(int index, const QString &what) const;

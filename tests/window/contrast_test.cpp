@@ -291,13 +291,21 @@ private slots:
 
         QLabel *line = limitLine(page);
         QCOMPARE(ink(line), "red");
-        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(0xff, 0x00, 0x00));
+        const QColor red = limitRed(whileRunning == Scheme::Dark);
+        QCOMPARE(line->palette().color(QPalette::WindowText), red);
         const QImage drawn = line->grab().toImage();
         bool redDrawn = false;
         for (int y = 0; y < drawn.height() && !redDrawn; ++y)
             for (int x = 0; x < drawn.width() && !redDrawn; ++x)
-                redDrawn = (drawn.pixel(x, y) & 0xffffffu) == 0xff0000u;
+                redDrawn = (drawn.pixel(x, y) & 0xffffffu) == (red.rgb() & 0xffffffu);
         QVERIFY(redDrawn);
+        // Legible on a dark scheme's background: 4.5:1 as for any text. (The
+        // light scheme keeps its designed pure red.)
+        const Measured m = measure(drawn, drawn.rect());
+        QVERIFY2(whileRunning == Scheme::Light || m.ratio >= 4.5,
+                 qPrintable(QString("%1 on %2, %3:1")
+                                .arg(QColor(m.text).name(), QColor(m.background).name())
+                                .arg(m.ratio, 0, 'f', 2)));
 
         nothingRecorded(page);
         QCOMPARE(ink(line), "text");

@@ -251,7 +251,9 @@ private slots:
         if (how == Open::RightClickThenClick) {
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
         } else {
-            QTest::keyClick(menu, Qt::Key_Down);
+            // Opened by a key, the menu highlights its first entry already.
+            if (how == Open::RightClickThenKeys)
+                QTest::keyClick(menu, Qt::Key_Down);
             QCOMPARE(menu->activeAction(), copy);
             QTest::keyClick(menu, Qt::Key_Return);
         }

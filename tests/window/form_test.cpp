@@ -325,7 +325,7 @@ void FormTest::stateAfterConstruction()
     }
     QVERIFY(find<QRadioButton>(*form, "DVRNTSCRB")->isChecked());
     QCOMPARE(find<QGroupBox>(*form, "NVRReportGroupBox")->y(), 59);
-    QCOMPARE(form->DiskCapacityGB(), 232.5);
+    QCOMPARE(form->DiskCapacityGB(), std::optional<double>(232.5));
 }
 
 void FormTest::fixedWindowAsWideAsThePageControl()

@@ -162,9 +162,9 @@ void KeyboardTest::pageKeysSwitchPages()
 void KeyboardTest::nvrEstimate()
 {
     WarningRecorder warnings;
-    QCOMPARE(tabOrder(),
-             (QStringList{"tabs", "NVRRecordMobileStreamCheckBox", "NVRRecordSubStreamCheckBox",
-                          "NVRCalculateBtn", "NVRMachineComboBox"}));
+    // "Calculate" waits for a model, out of the tab order.
+    QCOMPARE(tabOrder(), (QStringList{"tabs", "NVRRecordMobileStreamCheckBox",
+                                      "NVRRecordSubStreamCheckBox", "NVRMachineComboBox"}));
 
     QVERIFY(tabTo("NVRMachineComboBox"));
     type("MT-101");
@@ -222,7 +222,7 @@ void KeyboardTest::hybridEstimate()
     QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("Hybrid_Page"));
     QCOMPARE(tabOrder(),
              (QStringList{"tabs", "HYBRIDMachineComboBox", "HYBRIDRecordSubStreamCheckBox",
-                          "HYBRIDRecordMobileStreamCheckBox", "HYBRIDCalculateBtn"}));
+                          "HYBRIDRecordMobileStreamCheckBox"}));
 
     QVERIFY(tabTo("HYBRIDMachineComboBox"));
     type("MT-301");
@@ -272,7 +272,7 @@ void KeyboardTest::dvrEstimate()
     QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("DVR_Page"));
     // Tab stops at the chosen video system only; the arrows move between them.
     QCOMPARE(tabOrder(), (QStringList{"tabs", "DVRMachineComboBox", "DVRRecordMobileStreamCheckBox",
-                                      "DVRNTSCRB", "DVRCalculateBtn"}));
+                                      "DVRNTSCRB"}));
 
     QVERIFY(tabTo("DVRMachineComboBox"));
     type("MT-501");

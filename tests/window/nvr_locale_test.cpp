@@ -1,5 +1,5 @@
-// The NVR report under a German locale: figures use its decimal comma, while
-// the bitrate texts are read the same as anywhere ("1.5Mbps" is 1.5).
+// The NVR report under a German locale: figures use its decimal comma, and a
+// typed bitrate may use it as well as the point ("1,5Mbps" and "1.5Mbps" are 1.5).
 // The window reads the system locale, which Qt takes from the environment
 // once, so this runs as its own program with the locale set before start-up.
 
@@ -35,8 +35,11 @@ private slots:
         QTest::newRow("point in the text")
             << "1.5Mbps" << QStringList{"0,629", "0,635", "365,941", "1,5Mbps / 16,0Mbps"}
             << QString();
-        QTest::newRow("comma in the text ends the number")
-            << "1,5Mbps" << QStringList{"0,419", "0,426", "546,030", "1,0Mbps / 16,0Mbps"}
+        QTest::newRow("comma in the text")
+            << "1,5Mbps" << QStringList{"0,629", "0,635", "365,941", "1,5Mbps / 16,0Mbps"}
+            << QString();
+        QTest::newRow("disk size with a comma")
+            << "1.5Mbps" << QStringList{"0,629", "0,635", "2248,342", "1,5Mbps / 16,0Mbps"}
             << QString();
         QTest::newRow("over the limit")
             << "17.5Mbps" << QStringList{"7,334", "7,341", "31,672", "17,5Mbps / 16,0Mbps"}
@@ -58,6 +61,10 @@ private slots:
             click(find<QCheckBox>(*form, "NVRCheckBox" + two(ch)));
         typeInto(find<EditComboBox>(*form, "NVRComboBox01"), typed);
         click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        if (QByteArray(QTest::currentDataTag()).contains("disk")) {
+            typeInto(find<EditComboBox>(*form, "DiskSizeComboBox"), "1,5TB");
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        }
 
         QStringList shown;
         for (const char *name : {"NVRHourDataLabel01", "NVRHourTotalDataValueLabel",

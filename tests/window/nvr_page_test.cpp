@@ -351,15 +351,17 @@ private slots:
         QTest::newRow("500GB") << "500GB"
                                << "1092.060"
                                << "45.503";
+        // Typed sizes read as the listed ones; a text naming no size gives no time.
         QTest::newRow("no decimals") << "1TB"
-                                     << "0.000"
-                                     << "0.000";
+                                     << "2236.539"
+                                     << "93.189";
         QTest::newRow("lower-case unit") << "1.0tb"
-                                         << "0.000"
-                                         << "0.000";
+                                         << "2236.539"
+                                         << "93.189";
         QTest::newRow("blank before unit") << "500 GB"
-                                           << "0.000"
-                                           << "0.000";
+                                           << "1092.060"
+                                           << "45.503";
+        QTest::newRow("no unit") << "500" << QString() << QString();
     }
 
     void diskSizeText()

@@ -1,0 +1,155 @@
+#include "catalogue/SelectorReadings.h"
+
+#include "catalogue/ChoiceLists.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace rp {
+namespace {
+
+struct ChoiceCase {
+    const char *name;
+    std::string text;
+    bool readable;
+};
+
+TEST(SelectorReadingsTest, CameraTypesResolutionsAndQualitiesAreTheListedTextsExactly)
+{
+    const ChoiceCase cameras[] = {
+        {"analog", "Analog-Camera", true},  {"IP", "IP-Camera", true},
+        {"lower case", "ip-camera", false}, {"trailing blank", "IP-Camera ", false},
+        {"part", "Analog", false},          {"empty", "", false},
+    };
+    for (const ChoiceCase &c : cameras) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readsAsCameraType(c.text), c.readable);
+    }
+    const ChoiceCase resolutions[] = {
+        {"D1", "D1", true},         {"Half-D1", "Half-D1", true}, {"CIF", "CIF", true},
+        {"unknown", "D120", false}, {"lower case", "cif", false}, {"empty", "", false},
+        {"quality", "Best", false},
+    };
+    for (const ChoiceCase &c : resolutions) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readsAsResolution(c.text), c.readable);
+    }
+    const ChoiceCase qualities[] = {
+        {"Best", "Best", true},        {"Low", "Low", true},
+        {"lower case", "best", false}, {"Hybrid quality", "2.0Mbps(Best)", false},
+        {"empty", "", false},
+    };
+    for (const ChoiceCase &c : qualities) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readsAsDvrQuality(c.text), c.readable);
+    }
+}
+
+TEST(SelectorReadingsTest, HybridQualityIsReadByTheRowsCameraType)
+{
+    const struct {
+        const char *name;
+        std::string quality;
+        std::string camera;
+        bool readable;
+        std::string_view hint;
+    } cases[] = {
+        {"analog quality, analog row", "512Kbps(Medium)", "Analog-Camera", true, AnalogQualityHint},
+        {"IP quality, IP row", "8.0MKbps", "IP-Camera", true, IPQualityHint},
+        {"IP quality, analog row", "8.0MKbps", "Analog-Camera", false, AnalogQualityHint},
+        {"analog quality, IP row", "2.0Mbps(Best)", "IP-Camera", false, IPQualityHint},
+        // "1.0Mbps" is an IP text only; the analog one carries "(Standard)".
+        {"IP 1.0Mbps, analog row", "1.0Mbps", "Analog-Camera", false, AnalogQualityHint},
+        {"the Mbps spelling the table lacks", "8.0Mbps", "IP-Camera", false, IPQualityHint},
+        {"typed, unknown camera", "zzz", "abc", false, AnyQualityHint},
+        {"either list, unknown camera", "8.0MKbps", "abc", true, AnyQualityHint},
+        {"empty", "", "Analog-Camera", false, AnalogQualityHint},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readsAsHybridQuality(c.quality, c.camera), c.readable);
+        EXPECT_EQ(hybridQualityHint(c.camera), c.hint);
+    }
+}
+
+TEST(SelectorReadingsTest, AModelIsReadableWhenItNamesAKnownModelOfAnyPage)
+{
+    const Catalogue catalogue = Catalogue::build();
+    const struct {
+        const char *name;
+        std::string text;
+        Page page;
+        bool readable;
+        std::string hint;
+    } cases[] = {
+        {"offered NVR model", "MT-105", Page::NVR, true, "a model of this page, such as MT-105"},
+        {"model of another page", "MT-109", Page::HYBRID, true,
+         "a model of this page, such as MT-301"},
+        {"known but not offered", "QV-512", Page::DVR, true,
+         "a model of this page, such as MT-501"},
+        {"lower case", "mt-105", Page::NVR, false, "Model names are case-sensitive: MT-105?"},
+        {"mixed case on another page", "Mt-303", Page::DVR, false,
+         "Model names are case-sensitive: MT-303?"},
+        {"partly typed", "MT-10", Page::NVR, false, "a model of this page, such as MT-105"},
+        {"unknown", "zzz", Page::HYBRID, false, "a model of this page, such as MT-301"},
+        {"blank after the name", "MT-105 ", Page::NVR, false,
+         "a model of this page, such as MT-105"},
+        {"empty", "", Page::DVR, false, "a model of this page, such as MT-501"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readsAsModel(catalogue, c.text), c.readable);
+        EXPECT_EQ(modelHint(catalogue, c.text, c.page), c.hint);
+    }
+}
+
+TEST(SelectorReadingsTest, EveryListedDiskSizeReadsAsItsListedCapacity)
+{
+    for (const DiskSize &size : DiskSizeItems) {
+        SCOPED_TRACE(std::string(size.text));
+        const std::optional<double> capacity = readDiskCapacityGB(size.text);
+        ASSERT_TRUE(capacity.has_value());
+        EXPECT_EQ(*capacity, DiskCapacityGB(size.text)); // bit for bit
+    }
+}
+
+TEST(SelectorReadingsTest, TypedDiskSizes)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::string separator;
+        std::optional<double> capacityGB;
+    } cases[] = {
+        {"whole terabytes", "10TB", ".", 0.93 * 10240},
+        {"gigabytes past the list", "2000GB", ".", 0.93 * 2000},
+        {"listed text", "1.5TB", ".", 0.93 * 1536},
+        {"blank before the unit", "2.0 TB", ".", 0.93 * 2048},
+        {"lower-case unit", "10tb", ".", 0.93 * 10240},
+        {"mixed-case unit", "500Gb", ".", 0.93 * 500},
+        {"blanks around", "  3TB\t", ".", 0.93 * 3072},
+        {"comma under a comma locale", "1,5TB", ",", 0.93 * 1536},
+        {"point under a comma locale", "1.5TB", ",", 0.93 * 1536},
+        {"comma under a point locale", "1,5TB", ".", std::nullopt},
+        {"no unit", "500", ".", std::nullopt},
+        {"unit alone", "TB", ".", std::nullopt},
+        {"other unit", "500MB", ".", std::nullopt},
+        {"unit spelled out", "2 terabytes", ".", std::nullopt},
+        {"zero", "0GB", ".", std::nullopt},
+        {"negative", "-1TB", ".", std::nullopt},
+        {"point without fraction", "2.TB", ".", std::nullopt},
+        {"no integer digits", ".5TB", ".", std::nullopt},
+        {"words", "abc", ".", std::nullopt},
+        {"empty", "", ".", std::nullopt},
+        {"too large for a double", std::string(400, '9') + "TB", ".", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readDiskCapacityGB(c.text, c.separator), c.capacityGB);
+    }
+}
+
+} // namespace
+} // namespace rp

@@ -1,0 +1,470 @@
+// What the window tells a user it cannot read or do, on every page it
+// concerns: buttons that wait for a model, marks on unreadable selectors,
+// typed disk sizes, and the keyboard and mouse where a desktop user expects.
+
+#include "tests/support/ColourSchemes.h"
+#include "tests/window/WindowFixture.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QMenu>
+
+using namespace testsupport;
+
+namespace {
+
+const QString kChooseFirst = "Choose a model first";
+
+// A model of each page, as offered.
+QString modelOf(const QString &page)
+{
+    if (page == "NVR_Page")
+        return "MT-101";
+    if (page == "Hybrid_Page")
+        return "MT-301";
+    return "MT-501";
+}
+
+// The "Calculate" and hot-key "Set" buttons of a page.
+QStringList waitingButtons(const QString &page)
+{
+    const QString p = pagePrefix(page);
+    if (page == "DVR_Page")
+        return {"DVRCalculateBtn", "DVRSetAllResolutionButton", "DVRSetAllQualityButton",
+                "DVRSelectALLFPSBtn"};
+    return {p + "CalculateBtn", p + "SetAllButton"};
+}
+
+QString diskSizeName(const QString &page)
+{
+    return page == "NVR_Page" ? QString("DiskSizeComboBox") : pagePrefix(page) + "DiskSizeComboBox";
+}
+
+} // namespace
+
+class SignsTest : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void buttonsWaitForAModel_data();
+    void buttonsWaitForAModel();
+    void aTextNamingNoModelChoosesNothing_data();
+    void aTextNamingNoModelChoosesNothing();
+    void unreadableSelectorsAreMarked_data();
+    void unreadableSelectorsAreMarked();
+    void setMarksTheRowsItWritesUnreadable_data();
+    void setMarksTheRowsItWritesUnreadable();
+    void keysGoOnFromWhatSetWrote_data();
+    void keysGoOnFromWhatSetWrote();
+    void typedDiskSizes_data();
+    void typedDiskSizes();
+    void theModelSelectorHasTheFocusAtStart();
+    void enterInAFieldCalculates_data();
+    void enterInAFieldCalculates();
+    void menuKeyThenEnterCopiesTheReport();
+    void aDoubleClickSelectsTheWholeFigure();
+    void reportCaptionsSayWhatTheFiguresHold_data();
+    void reportCaptionsSayWhatTheFiguresHold();
+
+private:
+    QPushButton *button(const QString &name) { return find<QPushButton>(*form, name); }
+    EditComboBox *box(const QString &name) { return find<EditComboBox>(*form, name); }
+    QLabel *label(const QString &name) { return find<QLabel>(*form, name); }
+    // Leaves the field as a user does, with Tab.
+    static void leave(EditComboBox *field) { QTest::keyClick(field->lineEdit(), Qt::Key_Tab); }
+    void choose(const QString &page)
+    {
+        showPage(*form, page);
+        pick(box(pagePrefix(page) + "MachineComboBox"), modelOf(page));
+    }
+    bool waiting(const QString &page)
+    {
+        for (const QString &name : waitingButtons(page)) {
+            QPushButton *b = button(name);
+            if (b->isEnabled() || b->toolTip() != kChooseFirst
+                || b->accessibleDescription() != kChooseFirst)
+                return false;
+        }
+        return true;
+    }
+    bool acting(const QString &page)
+    {
+        for (const QString &name : waitingButtons(page)) {
+            QPushButton *b = button(name);
+            if (!b->isEnabled() || !b->toolTip().isEmpty() || !b->accessibleDescription().isEmpty())
+                return false;
+        }
+        return true;
+    }
+    static void pages()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"NVR_Page", "Hybrid_Page", "DVR_Page"})
+            QTest::newRow(page) << page;
+    }
+};
+
+void SignsTest::buttonsWaitForAModel_data()
+{
+    pages();
+}
+
+// At start, after a page change and until a model is chosen again.
+void SignsTest::buttonsWaitForAModel()
+{
+    QFETCH(QString, page);
+    showPage(*form, page);
+    QVERIFY(waiting(page));
+    choose(page);
+    QVERIFY(acting(page));
+    showPage(*form, page == "NVR_Page" ? "DVR_Page" : "NVR_Page");
+    showPage(*form, page);
+    QVERIFY(waiting(page));
+    // A click on the disabled "Calculate" shows no report.
+    click(button(pagePrefix(page) + "CalculateBtn"));
+    QVERIFY(!find<QGroupBox>(*form, pagePrefix(page) + "ReportGroupBox")->isVisible());
+    choose(page);
+    QVERIFY(acting(page));
+}
+
+void SignsTest::aTextNamingNoModelChoosesNothing_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("chosen");
+    for (const char *page : {"NVR_Page", "Hybrid_Page", "DVR_Page"}) {
+        const QByteArray name(page);
+        QTest::newRow(name + ", zzz") << page << "zzz" << false;
+        QTest::newRow(name + ", half a name") << page << "MT-10" << false;
+        QTest::newRow(name + ", lower case") << page << "mt-105" << false;
+    }
+    QTest::newRow("Hybrid_Page, an NVR model") << "Hybrid_Page"
+                                               << "MT-109" << true;
+    QTest::newRow("NVR_Page, a DVR model") << "NVR_Page"
+                                           << "MT-501" << true;
+}
+
+// No rows and no report of "0.0Mbps / 0.0Mbps": "Calculate" waits for a model.
+void SignsTest::aTextNamingNoModelChoosesNothing()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(bool, chosen);
+    choose(page);
+    typeInto(box(pagePrefix(page) + "MachineComboBox"), typed);
+    QCOMPARE(acting(page), chosen);
+    QCOMPARE(waiting(page), !chosen);
+    QCOMPARE(form->selectedMachine().empty(), !chosen);
+    QCOMPARE(shown(find<QCheckBox>(*form, pagePrefix(page) + "CheckBox01")), chosen);
+}
+
+void SignsTest::unreadableSelectorsAreMarked_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("NVR model, other case") << "NVR_Page"
+                                           << "NVRMachineComboBox"
+                                           << "mt-105"
+                                           << "Model names are case-sensitive: MT-105?";
+    QTest::newRow("NVR model, unknown") << "NVR_Page"
+                                        << "NVRMachineComboBox"
+                                        << "zzz"
+                                        << "a model of this page, such as MT-105";
+    QTest::newRow("NVR bitrate") << "NVR_Page"
+                                 << "NVRComboBox01"
+                                 << "abc"
+                                 << "a bitrate such as 2.0Mbps";
+    QTest::newRow("NVR hot-key bitrate") << "NVR_Page"
+                                         << "NVRSelectALLComboBox"
+                                         << "Mbps"
+                                         << "a bitrate such as 2.0Mbps";
+    QTest::newRow("NVR disk size") << "NVR_Page"
+                                   << "DiskSizeComboBox"
+                                   << "big"
+                                   << "a disk size such as 250GB or 2.0TB";
+    QTest::newRow("Hybrid model") << "Hybrid_Page"
+                                  << "HYBRIDMachineComboBox"
+                                  << "MT-3"
+                                  << "a model of this page, such as MT-301";
+    QTest::newRow("Hybrid camera") << "Hybrid_Page"
+                                   << "HYBRIDCameraComboBox02"
+                                   << "Dome"
+                                   << "Analog-Camera or IP-Camera";
+    QTest::newRow("Hybrid quality, analog row") << "Hybrid_Page"
+                                                << "HYBRIDComboBox03"
+                                                << "8.0Mbps"
+                                                << "an Analog-Camera quality such as 2.0Mbps(Best)";
+    QTest::newRow("DVR resolution") << "DVR_Page"
+                                    << "DVRResolutionComboBox04"
+                                    << "D120"
+                                    << "D1, Half-D1 or CIF";
+    QTest::newRow("DVR hot-key quality") << "DVR_Page"
+                                         << "DVRSelectALLQuality"
+                                         << "best"
+                                         << "Best, High, Standard, Medium or Low";
+    QTest::newRow("DVR disk size") << "DVR_Page"
+                                   << "DVRDiskSizeComboBox"
+                                   << "TB"
+                                   << "a disk size such as 250GB or 2.0TB";
+}
+
+// Marked once the user leaves the field, unmarked at once when readable.
+void SignsTest::unreadableSelectorsAreMarked()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, selector);
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    choose(page);
+    click(button(pagePrefix(page) + "CalculateBtn")); // shows the disk-size selector
+    EditComboBox *field = box(selector);
+    const QString readable = field->text();
+    typeInto(field, typed);
+    QCOMPARE(field->accessibleDescription(), QString());
+    leave(field);
+    QCOMPARE(field->accessibleDescription(), hint);
+    QCOMPARE(field->lineEdit()->accessibleDescription(), hint);
+    QCOMPARE(field->toolTip(), hint);
+    typeInto(field, readable);
+    QCOMPARE(field->accessibleDescription(), QString());
+    QCOMPARE(field->toolTip(), QString());
+}
+
+void SignsTest::setMarksTheRowsItWritesUnreadable_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("hotKey");
+    QTest::addColumn<QString>("setButton");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("NVR") << "NVR_Page"
+                         << "NVRSelectALLComboBox"
+                         << "NVRSetAllButton"
+                         << "NVRComboBox";
+    QTest::newRow("Hybrid") << "Hybrid_Page"
+                            << "HYBRIDSelectALLCameraComboBox"
+                            << "HYBRIDSetAllButton"
+                            << "HYBRIDCameraComboBox";
+    QTest::newRow("DVR") << "DVR_Page"
+                         << "DVRSelectALLResolution"
+                         << "DVRSetAllResolutionButton"
+                         << "DVRResolutionComboBox";
+}
+
+void SignsTest::setMarksTheRowsItWritesUnreadable()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, hotKey);
+    QFETCH(QString, setButton);
+    QFETCH(QString, row);
+    choose(page);
+    typeInto(box(hotKey), "zzz");
+    click(button(setButton));
+    for (int ch = 1; ch <= 4; ++ch) {
+        QCOMPARE(box(row + two(ch))->text(), "zzz");
+        QVERIFY(!box(row + two(ch))->accessibleDescription().isEmpty());
+    }
+    // A readable text set over it takes the marks away.
+    const QString readable = page == "NVR_Page"   ? "2.0Mbps"
+                             : page == "DVR_Page" ? "CIF"
+                                                  : "IP-Camera";
+    typeInto(box(hotKey), readable);
+    click(button(setButton));
+    for (int ch = 1; ch <= 4; ++ch)
+        QCOMPARE(box(row + two(ch))->accessibleDescription(), QString());
+}
+
+void SignsTest::keysGoOnFromWhatSetWrote_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("hotKey");
+    QTest::addColumn<QString>("setButton");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("NVR bitrate") << "NVR_Page"
+                                 << "NVRSelectALLComboBox"
+                                 << "NVRSetAllButton"
+                                 << "NVRComboBox02"
+                                 << "3.0Mbps"
+                                 << "4.0Mbps";
+    QTest::newRow("Hybrid quality") << "Hybrid_Page"
+                                    << "HYBRIDSelectALLComboBox"
+                                    << "HYBRIDSetAllButton"
+                                    << "HYBRIDComboBox03"
+                                    << "1.0Mbps(Standard)"
+                                    << "512Kbps(Medium)";
+    QTest::newRow("DVR quality") << "DVR_Page"
+                                 << "DVRSelectALLQuality"
+                                 << "DVRSetAllQualityButton"
+                                 << "DVRQualityComboBox04"
+                                 << "Medium"
+                                 << "Low";
+}
+
+// After "Set" writes a row, Down goes to the entry after it, and an opened
+// list highlights it.
+void SignsTest::keysGoOnFromWhatSetWrote()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, hotKey);
+    QFETCH(QString, setButton);
+    QFETCH(QString, row);
+    QFETCH(QString, set);
+    QFETCH(QString, next);
+    choose(page);
+    pick(box(hotKey), set);
+    click(button(setButton));
+    EditComboBox *field = box(row);
+    QCOMPARE(field->text(), set);
+    field->lineEdit()->setFocus();
+    QTest::keyClick(field->lineEdit(), Qt::Key_F4);
+    waitForList(field, true);
+    QCOMPARE(field->view()->currentIndex().data().toString(), set);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    waitForList(field, false);
+    regainActivation(form.get());
+    QTest::keyClick(field->lineEdit(), Qt::Key_Down);
+    QCOMPARE(field->text(), next);
+}
+
+void SignsTest::typedDiskSizes_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<QString>("fullHours");
+    QTest::addColumn<bool>("marked");
+    // MT-101 at 4 x 1.0Mbps with both streams: 2.729 GB per hour.
+    QTest::newRow("NVR, 10TB") << "NVR_Page"
+                               << "10TB"
+                               << "3489.441" << false;
+    QTest::newRow("NVR, listed 1.0TB") << "NVR_Page"
+                                       << "1.0TB"
+                                       << "348.944" << false;
+    QTest::newRow("NVR, 1024 gb") << "NVR_Page"
+                                  << "1024 gb"
+                                  << "348.944" << false;
+    QTest::newRow("NVR, no size") << "NVR_Page"
+                                  << "huge"
+                                  << "" << true;
+    QTest::newRow("Hybrid, no size") << "Hybrid_Page"
+                                     << "2 TB disk"
+                                     << "" << true;
+    QTest::newRow("DVR, no size") << "DVR_Page"
+                                  << ""
+                                  << "" << true;
+}
+
+void SignsTest::typedDiskSizes()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, disk);
+    QFETCH(QString, fullHours);
+    QFETCH(bool, marked);
+    choose(page);
+    QPushButton *calculate = button(pagePrefix(page) + "CalculateBtn");
+    click(calculate);
+    typeInto(box(diskSizeName(page)), disk);
+    click(calculate);
+    const QString prefix = pagePrefix(page);
+    QCOMPARE(label(prefix + "FullRecordTimeValueLabel")->text(), fullHours);
+    if (fullHours.isEmpty())
+        QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), QString());
+    QCOMPARE(!box(diskSizeName(page))->accessibleDescription().isEmpty(), marked);
+}
+
+void SignsTest::theModelSelectorHasTheFocusAtStart()
+{
+    QCOMPARE(QApplication::focusWidget(), box("NVRMachineComboBox"));
+    QVERIFY(box("NVRMachineComboBox")->lineEdit()->hasFocus());
+}
+
+void SignsTest::enterInAFieldCalculates_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("NVR row") << "NVR_Page"
+                             << "NVRComboBox02";
+    QTest::newRow("NVR model") << "NVR_Page"
+                               << "NVRMachineComboBox";
+    QTest::newRow("Hybrid quality") << "Hybrid_Page"
+                                    << "HYBRIDComboBox01";
+    QTest::newRow("DVR hot-key resolution") << "DVR_Page"
+                                            << "DVRSelectALLResolution";
+}
+
+void SignsTest::enterInAFieldCalculates()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    choose(page);
+    auto *report = find<QGroupBox>(*form, pagePrefix(page) + "ReportGroupBox");
+    QVERIFY(!report->isVisible());
+    EditComboBox *box = this->box(field);
+    // Enter on the open list picks the entry and calculates nothing.
+    box->lineEdit()->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_F4);
+    waitForList(box, true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    waitForList(box, false);
+    QVERIFY(!report->isVisible());
+    regainActivation(form.get());
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QVERIFY(report->isVisible());
+    QVERIFY(!label(pagePrefix(page) + "HourTotalDataValueLabel")->text().isEmpty());
+}
+
+void SignsTest::menuKeyThenEnterCopiesTheReport()
+{
+    choose("NVR_Page");
+    click(button("NVRCalculateBtn"));
+    QApplication::clipboard()->clear();
+    box("NVRComboBox01")->lineEdit()->setFocus();
+    QTest::keyClick(box("NVRComboBox01")->lineEdit(), Qt::Key_Menu);
+    QMenu *menu = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    }));
+    QVERIFY(menu->activeAction() != nullptr);
+    QCOMPARE(menu->activeAction()->text(), QString("Copy &Report"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(QApplication::clipboard()->text().contains("MT-101"));
+}
+
+void SignsTest::aDoubleClickSelectsTheWholeFigure()
+{
+    choose("NVR_Page");
+    click(button("NVRCalculateBtn"));
+    for (const QString &name :
+         {QString("NVRFullRecordTimeValueLabel"), QString("NVRHourDataLabel01")}) {
+        QLabel *figure = label(name);
+        QVERIFY(figure->text().contains('.'));
+        const QPoint onFraction(figure->width() - 4, figure->height() / 2);
+        QTest::mouseDClick(figure, Qt::LeftButton, {}, onFraction);
+        QCOMPARE(figure->selectedText(), figure->text());
+    }
+}
+
+void SignsTest::reportCaptionsSayWhatTheFiguresHold_data()
+{
+    pages();
+}
+
+void SignsTest::reportCaptionsSayWhatTheFiguresHold()
+{
+    QFETCH(QString, page);
+    const QString p = pagePrefix(page);
+    QVERIFY(label(p + "HourTotalDataLabel")->toolTip().contains("allowance"));
+    QVERIFY(label(p + "HourTotalDataLabel")->toolTip().contains("mobile"));
+    QVERIFY(label(p + "FullRecordTimeLabel")->toolTip().contains("usable share"));
+    QVERIFY(label(p + "FullRecordDayLabel")->toolTip().contains("usable share"));
+    QVERIFY(!label(p + (page == "DVR_Page" ? "TotalCIFLabel" : "TotalBitRateLabel"))
+                 ->toolTip()
+                 .isEmpty());
+}
+
+QTEST_MAIN(SignsTest)
+#include "signs_test.moc"
