@@ -3,7 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "controls/WarningBox.h"
-#include "rp_version.h"
+#include "window/VersionBlock.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -65,7 +65,7 @@ QString TForm1::captionFromVersion(const QString &fileVersion)
 
 void TForm1::SetCaptionFromVersion()
 {
-    setWindowTitle(captionFromVersion(QStringLiteral(RP_FILE_VERSION)));
+    setWindowTitle(captionFromVersion(VersionBlock::programFileVersion()));
 }
 
 void TForm1::InitMaxBitRateMap()
