@@ -38,7 +38,7 @@ options=(
     # Debian's tarball has no wintab.h.
     -DFEATURE_tabletevent=OFF
 )
-key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(sha256sum "$toolchain")" | sha256sum | cut -c1-10)
+key=$(printf '%s\n' "$qt_version" "${options[@]}" "$(sha256sum <"$toolchain")" | sha256sum | cut -c1-10)
 cache=${RP_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/recording-planner}
 prefix=$cache/qt-$upstream-mingw64-$key
 stamp=$prefix/.complete

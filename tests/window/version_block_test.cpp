@@ -98,6 +98,10 @@ void VersionBlockTest::captionFromBlockBytes_data()
         << bytesOf(withParts(2, 15, 0, 7)) << "Recording Planner 2.15.0";
     QTest::newRow("largest parts")
         << bytesOf(withParts(65535, 65535, 65535, 65535)) << "Recording Planner 65535.65535.65535";
+    // As Windows's GetFileVersionInfoW returned it for a program built with version 2.15.0.7.
+    QFile sample(QStringLiteral(RP_VERSION_BLOCK_SAMPLE));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QTest::newRow("read from a program") << sample.readAll() << "Recording Planner 2.15.0";
     QByteArray followed = bytesOf(withParts(3, 1, 4, 1)) + QByteArray(200, 'x');
     qToLittleEndian<quint16>(92 + 200, followed.data());
     QTest::newRow("string tables after the fixed part") << followed << "Recording Planner 3.1.4";

@@ -17,6 +17,10 @@ status=0
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 || status=$?
 echo "Skipped under Wine, with the reasons given:"
 grep -hE '^(skipped:|SKIP   :)' "$build/Testing/Temporary/LastTest.log" | sort | uniq -c || echo "  none"
+# Pictures of the pages after an estimate, as Wine draws them.
+mkdir -p "$build/wine/screenshots"
+QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion bash "$build/wine-run.sh" \
+    "$build/tests/screenshots.exe" "$build/wine/screenshots" -wine || status=$?
 wine_session_end
 trap - EXIT
 ((status == 0)) || exit "$status"
