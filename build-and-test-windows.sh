@@ -4,7 +4,8 @@
 # and the portable zip, then every test under Wine and the installer test.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis zip ninja-build dpkg-dev \
+# fonts-wine: Wine's own Windows fonts (Tahoma among them), which the window asks for.
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis zip ninja-build dpkg-dev \
     googletest qt6-base-dev-tools xvfb xdotool imagemagick
 jobs=${RP_JOBS:-$(nproc)}
 export RP_JOBS=$jobs
