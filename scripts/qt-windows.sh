@@ -52,6 +52,15 @@ if [[ -f $stamp ]]; then
     exit 0
 fi
 
+# A second run waits for a build in progress instead of starting over beneath it.
+mkdir -p "$cache"
+exec 9>"$cache/qt-windows.lock"
+flock 9
+if [[ -f $stamp ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
 work=$cache/work/qt-$upstream-mingw64
 mkdir -p "$work"
 
