@@ -20,6 +20,11 @@ int failedToStart(const QString &reason)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+#ifdef Q_OS_WIN
+    // Qt's native Windows style draws check-box text in the scheme's light colour on its
+    // own white box under a dark scheme; Fusion follows the scheme throughout.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     // Lets the desktop match the window to its installed entry, icon and AppStream data,
     // which all carry this id (set in app/CMakeLists.txt).
     const QString applicationId = QStringLiteral(RP_APP_ID);

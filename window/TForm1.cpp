@@ -4,8 +4,8 @@
 #include "catalogue/SelectorReadings.h"
 #include "controls/EditComboBox.h"
 #include "controls/WarningBox.h"
-#include "rp_version.h"
 #include "window/Signs.h"
+#include "window/VersionBlock.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -73,7 +73,7 @@ QString TForm1::captionFromVersion(const QString &fileVersion)
 
 void TForm1::SetCaptionFromVersion()
 {
-    setWindowTitle(captionFromVersion(QStringLiteral(RP_FILE_VERSION)));
+    setWindowTitle(captionFromVersion(VersionBlock::programFileVersion()));
 }
 
 void TForm1::InitMaxBitRateMap()

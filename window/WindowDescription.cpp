@@ -30,7 +30,14 @@ constexpr ReportLineText FullDaysLine{"FullRecordDay", rp::FullDaysCaption, "Day
 
 void TForm1::createControls()
 {
+#ifdef Q_OS_WIN
+    // Windows has no family "Sans Serif", and with it editable selectors draw no text;
+    // its own UI face, else the one older systems and Wine carry.
+    QFont windowFont;
+    windowFont.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")});
+#else
     QFont windowFont(QStringLiteral("Sans Serif"));
+#endif
     windowFont.setStyleHint(QFont::SansSerif);
     windowFont.setPixelSize(11);
     setFont(windowFont);

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Windows stage: Qt for Windows built from Debian's source (once, into a
+# cache), the program and its tests cross-built with MinGW-w64, the installer
+# and the portable zip, then every test under Wine and the installer test.
+set -euo pipefail
+cd "$(dirname "$0")"
+# fonts-wine: Wine's own Windows fonts (Tahoma among them), which the window asks for.
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis zip ninja-build dpkg-dev \
+    googletest qt6-base-dev-tools xvfb xdotool imagemagick
+jobs=${RP_JOBS:-$(nproc)}
+export RP_JOBS=$jobs
+build=build-windows
+
+echo "== Qt for Windows (cached)"
+start=$(date +%s)
+qt=$(bash scripts/qt-windows.sh | tail -n1)
+gtest=$(bash scripts/gtest-windows.sh | tail -n1)
+echo "Qt: $qt ($(($(date +%s) - start)) s)"
+
+echo "== Windows build"
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DGTest_DIR="$gtest/lib/cmake/GTest"
+cmake --build "$build" -j"$jobs"
+
+echo "== Installer and portable zip"
+cmake --build "$build" --target windows-packages
+
+echo "== Tests under Wine"
+bash tests/windows/run-tests.sh "$build"

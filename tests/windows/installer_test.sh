@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The installer in a fresh Wine prefix reporting Windows 10: a silent per-user
+# install, the program started from its Start-menu entry, its title read from
+# the X server, a screenshot, the program closed, a silent uninstall that
+# leaves no file, shortcut or uninstall entry behind.
+#   tests/windows/installer_test.sh <Windows build folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+source "$here/wine-session.sh"
+
+installer=$(ls "$build"/recording-planner-*-setup.exe)
+expected_title="Recording Planner 1.0.2"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RecordingPlanner'
+fail() {
+    echo "installer test FAILED: $*"
+    exit 1
+}
+
+wine_session_start "$build/wine/installer-prefix"
+trap wine_session_end EXIT
+users=$WINEPREFIX/drive_c/users/$(id -un)
+install_dir=$users/AppData/Local/Programs/Recording\ Planner
+shortcut=$users/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Recording\ Planner.lnk
+
+wine "$installer" /S
+wineserver -w
+[[ -f $install_dir/recording-planner.exe ]] || fail "no program in $install_dir"
+[[ -f $shortcut ]] || fail "no Start-menu entry"
+wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.0\.2' \
+    || fail "no uninstall entry with the version"
+echo "installed into $install_dir, Start-menu entry and uninstall entry present"
+
+wine start /unix "$shortcut"
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Recording Planner' | head -n1) \
+    || fail "no window within 60 s"
+sleep 2
+title=$(xdotool getwindowname "$window")
+echo "window title: $title"
+[[ $title == "$expected_title" ]] || fail "title \"$title\", expected \"$expected_title\""
+import -window root "$build/wine/installed-program.png"
+echo "screenshot: $build/wine/installed-program.png"
+
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 || true
+for _ in $(seq 100); do
+    xdotool search --name '^Recording Planner' >/dev/null 2>&1 || break
+    sleep 0.2
+done
+xdotool search --name '^Recording Planner' >/dev/null 2>&1 && fail "the program did not close"
+wineserver -w
+
+wine "$install_dir/uninstall.exe" /S
+wineserver -w
+# The uninstaller runs from a copy of itself, which ends after this one.
+for _ in $(seq 50); do
+    [[ -e $install_dir ]] || break
+    sleep 0.2
+done
+[[ -e $install_dir ]] && fail "left behind: $(find "$install_dir")"
+[[ -e $shortcut ]] && fail "Start-menu entry left behind"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "uninstall entry left behind"
+left=$(find "$WINEPREFIX/drive_c" -iname '*recording*planner*' -o -iname 'recording-planner*')
+[[ -z $left ]] || fail "left behind: $left"
+echo "installer test passed: silent install, title \"$title\", closed, silent uninstall left nothing"

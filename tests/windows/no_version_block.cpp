@@ -1,0 +1,5 @@
+// A Windows program without resources, so without a version block.
+int main()
+{
+    return 0;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs the Windows build's tests under Wine in a fresh prefix on a virtual
+# display: every CTest test (core and widget tests), then the installer test.
+#   tests/windows/run-tests.sh <Windows build folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+source "$here/wine-session.sh"
+
+wine_session_start "$build/wine/prefix" persistent
+trap wine_session_end EXIT
+export LANG=C.UTF-8
+
+# One display for all: the widget tests run one at a time, so that none takes
+# another's window activation.
+status=0
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 || status=$?
+echo "Skipped under Wine, with the reasons given:"
+grep -hE '^(skipped:|SKIP   :)' "$build/Testing/Temporary/LastTest.log" | sort | uniq -c || echo "  none"
+# Pictures of the pages after an estimate, as Wine draws them.
+mkdir -p "$build/wine/screenshots"
+QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion bash "$build/wine-run.sh" \
+    "$build/tests/screenshots.exe" "$build/wine/screenshots" -wine || status=$?
+wine_session_end
+trap - EXIT
+((status == 0)) || exit "$status"
+
+bash "$here/installer_test.sh" "$build"

@@ -1,0 +1,38 @@
+# Sourced by the Windows test scripts: a fresh Wine prefix reporting Windows 10
+# on its own virtual display, and its end.
+#   wine_session_start <prefix folder> [persistent]   exports WINEPREFIX and DISPLAY
+# A persistent session keeps one Wine server for all its programs (then
+# `wineserver -w` would wait for ever); otherwise it ends with the last one.
+#   wine_session_end
+
+wine_session_start() {
+    export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
+    # Keeps Wine from offering to install its Mono and Gecko add-ons.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    RP_XVFB_PID=$!
+    for _ in $(seq 50); do
+        [[ -s $display_file ]] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(head -n1 "$display_file")
+    rm -f "$display_file"
+    wine wineboot --init >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+    wineserver -w
+    if [[ ${2:-} == persistent ]]; then
+        wineserver -p
+        wine cmd /c exit >/dev/null 2>&1
+    fi
+    echo "Wine $(wine --version) prefix $WINEPREFIX (win10) on display $DISPLAY"
+}
+
+wine_session_end() {
+    wineserver -k 2>/dev/null || true
+    [[ -n ${RP_XVFB_PID:-} ]] && kill "$RP_XVFB_PID" 2>/dev/null || true
+    RP_XVFB_PID=
+}
