@@ -79,12 +79,14 @@ void EditComboBox::setReading(UnreadableMark::Readable readable, UnreadableMark:
 {
     delete m_mark;
     m_mark = new UnreadableMark(this, lineEdit(), std::move(readable), std::move(hint));
-    // Closing the window takes the focus from the field too; that is no leaving.
-    connect(lineEdit(), &QLineEdit::editingFinished, m_mark, [this] {
+    // Closing the window takes the focus from the field too, and Qt then also
+    // reports the text as picked when the list holds it; neither is leaving.
+    const auto checkWhileShown = [this] {
         if (!window()->isHidden())
             m_mark->check();
-    });
-    connect(this, &QComboBox::activated, m_mark, &UnreadableMark::check);
+    };
+    connect(lineEdit(), &QLineEdit::editingFinished, m_mark, checkWhileShown);
+    connect(this, &QComboBox::activated, m_mark, checkWhileShown);
     connect(lineEdit(), &QLineEdit::textChanged, m_mark, &UnreadableMark::recheckShown);
 }
 

@@ -51,7 +51,12 @@ TForm1::TForm1(QWidget *owner)
     NVRMachineComboBox->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // A window destroyed while shown closes only in QWidget's destructor, after
+    // the catalogue that the fields' readers use is gone: close it first.
+    hide();
+}
 
 QString TForm1::captionFromVersion(const QString &fileVersion)
 {

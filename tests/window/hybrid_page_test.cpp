@@ -55,6 +55,13 @@ char *toString(const HybridRow &row)
     return qstrdup(text.toUtf8().constData());
 }
 
+// For a failure message that QVERIFY2 does not free, unlike QCOMPARE's.
+QByteArray described(const HybridRow &row)
+{
+    const std::unique_ptr<char[]> text(toString(row));
+    return QByteArray(text.get());
+}
+
 HybridRow hybridRow(const TForm1 &form, int i)
 {
     const QCheckBox *check = find<QCheckBox>(form, "HYBRIDCheckBox" + two(i));
@@ -233,7 +240,7 @@ void HybridPageTest::modelChoiceStartsEveryRowOver()
     for (int i = 0; i < 4; ++i)
         QCOMPARE(rows[i], used);
     for (int i = 4; i < 16; ++i) {
-        QVERIFY2(unused(rows[i]), toString(rows[i]));
+        QVERIFY2(unused(rows[i]), described(rows[i]).constData());
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(i + 1))),
                  QStringList());
         QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(i + 1))), QStringList());
@@ -257,7 +264,7 @@ void HybridPageTest::modelChoiceStartsEveryRowOver()
     const QList<HybridRow> smaller = hybridRows(*form);
     QCOMPARE(smaller.mid(0, 9), repeatedRow(used, 9));
     QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(10))), QStringList());
-    QVERIFY2(unused(smaller[9]), toString(smaller[9]));
+    QVERIFY2(unused(smaller[9]), described(smaller[9]).constData());
 }
 
 void HybridPageTest::rowCameraTypeRefillsOnlyItsRow()
