@@ -182,6 +182,18 @@ void addLimit(ReportCopy &report, std::string_view totalCaption, std::string_vie
 
 const char *const BitrateOverLimit = "Total BitRate is above the model's maximum.";
 
+// What the two network pages add alike: their streams and their bitrate limit.
+template <typename Input, typename Result>
+void addNetworkStreamsAndLimit(ReportCopy &report, const Input &input, const Result &result)
+{
+    const std::string &separator = input.decimalSeparator;
+    addStreams(report, input.recordSubStream, input.recordMobileStream);
+    addLimit(report, TotalBitRateCaption, "Mbps", oneDecimal(result.bitrateSumMbps, separator),
+             oneDecimal(input.maxBitRate, separator));
+    if (result.bitrate.overLimit)
+        report.overLimit = {"Warning", BitrateOverLimit};
+}
+
 } // namespace
 
 ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &input,
@@ -193,11 +205,7 @@ ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &i
                      columns({QualityCaption}), [](const NvrChannelInput &row) {
                          return std::vector<std::string>{row.bitrateText};
                      });
-    addStreams(report, input.recordSubStream, input.recordMobileStream);
-    addLimit(report, TotalBitRateCaption, "Mbps", oneDecimal(result.bitrateSumMbps, separator),
-             oneDecimal(input.maxBitRate, separator));
-    if (result.bitrate.overLimit)
-        report.overLimit = {"Warning", BitrateOverLimit};
+    addNetworkStreamsAndLimit(report, input, result);
     report.notes.insert(report.notes.begin(),
                         "A channel's Data/Hour includes its sub stream and mobile stream when they "
                         "are recorded; the total per hour also holds an allowance for each ticked "
@@ -214,11 +222,7 @@ ReportCopy hybridReportCopy(const ReportHeading &heading, const HybridEstimateIn
                      columns({CameraCaption, QualityCaption}), [](const HybridChannelInput &row) {
                          return std::vector<std::string>{row.cameraType, row.quality};
                      });
-    addStreams(report, input.recordSubStream, input.recordMobileStream);
-    addLimit(report, TotalBitRateCaption, "Mbps", oneDecimal(result.bitrateSumMbps, separator),
-             oneDecimal(input.maxBitRate, separator));
-    if (result.bitrate.overLimit)
-        report.overLimit = {"Warning", BitrateOverLimit};
+    addNetworkStreamsAndLimit(report, input, result);
     report.notes.insert(report.notes.begin(),
                         "A channel's Data/Hour includes its mobile stream when it is recorded, and "
                         "on an IP camera its sub stream; the total per hour also holds an "

@@ -185,8 +185,9 @@ TEST(ReportCopyTest, NvrLinesAddUpToTheTotal)
         const NvrEstimateResult result = NvrEstimate(input);
         const ReportCopy sheet = nvrReportCopy(kHeading, input, result);
         ASSERT_EQ(sheet.channels.size(), std::size_t(c.ticked));
-        if (c.ticked == 25)
+        if (c.ticked == 25) {
             EXPECT_EQ(sheet.channels[15].front(), "CH16");
+        }
         EXPECT_EQ(figureColumnSum(sheet),
                   std::round(std::stod(result.totals.totalHourText) * 1000));
     }
