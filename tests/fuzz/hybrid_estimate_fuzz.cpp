@@ -102,8 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double allowance = rp::GBPerHour(16'000.0 * (light ? std::min(enabled, 4) : enabled));
     rp::fuzz::checkTotals(result.totals, allowance + sum, input.capacityGB,
                           rp::FullDaysRule::TimesDaysPerHour, separator);
-    // Every enabled row earns the allowance, so only a page with none records nothing.
-    FUZZ_CHECK((result.totals.fullHoursText == rp::UnlimitedRecordText) == (enabled == 0));
+    // Every enabled row earns the allowance, so only a page with none records
+    // nothing; with no disk size named there is no full-record figure at all.
+    if (input.capacityGB)
+        FUZZ_CHECK((result.totals.fullHoursText == rp::UnlimitedRecordText) == (enabled == 0));
 
     FUZZ_CHECK(sameValue(result.bitrateSumMbps, bitrateSum / 1e6));
     const double sumMbps = bitrateSum / 1e6;
