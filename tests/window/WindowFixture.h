@@ -57,4 +57,15 @@ private slots:
     void cleanup() { finish(); }
 };
 
+// Each page with a model of its own other than the one its estimate uses, for
+// cases about what a model change undoes.
+inline void addPagesWithAnotherModel()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("otherModel");
+    QTest::newRow("NVR") << "NVR_Page" << "MT-101";
+    QTest::newRow("Hybrid") << "Hybrid_Page" << "MT-302";
+    QTest::newRow("DVR") << "DVR_Page" << "MT-502";
+}
+
 } // namespace testsupport

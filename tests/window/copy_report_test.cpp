@@ -273,14 +273,7 @@ private slots:
     // rows' figures (on the NVR page it hides the report) and so the estimate.
     void disabledWithoutAnEstimate_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("otherModel");
-        QTest::newRow("NVR") << "NVR_Page"
-                             << "MT-101";
-        QTest::newRow("Hybrid") << "Hybrid_Page"
-                                << "MT-302";
-        QTest::newRow("DVR") << "DVR_Page"
-                             << "MT-502";
+        addPagesWithAnotherModel();
     }
 
     void disabledWithoutAnEstimate()

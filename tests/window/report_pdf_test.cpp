@@ -301,14 +301,7 @@ private slots:
     // "Calculate", and no longer once the model changes.
     void entriesFollowCopyReport_data()
     {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("otherModel");
-        QTest::newRow("NVR") << "NVR_Page"
-                             << "MT-101";
-        QTest::newRow("Hybrid") << "Hybrid_Page"
-                                << "MT-302";
-        QTest::newRow("DVR") << "DVR_Page"
-                             << "MT-502";
+        addPagesWithAnotherModel();
     }
 
     void entriesFollowCopyReport()
