@@ -61,7 +61,8 @@ if [[ -f $stamp ]]; then
     exit 0
 fi
 
-work=$cache/work/qt-$upstream-mingw64
+# Keyed like the result, so an interrupted build picks up where it stopped.
+work=$cache/work/qt-$upstream-mingw64-$key
 mkdir -p "$work"
 
 # A private apt configuration: the system's sources as deb-src, its own
@@ -95,7 +96,7 @@ fetch_source() {
 
 [[ -f $work/src/CMakeLists.txt ]] || fetch_source
 
-rm -rf "$work/build" "$prefix"
+rm -rf "$prefix"
 cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \

@@ -79,7 +79,8 @@ inline void clickEntry(QMenu *menu, QAction *entry)
 }
 
 // Runs act on the first modal dialog of type T to open from now on, other
-// than `besides`; fails the test run if none opens within five seconds.
+// than `besides`, once it is the active window; fails the test run if none
+// opens within five seconds.
 template <typename T>
 void whenModalOpens(std::function<void(T *)> act, QWidget *besides = nullptr)
 {
@@ -88,7 +89,10 @@ void whenModalOpens(std::function<void(T *)> act, QWidget *besides = nullptr)
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, waited, act, besides] {
         auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || dialog == besides || !dialog->isVisible()) {
+        // Shown is not yet in front: on Windows the activation, and with it the
+        // focus, comes a moment after the dialog appears. A user waits for it.
+        if (!dialog || dialog == besides || !dialog->isVisible()
+            || QApplication::activeWindow() != dialog) {
             if (++*waited > 250)
                 qFatal("no %s opened", T::staticMetaObject.className());
             return;

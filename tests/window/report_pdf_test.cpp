@@ -13,11 +13,16 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 
 using namespace testsupport;
 
@@ -61,6 +66,25 @@ void answerFileDialog(FileDialogSeen &seen)
     });
 }
 
+#ifdef Q_OS_WIN
+// Poppler's pdfinfo and pdftotext, which read the PDFs back, are Linux
+// programs; under Wine the test checks that a PDF was written and stops there.
+constexpr const char *ReadBackOnLinux =
+    "the PDF is written; reading its text back needs poppler's pdftotext, a Linux program "
+    "that a Windows test cannot start: the same figures are checked in the Linux run";
+#endif
+
+// The file is a whole PDF: its header, and the end-of-file mark a writer
+// leaves last.
+bool isWholePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+}
+
 QString pdfText(const QString &path, const QStringList &options = {"-layout"})
 {
     QProcess process;
@@ -89,30 +113,58 @@ QString lineOf(const QString &text, const QString &caption)
     return QString();
 }
 
-// While it lives, a write past the given size fails as on a full disk.
-class FileSizeLimit
+#ifdef Q_OS_WIN
+// While it lives, the file is held open with no sharing, as a PDF viewer
+// holds the report it shows: nothing may replace it.
+class SaveBlocker
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit SaveBlocker(const QString &path)
+        : m_handle(CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ, 0,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~SaveBlocker()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    SaveBlocker(const SaveBlocker &) = delete;
+    SaveBlocker &operator=(const SaveBlocker &) = delete;
+    bool holds() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+#else
+// While it lives, a write past a few kilobytes fails as on a full disk. A
+// limit on file size stops root as it stops anyone, where a read-only folder
+// would not.
+class SaveBlocker
+{
+public:
+    explicit SaveBlocker(const QString &)
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
         m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_old;
-        limit.rlim_cur = bytes;
+        limit.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
+    ~SaveBlocker()
     {
         setrlimit(RLIMIT_FSIZE, &m_old);
         std::signal(SIGXFSZ, m_oldSignal);
     }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    SaveBlocker(const SaveBlocker &) = delete;
+    SaveBlocker &operator=(const SaveBlocker &) = delete;
+    bool holds() const { return true; }
 
 private:
     rlimit m_old{};
     void (*m_oldSignal)(int) = SIG_DFL;
 };
+#endif
 
 } // namespace
 
@@ -187,7 +239,16 @@ private:
     }
 
 private slots:
+#ifdef Q_OS_WIN
+    // Windows names the documents folder itself; the tests run in a Wine
+    // prefix of their own, so its folder holds nothing but theirs.
+    QString documents() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+#else
     QString documents() const { return folder.filePath("Documents"); }
+#endif
 
     void initTestCase()
     {
@@ -196,6 +257,12 @@ private slots:
         qputenv("HOME", QFile::encodeName(folder.path()));
         qunsetenv("XDG_CONFIG_HOME");
         QVERIFY(QDir(folder.path()).mkpath("Documents"));
+#ifdef Q_OS_WIN
+        // Windows' own file dialog is not made of Qt widgets, so a test cannot
+        // type into it; Qt's dialog takes the same path through the program.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(QDir().mkpath(documents()));
+#endif
         // RP_KEEP_PDF=1 keeps the PDFs to look at them.
         if (qEnvironmentVariableIsSet("RP_KEEP_PDF")) {
             folder.setAutoRemove(false);
@@ -236,6 +303,10 @@ private slots:
         QVERIFY(seen.closed);
         QVERIFY(warnings.seen().size() == (page == "Hybrid_Page" ? 1u : 0u));
         const QString path = QDir(documents()).filePath(offered);
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
 
         const QString info = pdfInfo(path);
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
@@ -287,6 +358,10 @@ private slots:
         FileDialogSeen seen;
         saveAs("NVR_Page", false, seen);
         const QString path = QDir(documents()).filePath("NVR MT-109.pdf");
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
         QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
                  qPrintable(pdfInfo(path)));
         const QString text = pdfText(path);
@@ -342,6 +417,10 @@ private slots:
     // from there, the report is the same page.
     void printsThroughThePrintDialog()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows' print dialog is the system's own, not Qt widgets: a test cannot choose a "
+              "printer or a file in it. Printing is checked in the Linux run");
+#endif
         WarningRecorder warnings;
         estimate("NVR_Page");
         regainActivation(form.get());
@@ -378,8 +457,8 @@ private slots:
                  "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
     }
 
-    // A disk that fills up while the PDF is written, as a limit on the size
-    // of the files the test may write: it stops root as it stops anyone.
+    // A save that cannot finish: on Linux the disk fills up while the PDF is
+    // written; on Windows the older report is open in a viewer.
     void failedSaveKeepsTheOlderFile()
     {
         WarningRecorder warnings;
@@ -393,14 +472,16 @@ private slots:
         const QStringList before = QDir(documents()).entryList(QDir::Files);
         FileDialogSeen seen;
         {
-            const FileSizeLimit full(4096);
+            const SaveBlocker blocker(path);
+            QVERIFY(blocker.holds());
             saveAs("NVR_Page", false, seen);
         }
         QVERIFY(seen.closed);
 
         QCOMPARE(warnings.seen().size(), std::size_t(1));
         const QString message = warnings.seen().front().text;
-        QVERIFY2(message.startsWith("The report could not be saved as " + path + " ("),
+        QVERIFY2(message.startsWith("The report could not be saved as "
+                                    + QDir::toNativeSeparators(path) + " ("),
                  qPrintable(message));
         QVERIFY2(message.endsWith("). Nothing was written: an older file of that name is "
                                   "unchanged."),

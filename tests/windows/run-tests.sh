@@ -20,7 +20,7 @@ grep -hE '^(skipped:|SKIP   :)' "$build/Testing/Temporary/LastTest.log" | sort |
 # Pictures of the pages after an estimate, as Wine draws them.
 mkdir -p "$build/wine/screenshots"
 QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion bash "$build/wine-run.sh" \
-    "$build/tests/screenshots.exe" "$build/wine/screenshots" -wine || status=$?
+    "$build/screenshots.exe" "$(winepath -w "$build/wine/screenshots")" -wine || status=$?
 wine_session_end
 trap - EXIT
 ((status == 0)) || exit "$status"

@@ -22,6 +22,10 @@ wine_session_start() {
     export DISPLAY=:$(head -n1 "$display_file")
     rm -f "$display_file"
     wine wineboot --init >/dev/null 2>&1
+    # Windows keeps its fonts in its Fonts folder, Tahoma among them. Debian's
+    # Wine looks for fonts-wine's fonts beside its own DLLs and finds none, so
+    # without this the prefix has no Windows UI font at all.
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
     wineserver -w
     if [[ ${2:-} == persistent ]]; then
