@@ -11,6 +11,11 @@ wine_session_start "$build/wine/prefix" persistent
 trap wine_session_end EXIT
 export LANG=C.UTF-8
 
+# The German locale for nvr_locale_test, in the build folder: the system's
+# locales stay as they are.
+mkdir -p "$build/wine/locale"
+localedef -i de_DE -f UTF-8 -c "$build/wine/locale/de_DE.UTF-8"
+
 # One display for all: the widget tests run one at a time, so that none takes
 # another's window activation.
 status=0

@@ -26,6 +26,10 @@ wine_session_start() {
     # Wine looks for fonts-wine's fonts beside its own DLLs and finds none, so
     # without this the prefix has no Windows UI font at all.
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Windows' own UI face, Segoe UI, cannot be shipped; DejaVu Sans stands in
+    # for it. (Wine's Tahoma drops the hyphen at 13 pixels: "MT 109".)
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /d 'DejaVu Sans' /f \
+        >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
     wineserver -w
     if [[ ${2:-} == persistent ]]; then
