@@ -41,7 +41,11 @@ echo "window title: $title"
 import -window root "$build/wine/installed-program.png"
 echo "screenshot: $build/wine/installed-program.png"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 || true
+# No window manager runs on the test display, so the window is given the
+# focus directly (activation would need one); Alt+F4 then goes to it as
+# real key presses.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+F4
 for _ in $(seq 100); do
     xdotool search --name '^Recording Planner' >/dev/null 2>&1 || break
     sleep 0.2
