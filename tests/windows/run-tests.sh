@@ -19,7 +19,10 @@ localedef -i de_DE -f UTF-8 -c "$build/wine/locale/de_DE.UTF-8"
 # One display for all: the widget tests run one at a time, so that none takes
 # another's window activation.
 status=0
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 || status=$?
+# Wine now and then fails to create a test's window ("CreateWindowEx failed",
+# with no error set); a test that fails runs once more, so a real fault,
+# which fails both times, still fails the run.
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 --repeat until-pass:2 || status=$?
 echo "Skipped under Wine, with the reasons given:"
 grep -hE '^(skipped:|SKIP   :)' "$build/Testing/Temporary/LastTest.log" | sort | uniq -c || echo "  none"
 # Pictures of the pages after an estimate, as Wine draws them.
