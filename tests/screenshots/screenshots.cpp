@@ -17,29 +17,45 @@ using namespace testsupport;
 
 namespace {
 
-void save(TForm1 &form, const QString &folder, const QString &name)
+void write(const QPixmap &picture, const QString &path)
 {
-    QApplication::processEvents();
-    QTest::qWait(200);
-    const QString path = QDir(folder).filePath(name);
-    if (!form.grab().save(path))
+    if (!picture.save(path))
         qFatal("could not write %s", qPrintable(path));
     qInfo("wrote %s", qPrintable(path));
 }
 
-// Opens "Disk for a Retention Period..." from the NVR page's Report menu with
-// the keyboard and saves a picture of the dialog at its first 30 days.
-void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &name)
+void save(TForm1 &form, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    QTest::qWait(200);
+    write(form.grab(), QDir(folder).filePath(name));
+}
+
+void activate(TForm1 &form)
 {
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         qFatal("window not active");
+}
+
+// The NVR page's Report menu, opened with Shift+F10 from "Calculate".
+QMenu *openReportMenu(TForm1 &form)
+{
+    activate(form);
     form.NVRCalculateBtn->setFocus();
     QTest::keyClick(form.NVRCalculateBtn, Qt::Key_F10, Qt::ShiftModifier);
     QTest::qWait(300);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu)
         qFatal("the Report menu did not open");
+    return menu;
+}
+
+// Opens "Disk for a Retention Period..." from the NVR page's Report menu with
+// the keyboard and saves a picture of the dialog at its first 30 days.
+void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &name)
+{
+    QMenu *menu = openReportMenu(form);
     for (QAction *action : menu->actions()) {
         if (action->text().remove('&') == QLatin1String("Disk for a Retention Period..."))
             menu->setActiveAction(action);
@@ -50,9 +66,7 @@ void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &nam
         if (!dialog)
             qFatal("the retention dialog did not open");
         QTest::qWait(200);
-        if (!dialog->grab().save(path))
-            qFatal("could not write %s", qPrintable(path));
-        qInfo("wrote %s", qPrintable(path));
+        write(dialog->grab(), path);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
     });
     QTest::keyClick(menu, Qt::Key_Return);
@@ -61,22 +75,16 @@ void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &nam
 // The window as the screen shows it, menus and tooltips over it included.
 void saveScreen(TForm1 &form, const QString &folder, const QString &name)
 {
-    const QString path = QDir(folder).filePath(name);
     const QRect frame = form.frameGeometry();
-    if (!form.screen()
-             ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-             .save(path))
-        qFatal("could not write %s", qPrintable(path));
-    qInfo("wrote %s", qPrintable(path));
+    write(form.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
+          QDir(folder).filePath(name));
 }
 
 // A bitrate the page cannot read, marked once the user leaves the field, with
 // its tooltip shown as the pointer rests on it.
 void saveMarkedSelector(TForm1 &form, const QString &folder, const QString &name)
 {
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        qFatal("window not active");
+    activate(form);
     EditComboBox *row = form.NVRComboBoxes[2];
     typeInto(row, "abc");
     QTest::keyClick(row->lineEdit(), Qt::Key_Tab);
@@ -141,16 +149,9 @@ int main(int argc, char *argv[])
     nvrEstimate();
     save(form, folder, "nvr-page-dark" + suffix + ".png");
 
-    form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form))
-        qFatal("window not active");
-    form.NVRCalculateBtn->setFocus();
-    QTest::keyClick(form.NVRCalculateBtn, Qt::Key_F10, Qt::ShiftModifier);
-    QTest::qWait(300);
-    if (!qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-        qFatal("the Report menu did not open");
+    QMenu *menu = openReportMenu(form);
     saveScreen(form, folder, "nvr-report-menu" + suffix + ".png");
-    QApplication::activePopupWidget()->close();
+    menu->close();
 
     saveMarkedSelector(form, folder, "marked-selector-dark" + suffix + ".png");
     switchWhileRunning(form, light);

@@ -122,8 +122,7 @@ public:
     explicit SaveBlocker(const QString &path)
         : m_handle(CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ, 0,
                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-    }
+    { }
     ~SaveBlocker()
     {
         if (m_handle != INVALID_HANDLE_VALUE)
@@ -149,7 +148,7 @@ public:
         m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_old;
         limit.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        m_holds = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
     ~SaveBlocker()
     {
@@ -158,9 +157,10 @@ public:
     }
     SaveBlocker(const SaveBlocker &) = delete;
     SaveBlocker &operator=(const SaveBlocker &) = delete;
-    bool holds() const { return true; }
+    bool holds() const { return m_holds; }
 
 private:
+    bool m_holds = false;
     rlimit m_old{};
     void (*m_oldSignal)(int) = SIG_DFL;
 };
@@ -247,7 +247,10 @@ private slots:
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }
 #else
-    QString documents() const { return folder.filePath("Documents"); }
+    QString documents() const
+    {
+        return folder.filePath("Documents");
+    }
 #endif
 
     void initTestCase()
