@@ -2,7 +2,7 @@
 
 namespace rp {
 
-double DiskCapacityGB(std::string_view diskSizeText)
+double listedDiskCapacityGB(std::string_view diskSizeText)
 {
     for (const DiskSize &size : DiskSizeItems) {
         if (size.text == diskSizeText)

@@ -87,9 +87,13 @@ inline constexpr std::string_view DefaultDiskSize = DiskSizeItems.front().text; 
 // Part of every disk is lost to formatting; this share of the nominal size is usable.
 inline constexpr double UsableDiskShare = 0.93;
 
-// Usable GB of a disk-size text: nominal size x 0.93 for one of the thirteen
-// exact texts, 0 for anything else.
-double DiskCapacityGB(std::string_view diskSizeText);
+// Usable GB of a listed disk-size choice: its nominal size x UsableDiskShare
+// for one of the thirteen texts above, matched letter for letter, and 0 for
+// any other text. This is not what the window takes from its disk-size
+// selector: that text may also be typed ("10TB", "2,5 tb"), and
+// readDiskCapacityGB (SelectorReadings.h) reads it, with no value for a text
+// that names no size. Neither gives the nominal size: "1.0TB" gives 952.32.
+double listedDiskCapacityGB(std::string_view diskSizeText);
 
 // Position of text in a list (exact match), or -1.
 template <std::size_t N>

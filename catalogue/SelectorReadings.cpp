@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -13,7 +15,7 @@ namespace {
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool isDigit(char c)
@@ -21,13 +23,165 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view trimmed(std::string_view text)
+std::size_t skipDigits(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Decimal exponent of the leading non-zero digit of a mantissa such as
+// "0012.5" or ".0003": 1 and -4. Only called for a non-zero mantissa.
+long long leadingDigitExponent(std::string_view integerDigits, std::string_view fractionDigits)
+{
+    for (std::size_t i = 0; i < integerDigits.size(); ++i) {
+        if (integerDigits[i] != '0')
+            return static_cast<long long>(integerDigits.size() - i - 1);
+    }
+    for (std::size_t i = 0; i < fractionDigits.size(); ++i) {
+        if (fractionDigits[i] != '0')
+            return -static_cast<long long>(i + 1);
+    }
+    return 0;
+}
+
+// A locale's separator can stand for the point unless it could be read as
+// part of the number itself.
+bool usableSeparator(std::string_view separator)
+{
+    if (separator.empty() || separator == ".")
+        return false;
+    for (char c : separator) {
+        if (isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+// The number at the start of the text with "." as its point.
+LeadingNumber scanWithPoint(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t mantissaBegin = pos;
+
+    const std::size_t integerEnd = skipDigits(text, pos);
+    const std::string_view integerDigits = text.substr(mantissaBegin, integerEnd - mantissaBegin);
+    pos = integerEnd;
+    std::string_view fractionDigits;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t fractionEnd = skipDigits(text, pos + 1);
+        fractionDigits = text.substr(pos + 1, fractionEnd - pos - 1);
+        pos = fractionEnd;
+    }
+    if (integerDigits.empty() && fractionDigits.empty())
+        return {};
+
+    // An "e" counts only when digits follow it (after an optional sign). Its
+    // digits may run on without end; once the exponent outweighs any shift the
+    // mantissa's digits can give, its exact size no longer matters.
+    const long long exponentCap = static_cast<long long>(text.size()) + 400;
+    long long exponent = 0;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t exponentPos = pos + 1;
+        bool exponentNegative = false;
+        if (exponentPos < text.size() && (text[exponentPos] == '+' || text[exponentPos] == '-')) {
+            exponentNegative = text[exponentPos] == '-';
+            ++exponentPos;
+        }
+        const std::size_t exponentEnd = skipDigits(text, exponentPos);
+        if (exponentEnd > exponentPos) {
+            for (std::size_t i = exponentPos; i < exponentEnd; ++i) {
+                if (exponent < exponentCap)
+                    exponent = exponent * 10 + (text[i] - '0');
+            }
+            if (exponentNegative)
+                exponent = -exponent;
+            pos = exponentEnd;
+        }
+    }
+
+    // from_chars takes a '-' but no '+', so the span starts at the sign only
+    // when it is a minus; it sees nothing but the digits validated above.
+    const char *first = text.data() + (negative ? mantissaBegin - 1 : mantissaBegin);
+    const char *last = text.data() + pos;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(first, last, value, std::chars_format::general);
+    if (ec == std::errc{} && end == last)
+        return {value, pos};
+    if (ec == std::errc::result_out_of_range) {
+        const bool overflow = leadingDigitExponent(integerDigits, fractionDigits) + exponent >= 0;
+        const double magnitude = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+        return {negative ? -magnitude : magnitude, pos};
+    }
+    return {}; // unreachable for a span of the grammar above
+}
+
+} // namespace
+
+LeadingNumber scanLeadingNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    if (!usableSeparator(decimalSeparator))
+        return scanWithPoint(text);
+    std::size_t pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        ++pos;
+    pos = skipDigits(text, pos);
+    // The separator where the point could stand is read as the point.
+    if (!text.substr(pos).starts_with(decimalSeparator))
+        return scanWithPoint(text);
+    std::string withPoint(text.substr(0, pos));
+    withPoint += '.';
+    withPoint += text.substr(pos + decimalSeparator.size());
+    LeadingNumber number = scanWithPoint(withPoint);
+    if (number.length > pos)
+        number.length += decimalSeparator.size() - 1;
+    return number;
+}
+
+double readLeadingNumber(std::string_view text, std::string_view decimalSeparator)
+{
+    return scanLeadingNumber(text, decimalSeparator).value;
+}
+
+namespace {
+
+// Blanks a disk size may carry around its number and unit.
+bool isBlankOrTab(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+template <typename IsBlank>
+std::string_view trimmed(std::string_view text, IsBlank isBlank)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    return trimmed(text, isBlankOrTab);
+}
+
+// A disk size's number is plain: digits, optionally a point and more digits;
+// no sign, no exponent, no point at either end.
+bool isPlainNumber(std::string_view number)
+{
+    return !number.empty() && isDigit(number.front()) && isDigit(number.back())
+           && number.find_first_of("eE") == std::string_view::npos;
 }
 
 bool sameLetters(std::string_view text, std::string_view upperCase)
@@ -56,36 +210,17 @@ std::string_view exampleModel(Page page)
     return "MT-501";
 }
 
-// Digits with an optional fraction after "." or the separator, as a number
-// with a "." point; an empty text when the start is no such number.
-std::string plainNumber(std::string_view &text, std::string_view decimalSeparator)
-{
-    std::size_t pos = 0;
-    while (pos < text.size() && isDigit(text[pos]))
-        ++pos;
-    if (pos == 0)
-        return {};
-    std::string number(text.substr(0, pos));
-    std::size_t point = 0;
-    if (text.substr(pos, 1) == ".")
-        point = 1;
-    else if (!decimalSeparator.empty() && text.substr(pos).starts_with(decimalSeparator))
-        point = decimalSeparator.size();
-    if (point > 0) {
-        std::size_t end = pos + point;
-        while (end < text.size() && isDigit(text[end]))
-            ++end;
-        if (end == pos + point)
-            return {};
-        number += '.';
-        number += text.substr(pos + point, end - pos - point);
-        pos = end;
-    }
-    text.remove_prefix(pos);
-    return number;
-}
-
 } // namespace
+
+bool NVRChannelReadable(std::string_view text, std::string_view decimalSeparator)
+{
+    const LeadingNumber number = scanLeadingNumber(text, decimalSeparator);
+    if (number.length == 0 || !std::isfinite(number.value) || number.value < 0)
+        return false;
+    const std::string_view unit =
+        trimmed(text.substr(number.length), [](char c) { return c == ' '; });
+    return unit.empty() || sameLetters(unit, "MBPS");
+}
 
 bool readsAsCameraType(std::string_view text)
 {
@@ -137,17 +272,16 @@ std::string modelHint(const Catalogue &catalogue, std::string_view text, Page pa
 
 std::optional<double> readDiskCapacityGB(std::string_view text, std::string_view decimalSeparator)
 {
-    std::string_view rest = trimmed(text);
-    const std::string number = plainNumber(rest, decimalSeparator);
-    if (number.empty())
+    const std::string_view typed = trimmed(text);
+    const LeadingNumber number = scanLeadingNumber(typed, decimalSeparator);
+    if (!isPlainNumber(typed.substr(0, number.length)))
         return std::nullopt;
-    const std::string_view unit = trimmed(rest);
+    const std::string_view unit = trimmed(typed.substr(number.length));
     const bool terabytes = sameLetters(unit, "TB");
     if (!terabytes && !sameLetters(unit, "GB"))
         return std::nullopt;
-    double size = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), size);
-    if (ec != std::errc{} || !std::isfinite(size) || size <= 0.0)
+    const double size = number.value;
+    if (!std::isfinite(size) || size <= 0.0)
         return std::nullopt;
     const double nominalGB = terabytes ? size * GBPerTB : size;
     if (!std::isfinite(nominalGB))

@@ -1,7 +1,7 @@
 #include "estimate/DvrEstimate.h"
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/LeadingNumber.h"
+#include "catalogue/SelectorReadings.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/Units.h"
 

@@ -1,12 +1,10 @@
 #include "estimate/NvrEstimate.h"
 
-#include "estimate/LeadingNumber.h"
+#include "catalogue/SelectorReadings.h"
 #include "estimate/NetworkStreams.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/Units.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace rp {
@@ -32,23 +30,6 @@ double NVRChannelMbps(std::string_view text, std::string_view decimalSeparator)
     while (pos < text.size() && !isUnitLetter(text[pos]))
         ++pos;
     return readLeadingNumber(text.substr(0, pos), decimalSeparator);
-}
-
-bool NVRChannelReadable(std::string_view text, std::string_view decimalSeparator)
-{
-    const LeadingNumber number = scanLeadingNumber(text, decimalSeparator);
-    if (number.length == 0 || !std::isfinite(number.value) || number.value < 0)
-        return false;
-    std::string_view unit = text.substr(number.length);
-    while (!unit.empty() && unit.front() == ' ')
-        unit.remove_prefix(1);
-    while (!unit.empty() && unit.back() == ' ')
-        unit.remove_suffix(1);
-    constexpr std::string_view mbps = "mbps";
-    return unit.empty()
-           || std::equal(unit.begin(), unit.end(), mbps.begin(), mbps.end(), [](char a, char b) {
-                  return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
-              });
 }
 
 NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)

@@ -15,12 +15,6 @@ namespace rp {
 // "." or the user's decimal separator ("2,5Mbps" 2.5 under ",").
 double NVRChannelMbps(std::string_view text, std::string_view decimalSeparator = ".");
 
-// Whether the text says a bitrate the page reads as written: a number of 0
-// or more, then nothing but blanks and "Mbps" in any letter case. "abc", ""
-// and "-1Mbps" are not; nor is "512Kbps" or "4,5Mbps" under ".", which the
-// estimate reads as 512 and 4 Mbit/s.
-bool NVRChannelReadable(std::string_view text, std::string_view decimalSeparator = ".");
-
 struct NvrChannelInput {
     bool enabled = false;
     std::string bitrateText; // the row selector's text, typed or picked

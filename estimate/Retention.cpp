@@ -15,7 +15,7 @@ RetentionNeed diskForRetention(int days, double totalGBPerHour)
     need.capacityGB = totalGBPerHour * HoursPerDay * need.days;
     need.diskGB = need.capacityGB / UsableDiskShare;
     for (const DiskSize &size : DiskSizeItems) {
-        if (DiskCapacityGB(size.text) >= need.capacityGB) {
+        if (listedDiskCapacityGB(size.text) >= need.capacityGB) {
             need.smallestListed = size.text;
             break;
         }

@@ -68,15 +68,15 @@ TEST(DiskCapacityTest, KnownTextsGiveNinetyThreePercentOfNominal)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.text));
-        EXPECT_EQ(DiskCapacityGB(c.text), c.nominalGB * 0.93); // bit for bit, not just close
+        EXPECT_EQ(listedDiskCapacityGB(c.text), c.nominalGB * 0.93); // bit for bit, not just close
     }
 }
 
 TEST(DiskCapacityTest, WorkedValues)
 {
-    EXPECT_DOUBLE_EQ(DiskCapacityGB("250GB"), 232.5);
-    EXPECT_DOUBLE_EQ(DiskCapacityGB("750GB"), 697.5);
-    EXPECT_DOUBLE_EQ(DiskCapacityGB("1.0TB"), 952.32);
+    EXPECT_DOUBLE_EQ(listedDiskCapacityGB("250GB"), 232.5);
+    EXPECT_DOUBLE_EQ(listedDiskCapacityGB("750GB"), 697.5);
+    EXPECT_DOUBLE_EQ(listedDiskCapacityGB("1.0TB"), 952.32);
 }
 
 TEST(DiskCapacityTest, NearMissesGiveZero)
@@ -88,7 +88,7 @@ TEST(DiskCapacityTest, NearMissesGiveZero)
     };
     for (const std::string_view text : misses) {
         SCOPED_TRACE("\"" + std::string(text) + "\"");
-        EXPECT_EQ(DiskCapacityGB(text), 0.0);
+        EXPECT_EQ(listedDiskCapacityGB(text), 0.0);
     }
 }
 

@@ -111,7 +111,7 @@ TEST(SelectorReadingsTest, EveryListedDiskSizeReadsAsItsListedCapacity)
         SCOPED_TRACE(std::string(size.text));
         const std::optional<double> capacity = readDiskCapacityGB(size.text);
         ASSERT_TRUE(capacity.has_value());
-        EXPECT_EQ(*capacity, DiskCapacityGB(size.text)); // bit for bit
+        EXPECT_EQ(*capacity, listedDiskCapacityGB(size.text)); // bit for bit
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "estimate/DvrEstimate.h"
 #include "estimate/HybridEstimate.h"
-#include "estimate/LeadingNumber.h"
+#include "catalogue/SelectorReadings.h"
 #include "estimate/NvrEstimate.h"
 
 #include <gtest/gtest.h>

@@ -199,7 +199,7 @@ inline std::optional<double> diskCapacity(ByteReader &in)
 {
     const std::uint8_t disk = in.byte();
     if (disk < 128)
-        return DiskCapacityGB(DiskSizeItems[disk % DiskSizeItems.size()].text);
+        return listedDiskCapacityGB(DiskSizeItems[disk % DiskSizeItems.size()].text);
     if (disk < 144)
         return std::nullopt;
     return in.number();

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "estimate/DvrEstimate.h"
-#include "estimate/LeadingNumber.h"
+#include "catalogue/SelectorReadings.h"
 #include "estimate/NvrEstimate.h"
 
 #include <cstdlib>

@@ -68,7 +68,7 @@ void checkDvr(const std::string &quality, const std::string &resolution)
 // A listed disk text names its own size: the number in GB, or in TB of 1024 GB.
 void checkDisk(const std::string &text)
 {
-    const double capacity = rp::DiskCapacityGB(text);
+    const double capacity = rp::listedDiskCapacityGB(text);
     bool listed = false;
     for (const rp::DiskSize &size : rp::DiskSizeItems)
         listed = listed || size.text == text;
