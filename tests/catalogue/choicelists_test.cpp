@@ -42,7 +42,7 @@ TEST(ChoiceListsTest, DiskSizesAndDefault)
         texts.push_back(size.text);
     EXPECT_EQ(texts, (Texts{"250GB", "500GB", "750GB", "1.0TB", "1.5TB", "2.0TB", "3.0TB", "4.0TB",
                             "6.0TB", "8.0TB", "12.0TB", "16.0TB", "24.0TB"}));
-    EXPECT_EQ(DefaultDiskSize, DiskSizeItems.front().text);
+    EXPECT_EQ(DefaultDiskSize, "250GB");
 }
 
 TEST(ChoiceListsTest, IndexOfMatchesWholeTextsOnly)

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rp {
 namespace {
@@ -105,13 +108,27 @@ TEST(SelectorReadingsTest, AModelIsReadableWhenItNamesAKnownModelOfAnyPage)
     }
 }
 
+// Typed, a listed choice gives the capacity it gives when picked.
 TEST(SelectorReadingsTest, EveryListedDiskSizeReadsAsItsListedCapacity)
 {
-    for (const DiskSize &size : DiskSizeItems) {
-        SCOPED_TRACE(std::string(size.text));
-        const std::optional<double> capacity = readDiskCapacityGB(size.text);
-        ASSERT_TRUE(capacity.has_value());
-        EXPECT_EQ(*capacity, listedDiskCapacityGB(size.text)); // bit for bit
+    const struct {
+        std::string_view text;
+        double usableGB; // 93 % of the nominal size, a terabyte being 1024 GB
+    } cases[] = {
+        {"250GB", 232.5},       {"500GB", 465.0},       {"750GB", 697.5},
+        {"1.0TB", 952.32},      {"1.5TB", 1428.48},     {"2.0TB", 1904.64},
+        {"3.0TB", 2856.96},     {"4.0TB", 3809.28},     {"6.0TB", 5713.92},
+        {"8.0TB", 7618.56},     {"12.0TB", 11427.84},   {"16.0TB", 15237.12},
+        {"24.0TB", 22855.68},
+    };
+    ASSERT_EQ(std::size(cases), DiskSizeItems.size());
+    for (std::size_t i = 0; i < DiskSizeItems.size(); ++i) {
+        SCOPED_TRACE(std::string(cases[i].text));
+        EXPECT_EQ(DiskSizeItems[i].text, cases[i].text);
+        const std::optional<double> typed = readDiskCapacityGB(cases[i].text);
+        ASSERT_TRUE(typed.has_value());
+        EXPECT_DOUBLE_EQ(*typed, cases[i].usableGB);
+        EXPECT_DOUBLE_EQ(listedDiskCapacityGB(cases[i].text), cases[i].usableGB);
     }
 }
 
@@ -141,6 +158,9 @@ TEST(SelectorReadingsTest, TypedDiskSizes)
         {"negative", "-1TB", ".", std::nullopt},
         {"point without fraction", "2.TB", ".", std::nullopt},
         {"no integer digits", ".5TB", ".", std::nullopt},
+        {"signed", "+2TB", ".", std::nullopt},
+        {"exponent", "1e1TB", ".", std::nullopt},
+        {"comma without fraction under a comma locale", "2,TB", ",", std::nullopt},
         {"words", "abc", ".", std::nullopt},
         {"empty", "", ".", std::nullopt},
         {"too large for a double", std::string(400, '9') + "TB", ".", std::nullopt},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,7 @@ TEST(DvrEstimateTest, ReportTexts)
     lowMobile.rows[0] = {true, "XX", "Low", 15}; // unknown resolution: no base rate, no CIF load
 
     DvrEstimateInput noDisk = fourChannels(15);
-    noDisk.capacityGB = 0;
+    noDisk.capacityGB = std::nullopt;
 
     const std::vector<ReportCase> cases = {
         {"at the limit", fourChannels(15), texts(4, "1.501"), "240.0CIF / 240.0CIF", false, "6.019",
@@ -213,8 +214,8 @@ TEST(DvrEstimateTest, ReportTexts)
          "0.332",
          "16811.109",
          "700.463"},
-        {"unknown disk size", noDisk, texts(4, "1.501"), "240.0CIF / 240.0CIF", false, "6.019",
-         "144.462", "0.000", "0.000"},
+        {"disk text that names no size", noDisk, texts(4, "1.501"), "240.0CIF / 240.0CIF", false,
+         "6.019", "144.462", "", ""},
     };
     for (const ReportCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,7 @@ std::vector<std::string> texts(std::initializer_list<std::pair<int, const char *
 
 // The model's sub-stream class comes from the catalogue, as the page takes it.
 HybridEstimateInput input(const char *model, int n, std::vector<HybridChannelInput> channelRows,
-                          bool sub, bool mobile, double capacity, int max)
+                          bool sub, bool mobile, std::optional<double> capacity, int max)
 {
     static const Catalogue catalogue = Catalogue::build();
     return {catalogue.lightSubStream(model, Page::HYBRID),
@@ -156,9 +157,9 @@ TEST(HybridEstimateTest, ReportTexts)
                true, k250GB, 16),
          texts({{4, "0.000"}}), "0.007", "0.161", "34672.913", "1444.705", "0.0Mbps / 16.0Mbps",
          false},
-        {"unknown disk size",
-         input("MT-301", 4, rows(4, true, kAnalog, "2.0Mbps(Best)"), true, true, 0.0, 16),
-         texts({{4, "1.696"}}), "6.813", "163.507", "0.000", "0.000", "8.0Mbps / 16.0Mbps", false},
+        {"disk text that names no size",
+         input("MT-301", 4, rows(4, true, kAnalog, "2.0Mbps(Best)"), true, true, std::nullopt, 16),
+         texts({{4, "1.696"}}), "6.813", "163.507", "", "", "8.0Mbps / 16.0Mbps", false},
         {"unknown model",
          input("XX-1", 0, {}, true, true, k250GB, 0),
          {},

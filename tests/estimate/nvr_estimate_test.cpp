@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,7 @@ struct ReportCase {
 
 // The model's sub-stream class comes from the catalogue, as the page takes it.
 NvrEstimateInput input(const char *model, int n, std::vector<NvrChannelInput> channelRows,
-                       bool streams, double capacity, int max)
+                       bool streams, std::optional<double> capacity, int max)
 {
     static const Catalogue catalogue = Catalogue::build();
     return {catalogue.lightSubStream(model, Page::NVR),
@@ -177,13 +178,13 @@ TEST(NvrEstimateTest, ReportTexts)
          "214.583", "5150.002", "1.083", "0.045", "512.0Mbps / 64.0Mbps", true},
         {"model without a maximum", input("MT-501", 4, rows(4, true, "1.0Mbps"), false, k250GB, 0),
          texts(4, "0.419"), "1.703", "40.877", "136.508", "5.688", "4.0Mbps / 0.0Mbps", true},
-        {"unknown disk size",
-         input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), false, 0.0, 16),
+        {"disk text that names no size",
+         input("MT-101", 4, firstRowOnly(4, "1.0Mbps"), false, std::nullopt, 16),
          {"0.419", "0.000", "0.000", "0.000"},
          "0.426",
          "10.219",
-         "0.000",
-         "0.000",
+         "",
+         "",
          "1.0Mbps / 16.0Mbps",
          false},
         {"no model rows",
@@ -207,6 +208,16 @@ TEST(NvrEstimateTest, ReportTexts)
         EXPECT_EQ(result.bitrate.text, c.bitrateLine);
         EXPECT_EQ(result.bitrate.overLimit, c.overLimit);
     }
+}
+
+// This bitrate writes 0.0025 GB per hour, just above the half when the
+// factors are applied as bit/s x 60 x 60 x 2^-33; as bit/s x 3600 x 2^-33 it
+// lands just below and would show 0.002.
+TEST(NvrEstimateTest, ARowFigureKeepsTheOrderOfItsFactors)
+{
+    const NvrEstimateResult result =
+        NvrEstimate(input("MT-101", 1, {{true, "0.005965232355555555Mbps"}}, false, k250GB, 16));
+    EXPECT_EQ(result.rowTexts, std::vector<std::string>{"0.003"});
 }
 
 TEST(NvrEstimateTest, WarningNamesTheMaximumNotTheSum)

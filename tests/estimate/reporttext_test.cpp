@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,14 +126,149 @@ TEST(ReportTextTest, TypedTabsAndLineBreaksStayInTheirCell)
 {
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1.0\tMbps\r\n";
-    input.rows[2].bitrateText = "4.0  Mbps";
+    input.rows[2].bitrateText = "4.0  Mbps"; // blanks the user typed are kept as typed
     const ReportCopy sheet = nvrReportCopy({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
                                            input, NvrEstimate(input));
-    const std::string text = reportText(sheet);
-    EXPECT_NE(text.find("Model\tMT 104 \n"), std::string::npos) << text;
-    EXPECT_NE(text.find("CH01\t1.0 Mbps  \t0.676\n"), std::string::npos) << text;
-    // Blanks the user typed are kept as typed.
-    EXPECT_NE(text.find("CH03\t4.0  Mbps\t1.933\n"), std::string::npos) << text;
+    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
+                                 "Page\tNVR\n"
+                                 "Model\tMT 104 \n"
+                                 "Record SubStream\tYes\n"
+                                 "Record MobileStream\tYes\n"
+                                 "Channel\tQuality\tData/Hour(GB)\n"
+                                 "CH01\t1.0 Mbps  \t0.676\n"
+                                 "CH03\t4.0  Mbps\t1.933\n"
+                                 "CH04\t1.0Mbps\t0.676\n"
+                                 "Allowance and rounding\t\t0.019\n"
+                                 "Total BitRate (Mbps)\t6.0\n"
+                                 "Max BitRate (Mbps)\t24.0\n"
+                                 "Total Data/Hour (GB)\t3.304\n"
+                                 "Total Data/Day (GB)\t79.300\n"
+                                 "Hard Disk Size (GB)\t1024\n"
+                                 "Full Record Time (Hour)\t288.220\n"
+                                 "Full Record Time (Day)\t12.009\n");
+}
+
+// The warning comes after the figures and before the retention lines.
+TEST(ReportTextTest, WarningBeforeRetention)
+{
+    HybridEstimateInput input;
+    input.channelCount = 1;
+    input.rows = {{true, "IP-Camera", "8.0MKbps"}};
+    input.capacityGB = 232.5;
+    input.maxBitRate = 4;
+    const HybridEstimateResult result = HybridEstimate(input);
+    ReportCopy sheet =
+        hybridReportCopy({"Recording Planner", "1.0.2", "MT-301", "250GB"}, input, result);
+    addRetention(sheet, diskForRetention(30, result.totals.totalHour), ".");
+    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
+                                 "Page\tHybrid\n"
+                                 "Model\tMT-301\n"
+                                 "Record SubStream\tNo\n"
+                                 "Record MobileStream\tNo\n"
+                                 "Channel\tCamera\tQuality\tData/Hour(GB)\n"
+                                 "CH01\tIP-Camera\t8.0MKbps\t3.353\n"
+                                 "Allowance and rounding\t\t\t0.006\n"
+                                 "Total BitRate (Mbps)\t8.0\n"
+                                 "Max BitRate (Mbps)\t4.0\n"
+                                 "Total Data/Hour (GB)\t3.359\n"
+                                 "Total Data/Day (GB)\t80.627\n"
+                                 "Hard Disk Size (GB)\t250\n"
+                                 "Full Record Time (Hour)\t69.207\n"
+                                 "Full Record Time (Day)\t2.884\n"
+                                 "Warning\tTotal BitRate is above the model's maximum.\n"
+                                 "Retention (Day)\t30\n"
+                                 "Usable Capacity Needed (GB)\t2418.816\n"
+                                 "Hard Disk Size Needed (GB)\t2600.878\n"
+                                 "Smallest Listed Hard Disk Size\t3.0TB\n");
+}
+
+// The value of the figure line with this caption; empty when there is none.
+std::string figure(const ReportCopy &report, const std::string &caption)
+{
+    for (const ReportLine &line : report.figures) {
+        if (line.caption == caption)
+            return line.value;
+    }
+    return {};
+}
+
+// The disk line gives the nominal size the figures were worked out for: a
+// listed choice's own number, a typed size in GB, nothing for a text that
+// names no size.
+TEST(ReportCopyTest, DiskLine)
+{
+    const struct {
+        const char *name;
+        std::string diskSize;
+        std::optional<double> capacityGB; // as the window reads the text
+        std::string separator;
+        std::string line;
+    } cases[] = {
+        {"listed choice", "1.0TB", 952.32, ".", "1024"},
+        {"typed terabytes", "10TB", 9523.2, ".", "10240.000"},
+        {"typed under a comma locale", "2,5 tb", 2380.8, ",", "2560,000"},
+        {"typed gigabytes past the list", "2000GB", 1860.0, ".", "2000.000"},
+        {"names no size", "big", std::nullopt, ".", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        NvrEstimateInput input = nvrInput();
+        input.capacityGB = c.capacityGB;
+        input.decimalSeparator = c.separator;
+        const ReportCopy report = nvrReportCopy(
+            {"Recording Planner", "1.0.2", "MT-104", c.diskSize}, input, NvrEstimate(input));
+        EXPECT_EQ(figure(report, "Hard Disk Size (GB)"), c.line);
+    }
+}
+
+TEST(ReportCopyTest, NotesSayWhatTheTotalsInclude)
+{
+    const std::string usableShare = "Full Record Time uses the disk's usable share, 93 % of its "
+                                    "size (1 TB counts as 1024 GB, 1 GB as 2^30 bytes).";
+    const NvrEstimateInput nvr = nvrInput();
+    HybridEstimateInput hybrid;
+    DvrEstimateInput dvr;
+    const struct {
+        const char *name;
+        ReportCopy report;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"NVR",
+         nvrReportCopy(kHeading, nvr, NvrEstimate(nvr)),
+         {"A channel's Data/Hour includes its sub stream and mobile stream when they are "
+          "recorded; the total per hour also holds an allowance for each ticked channel, on the "
+          "line \"Allowance and rounding\".",
+          usableShare}},
+        {"Hybrid",
+         hybridReportCopy(kHeading, hybrid, HybridEstimate(hybrid)),
+         {"A channel's Data/Hour includes its mobile stream when it is recorded, and on an IP "
+          "camera its sub stream; the total per hour also holds an allowance for each ticked "
+          "channel, on the line \"Allowance and rounding\".",
+          usableShare}},
+        {"DVR",
+         dvrReportCopy(kHeading, dvr, DvrEstimate(dvr)),
+         {"A channel's Data/Hour includes its mobile stream when it is recorded; the total per "
+          "hour also holds an allowance for each ticked channel among CH01 to CH04, on the line "
+          "\"Allowance and rounding\".",
+          usableShare}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.report.notes, c.notes);
+    }
+}
+
+// A row of 1e20 Mbps gives a figure of twenty digits, too long to add up in
+// thousandths: the line no channel shows is then worked out in doubles, where
+// the allowance is lost beside such a total.
+TEST(ReportCopyTest, RestBesideAnEnormousRow)
+{
+    NvrEstimateInput input = nvrInput();
+    input.rows[0].bitrateText = "1e20Mbps";
+    const ReportCopy report = nvrReportCopy(kHeading, input, NvrEstimate(input));
+    ASSERT_EQ(report.channels.size(), 3u);
+    EXPECT_EQ(report.channels[0].back(), "41909515857696538624.000");
+    EXPECT_EQ(report.rest.back(), "0.000");
 }
 
 // A typed bitrate too large for a double shows "INF"; the line no channel

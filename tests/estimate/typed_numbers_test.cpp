@@ -24,6 +24,8 @@ TEST(TypedNumbersTest, BitratesTakeTheLocaleSeparatorAsWellAsThePoint)
     } cases[] = {
         {"comma under a comma locale", "2,5Mbps", ",", 2.5},
         {"point under a comma locale", "2.5Mbps", ",", 2.5},
+        {"signed, comma under a comma locale", "+2,5Mbps", ",", 2.5},
+        {"negative, comma under a comma locale", "-2,5Mbps", ",", -2.5},
         {"listed text under a comma locale", "8.0Mbps", ",", 8.0},
         {"comma under a point locale stops the number", "2,5Mbps", ".", 2.0},
         {"leading comma", ",5Mbps", ",", 0.5},
@@ -65,6 +67,8 @@ TEST(TypedNumbersTest, ABitrateIsReadableWhenANumberAndAtMostItsUnitAreWritten)
         {"unit in lower case", "2.5mbps", ".", true},
         {"zero", "0Mbps", ".", true},
         {"comma under a comma locale", "2,5Mbps", ",", true},
+        {"signed, comma under a comma locale", "+2,5Mbps", ",", true},
+        {"negative, comma under a comma locale", "-2,5Mbps", ",", false},
         {"comma under a point locale", "4,5Mbps", ".", false},
         {"words", "abc", ".", false},
         {"empty", "", ".", false},
