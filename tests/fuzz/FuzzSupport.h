@@ -5,9 +5,7 @@
 // failed and aborts, which libFuzzer records as a crash with its input.
 
 #include "catalogue/ChoiceLists.h"
-#include "estimate/NumberFormat.h"
 #include "estimate/ReportTotals.h"
-#include "estimate/Units.h"
 
 #include <algorithm>
 #include <array>
@@ -189,9 +187,54 @@ inline bool matchesPattern(std::string_view text, int decimals, std::string_view
     return rest.substr(0, separator.size()) == separator && isDigits(rest.substr(separator.size()));
 }
 
-inline std::string threeDecimals(double value, std::string_view separator)
+// The text a "0.0"-pattern figure of a whole number must read: its digits,
+// the separator and "0".
+inline std::string wholeWithOneDecimal(long long value, std::string_view separator)
 {
-    return formatFloat(value, NumberPattern::ThreeDecimals, separator);
+    return std::to_string(value) + std::string(separator) + "0";
+}
+
+// A figure's text read back without the code that wrote it: it has the
+// pattern's shape, says "INF", "-INF" or "NAN" for those values, and otherwise
+// stands within half its last decimal of the value.
+inline bool showsValue(std::string_view text, double value, int decimals,
+                       std::string_view separator)
+{
+    if (!matchesPattern(text, decimals, separator))
+        return false;
+    if (std::isnan(value))
+        return text == "NAN";
+    if (std::isinf(value))
+        return text == (value > 0 ? "INF" : "-INF");
+    std::string plain(text);
+    if (decimals > 0)
+        plain.replace(plain.size() - static_cast<std::size_t>(decimals) - separator.size(),
+                      separator.size(), ".");
+    const double shown = std::strtod(plain.c_str(), nullptr);
+    const double half = 0.5 * std::pow(10.0, -decimals);
+    return std::fabs(shown - value) <= half * (1 + 1e-9) + std::fabs(value) * 1e-15;
+}
+
+// GB per hour of a stream of the given bit/s, worked out apart from the
+// estimates: an hour is 3600 s and a GB 2^33 bits.
+inline long double gbPerHour(long double bitsPerSecond)
+{
+    return bitsPerSecond * 3600.0L / 8589934592.0L;
+}
+
+// A double figure against the same worked out in long double from the parts
+// it is made of, whose magnitudes add up to scale: within a relative 1e-12 of
+// that scale, which any order of adding up to a few dozen parts keeps. Where
+// the scale passes 1e290 the double arithmetic may overflow on the way, to
+// infinity or to NaN, and no value is claimed; NaN is expected only where a
+// NaN or an infinity came in.
+inline bool near(double figure, long double expected, long double scale)
+{
+    if (std::isnan(expected))
+        return std::isnan(figure);
+    if (!(scale <= 1e290L))
+        return true;
+    return std::fabs(static_cast<long double>(figure) - expected) <= 1e-12L * scale;
 }
 
 // A listed disk size, none (a text that names no size), or any number.
@@ -205,41 +248,92 @@ inline std::optional<double> diskCapacity(ByteReader &in)
     return in.number();
 }
 
-// The report tail for a given total per hour and capacity: the day total,
-// no recording time without a capacity, and "MAX" exactly when the total per
-// hour is 0, else capacity / total.
-inline void checkTotals(const ReportTotals &totals, double expectedHour,
-                        std::optional<double> capacityGB, FullDaysRule rule,
-                        std::string_view separator)
+// The report tail against a total per hour worked out independently, from
+// parts whose magnitudes add up to scale: a day is 24 hours; without a
+// capacity there is no recording time; "MAX" exactly when the total per hour
+// is 0; otherwise the hours times the total give the capacity back and a day
+// is 24 of those hours; every text reads back as its figure.
+inline void checkTotals(const ReportTotals &totals, long double expectedHour, long double scale,
+                        std::optional<double> capacityGB, std::string_view separator)
 {
-    FUZZ_CHECK(sameValue(totals.totalHour, expectedHour));
-    FUZZ_CHECK(sameValue(totals.totalDay, expectedHour * HoursPerDay));
-    FUZZ_CHECK(totals.totalHourText == threeDecimals(totals.totalHour, separator));
-    FUZZ_CHECK(totals.totalDayText == threeDecimals(totals.totalDay, separator));
-    FUZZ_CHECK(matchesPattern(totals.totalHourText, 3, separator));
-    FUZZ_CHECK(matchesPattern(totals.totalDayText, 3, separator));
+    FUZZ_CHECK(near(totals.totalHour, expectedHour, scale));
+    const long double hour = totals.totalHour;
+    FUZZ_CHECK(near(totals.totalDay, 24 * hour, 24 * std::fabs(hour)));
+    FUZZ_CHECK(showsValue(totals.totalHourText, totals.totalHour, 3, separator));
+    FUZZ_CHECK(showsValue(totals.totalDayText, totals.totalDay, 3, separator));
 
     if (!capacityGB) {
         FUZZ_CHECK(!totals.fullHours.has_value() && !totals.fullDays.has_value());
         FUZZ_CHECK(totals.fullHoursText.empty() && totals.fullDaysText.empty());
         return;
     }
-    if (expectedHour == 0.0) {
+    if (totals.totalHour == 0.0) {
         FUZZ_CHECK(!totals.fullHours.has_value() && !totals.fullDays.has_value());
-        FUZZ_CHECK(totals.fullHoursText == UnlimitedRecordText);
-        FUZZ_CHECK(totals.fullDaysText == UnlimitedRecordText);
+        FUZZ_CHECK(totals.fullHoursText == "MAX");
+        FUZZ_CHECK(totals.fullDaysText == "MAX");
         return;
     }
     FUZZ_CHECK(totals.fullHours.has_value() && totals.fullDays.has_value());
-    const double hours = *capacityGB / expectedHour;
-    FUZZ_CHECK(sameValue(*totals.fullHours, hours));
-    const double days =
-        rule == FullDaysRule::TimesDaysPerHour ? hours * DaysPerHour : hours / HoursPerDay;
-    FUZZ_CHECK(sameValue(*totals.fullDays, days));
-    FUZZ_CHECK(totals.fullHoursText == threeDecimals(hours, separator));
-    FUZZ_CHECK(totals.fullDaysText == threeDecimals(days, separator));
-    FUZZ_CHECK(matchesPattern(totals.fullHoursText, 3, separator));
-    FUZZ_CHECK(matchesPattern(totals.fullDaysText, 3, separator));
+    const long double hours = *capacityGB / hour;
+    FUZZ_CHECK(near(*totals.fullHours, hours, std::fabs(hours)));
+    FUZZ_CHECK(near(*totals.fullDays, hours / 24, std::fabs(hours / 24)));
+    FUZZ_CHECK(showsValue(totals.fullHoursText, *totals.fullHours, 3, separator));
+    FUZZ_CHECK(showsValue(totals.fullDaysText, *totals.fullDays, 3, separator));
+}
+
+// The rows of an estimate that take part: the channel count, within the rows given.
+template <typename Rows>
+std::size_t rowsTakingPart(int channelCount, const Rows &rows)
+{
+    return channelCount <= 0 ? 0 : std::min(static_cast<std::size_t>(channelCount), rows.size());
+}
+
+// A second reading of a typed number, written apart from the program's
+// reader: scan the grammar, copy the accepted characters with the point as
+// "." and let the C library convert them. strtod sees only a plain decimal
+// number, so its locale and its wider grammar ("inf", hexadecimal) never
+// come into play. A separator other than "." that is not empty and holds no
+// digit stands for the point where the point could stand.
+inline double referenceNumber(std::string_view text, std::string_view separator = ".")
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool separatorUsable =
+        !separator.empty() && separator != "."
+        && std::none_of(separator.begin(), separator.end(), isDigit);
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        number += text[i++];
+    std::size_t digits = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+        number += text[i];
+    std::size_t point = 0;
+    if (separatorUsable && text.substr(i).substr(0, separator.size()) == separator)
+        point = separator.size();
+    else if (i < text.size() && text[i] == '.')
+        point = 1;
+    if (point > 0) {
+        number += '.';
+        for (i += point; i < text.size() && isDigit(text[i]); ++i, ++digits)
+            number += text[i];
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            exponent += text[j++];
+        if (j < text.size() && isDigit(text[j])) {
+            for (; j < text.size() && isDigit(text[j]); ++j)
+                exponent += text[j];
+            number += exponent;
+        }
+    }
+    return std::strtod(number.c_str(), nullptr);
 }
 
 inline bool sameTotals(const ReportTotals &a, const ReportTotals &b)

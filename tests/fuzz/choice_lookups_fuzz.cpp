@@ -4,10 +4,13 @@
 #include "FuzzSupport.h"
 
 #include "catalogue/ChoiceLists.h"
+#include "catalogue/SelectorReadings.h"
 #include "estimate/DvrEstimate.h"
 #include "estimate/HybridEstimate.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -84,6 +87,28 @@ void checkDisk(const std::string &text)
     FUZZ_CHECK(capacity == 0.93 * nominal);
 }
 
+// A typed disk size names its own size too: a plain number in GB, or in TB
+// of 1024 GB, of which 93 % is usable.
+void checkTypedDisk(const std::string &text)
+{
+    const std::optional<double> capacity = rp::readDiskCapacityGB(text);
+    if (!capacity)
+        return;
+    FUZZ_CHECK(std::isfinite(*capacity) && *capacity > 0);
+    char *unit = nullptr;
+    const double number = std::strtod(text.c_str(), &unit);
+    std::string suffix(unit);
+    while (!suffix.empty() && (suffix.back() == ' ' || suffix.back() == '\t'))
+        suffix.pop_back();
+    while (!suffix.empty() && (suffix.front() == ' ' || suffix.front() == '\t'))
+        suffix.erase(0, 1);
+    for (char &c : suffix)
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    FUZZ_CHECK(suffix == "GB" || suffix == "TB");
+    const double nominal = suffix == "TB" ? number * 1024 : number;
+    FUZZ_CHECK(std::fabs(*capacity - 0.93 * nominal) <= 1e-12 * *capacity);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -95,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::string *text : {&first, &second}) {
         checkHybridQuality(*text);
         checkDisk(*text);
+        checkTypedDisk(*text);
     }
     checkDvr(first, second);
     checkDvr(second, first);

@@ -8,7 +8,11 @@
 #include "estimate/DvrEstimate.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,60 +48,97 @@ bool sameResult(const rp::DvrEstimateResult &a, const rp::DvrEstimateResult &b)
            && a.warningText == b.warningText && rp::fuzz::sameTotals(a.totals, b.totals);
 }
 
+// Where a text stands in its choice list, or -1.
+template <std::size_t N>
+int position(const std::array<std::string_view, N> &names, const std::string &text)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i] == text)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+constexpr std::array<std::string_view, 3> kResolutions = {"D1", "Half-D1", "CIF"};
+constexpr std::array<std::string_view, 5> kQualities = {"Best", "High", "Standard", "Medium",
+                                                        "Low"};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    using rp::fuzz::gbPerHour;
+    using rp::fuzz::near;
     rp::fuzz::ByteReader in(data, size);
     rp::DvrEstimateInput input = readInput(in);
     const rp::DvrEstimateResult result = rp::DvrEstimate(input);
     const std::string &separator = input.decimalSeparator;
 
-    const std::size_t rows = rp::participatingRows(input.channelCount, input.rows.size());
+    const std::size_t rows = rp::fuzz::rowsTakingPart(input.channelCount, input.rows);
     FUZZ_CHECK(result.rowGBPerHour.size() == rows);
     FUZZ_CHECK(result.rowTexts.size() == rows);
 
+    // Every figure again, in long double: the rate tables' entries (checked
+    // against their lookups by the choice_lookups target), a third of the
+    // base rate fixed and two thirds in proportion to the frame rate up to 30
+    // (NTSC) or 25 (PAL) on models under 16 channels, and a load of 4, 2 or 1
+    // CIF per frame for D1, Half-D1 and CIF.
     const bool manyChannels = input.channelCount >= 16;
-    double sum = 0.0;
-    double totalCIF = 0.0;
+    const long double maxFps = input.pal ? 25 : 30;
+    long double sum = 0;
+    long double sumScale = 0;
+    long double totalCIF = 0;
+    long double cifScale = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const rp::DvrChannelInput &channel = input.rows[i];
         const double row = result.rowGBPerHour[i];
         if (channel.enabled) {
-            const double mobile = input.recordMobileStream
-                                      ? rp::GBPerHour(rp::DVRMobileBitRate(channel.quality))
-                                      : 0.0;
-            const double main =
-                manyChannels
-                    ? rp::GBPerHour(rp::DVRBitRate16CH(channel.quality, channel.resolution))
-                    : rp::GBPerHour(
-                        rp::DVRFrameRateBitRate(rp::DVRBitRate(channel.quality, channel.resolution),
-                                                channel.fps, input.pal));
-            FUZZ_CHECK(sameValue(row, mobile + main));
-            totalCIF += rp::DVRCIFWeight(channel.resolution) * channel.fps;
+            const int r = position(kResolutions, channel.resolution);
+            const int q = position(kQualities, channel.quality);
+            const long double mobileRate =
+                input.recordMobileStream && q >= 0 ? rp::DVRMobileBitRates[std::size_t(q)] : 0;
+            long double base = 0;
+            if (r >= 0 && q >= 0)
+                base = (manyChannels ? rp::DVRBitRateTable16CH
+                                     : rp::DVRBitRateTable)[std::size_t(r)][std::size_t(q)];
+            const long double fixed = manyChannels ? base : base / 3;
+            const long double moving = manyChannels ? 0 : base * 2 / 3 * channel.fps / maxFps;
+            const long double expected = gbPerHour(mobileRate + fixed + moving);
+            const long double scale = gbPerHour(mobileRate + fixed + std::fabs(moving));
+            FUZZ_CHECK(near(row, expected, scale));
+            sum += expected;
+            sumScale += scale;
+            const long double weight = r == 0 ? 4 : r == 1 ? 2 : r == 2 ? 1 : 0;
+            totalCIF += weight * channel.fps;
+            cifScale += std::fabs(weight * channel.fps);
         } else {
             FUZZ_CHECK(sameValue(row, 0.0));
         }
         // Any frame rate a panel could hold gives a finite figure.
         if (std::fabs(channel.fps) <= 1e200)
             FUZZ_CHECK(std::isfinite(row));
-        FUZZ_CHECK(result.rowTexts[i] == rp::fuzz::threeDecimals(row, separator));
-        FUZZ_CHECK(rp::fuzz::matchesPattern(result.rowTexts[i], 3, separator));
-        sum += row;
+        FUZZ_CHECK(rp::fuzz::showsValue(result.rowTexts[i], row, 3, separator));
     }
 
+    // 8 kbit/s for each of channels 1 to 4 that is ticked, whatever the count.
     const int enabledOfFirstFour = static_cast<int>(
         std::count(input.firstFourEnabled.begin(), input.firstFourEnabled.end(), true));
-    rp::fuzz::checkTotals(result.totals, sum + rp::GBPerHour(8'000.0 * enabledOfFirstFour),
-                          input.capacityGB, rp::FullDaysRule::DividedByHoursPerDay, separator);
+    const long double allowance = gbPerHour(8'000.0L * enabledOfFirstFour);
+    rp::fuzz::checkTotals(result.totals, sum + allowance, sumScale + allowance, input.capacityGB,
+                          separator);
 
     const int maxCIF = manyChannels ? (input.pal ? 800 : 960) : (input.pal ? 200 : 240);
     FUZZ_CHECK(result.maxCIF == maxCIF);
-    FUZZ_CHECK(sameValue(result.totalCIF, totalCIF));
-    FUZZ_CHECK(result.overLimit == !(totalCIF <= maxCIF));
-    FUZZ_CHECK(result.cifLineText
-               == rp::formatFloat(totalCIF, rp::NumberPattern::OneDecimal, separator) + "CIF / "
-                      + rp::formatFloat(maxCIF, rp::NumberPattern::OneDecimal, separator) + "CIF");
+    FUZZ_CHECK(near(result.totalCIF, totalCIF, cifScale));
+    if (std::isnan(totalCIF))
+        FUZZ_CHECK(result.overLimit);
+    else if (cifScale <= 1e290L && std::fabs(totalCIF - maxCIF) > 1e-9L * cifScale)
+        FUZZ_CHECK(result.overLimit == (totalCIF > maxCIF));
+    const std::string tail = "CIF / " + rp::fuzz::wholeWithOneDecimal(maxCIF, separator) + "CIF";
+    const std::string &line = result.cifLineText;
+    FUZZ_CHECK(line.size() > tail.size() && line.ends_with(tail));
+    FUZZ_CHECK(rp::fuzz::showsValue(line.substr(0, line.size() - tail.size()), result.totalCIF, 1,
+                                    separator));
     FUZZ_CHECK(result.warningText
                == "It exceeded the maxmum recording performance (" + std::to_string(maxCIF)
                       + " CIF).Please input again.");

@@ -3,6 +3,8 @@
 
 #include "FuzzSupport.h"
 
+#include "estimate/NumberFormat.h"
+
 #include <array>
 #include <cstdio>
 #include <string>

@@ -8,7 +8,9 @@
 #include "catalogue/ChoiceLists.h"
 #include "estimate/NvrEstimate.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -51,48 +53,62 @@ bool sameResult(const rp::NvrEstimateResult &a, const rp::NvrEstimateResult &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    using rp::fuzz::gbPerHour;
+    using rp::fuzz::near;
     rp::fuzz::ByteReader in(data, size);
     rp::NvrEstimateInput input = readInput(in);
     const rp::NvrEstimateResult result = rp::NvrEstimate(input);
     const std::string &separator = input.decimalSeparator;
 
-    const std::size_t rows = rp::participatingRows(input.channelCount, input.rows.size());
+    const std::size_t rows = rp::fuzz::rowsTakingPart(input.channelCount, input.rows);
     FUZZ_CHECK(result.rowGBPerHour.size() == rows);
     FUZZ_CHECK(result.rowTexts.size() == rows);
 
-    // A light sub stream also caps the allowance at four channels.
+    // Every figure again, in long double from the page's rates: a sub stream
+    // of 512 kbit/s (192 on a light model), a mobile stream of 100 kbit/s, and
+    // 16 kbit/s per enabled channel, at most four of them on a light model.
     const bool light = input.lightSubStream;
-    const double sub = input.recordSubStream ? rp::GBPerHour(light ? 192'000 : 512'000) : 0.0;
-    const double mobile = input.recordMobileStream ? rp::GBPerHour(100'000) : 0.0;
+    const long double sub = input.recordSubStream ? gbPerHour(light ? 192'000 : 512'000) : 0;
+    const long double mobile = input.recordMobileStream ? gbPerHour(100'000) : 0;
 
     int enabled = 0;
-    double sum = 0.0;
-    double bitrateSum = 0.0;
+    long double sum = 0;
+    long double sumScale = 0;
+    long double bitrateSum = 0;
+    long double bitrateScale = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const double row = result.rowGBPerHour[i];
         if (input.rows[i].enabled) {
-            const double mbps = rp::NVRChannelMbps(input.rows[i].bitrateText, separator);
-            FUZZ_CHECK(sameValue(row, rp::GBPerHour(mbps * 1e6) + sub + mobile));
+            const double mbps = rp::fuzz::referenceNumber(input.rows[i].bitrateText, separator);
+            const long double own = gbPerHour(mbps * 1e6L);
+            FUZZ_CHECK(near(row, own + sub + mobile, std::fabs(own) + sub + mobile));
+            sum += own + sub + mobile;
+            sumScale += std::fabs(own) + sub + mobile;
             bitrateSum += mbps;
+            bitrateScale += std::fabs(mbps);
             ++enabled;
         } else {
             FUZZ_CHECK(sameValue(row, 0.0));
         }
-        FUZZ_CHECK(result.rowTexts[i] == rp::fuzz::threeDecimals(row, separator));
-        FUZZ_CHECK(rp::fuzz::matchesPattern(result.rowTexts[i], 3, separator));
-        sum += row;
+        FUZZ_CHECK(rp::fuzz::showsValue(result.rowTexts[i], row, 3, separator));
     }
-    const double allowance = rp::GBPerHour(16'000.0 * (light ? std::min(enabled, 4) : enabled));
-    rp::fuzz::checkTotals(result.totals, allowance + sum, input.capacityGB,
-                          rp::FullDaysRule::TimesDaysPerHour, separator);
+    const long double allowance = gbPerHour(16'000.0L * (light ? std::min(enabled, 4) : enabled));
+    rp::fuzz::checkTotals(result.totals, sum + allowance, sumScale + allowance, input.capacityGB,
+                          separator);
 
-    FUZZ_CHECK(sameValue(result.bitrateSumMbps, bitrateSum));
-    const std::string maxText =
-        rp::formatFloat(input.maxBitRate, rp::NumberPattern::OneDecimal, separator);
-    FUZZ_CHECK(result.bitrate.overLimit == !(input.maxBitRate >= bitrateSum));
-    FUZZ_CHECK(result.bitrate.text
-               == rp::formatFloat(bitrateSum, rp::NumberPattern::OneDecimal, separator) + "Mbps / "
-                      + maxText + "Mbps");
+    // The bitrate line: the channels' own bitrates against the model's maximum.
+    FUZZ_CHECK(near(result.bitrateSumMbps, bitrateSum, bitrateScale));
+    if (std::isnan(bitrateSum))
+        FUZZ_CHECK(result.bitrate.overLimit);
+    else if (bitrateScale <= 1e290L
+             && std::fabs(bitrateSum - input.maxBitRate) > 1e-9L * bitrateScale)
+        FUZZ_CHECK(result.bitrate.overLimit == (bitrateSum > input.maxBitRate));
+    const std::string maxText = rp::fuzz::wholeWithOneDecimal(input.maxBitRate, separator);
+    const std::string tail = "Mbps / " + maxText + "Mbps";
+    const std::string &line = result.bitrate.text;
+    FUZZ_CHECK(line.size() > tail.size() && line.ends_with(tail));
+    FUZZ_CHECK(rp::fuzz::showsValue(line.substr(0, line.size() - tail.size()),
+                                    result.bitrateSumMbps, 1, separator));
     FUZZ_CHECK(result.bitrate.warningText == "Total Bitrate is " + maxText + "Mbps, please reset.");
 
     // Rows past the channel count take no part, and nothing is remembered
