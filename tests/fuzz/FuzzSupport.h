@@ -234,7 +234,8 @@ inline bool near(double figure, long double expected, long double scale)
         return std::isnan(figure);
     if (!(scale <= 1e290L))
         return true;
-    return std::fabs(static_cast<long double>(figure) - expected) <= 1e-12L * scale;
+    // Below 1e-290 a double has lost its digits to underflow.
+    return std::fabs(static_cast<long double>(figure) - expected) <= 1e-12L * scale + 1e-290L;
 }
 
 // A listed disk size, none (a text that names no size), or any number.
