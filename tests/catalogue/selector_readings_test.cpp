@@ -19,6 +19,47 @@ struct ChoiceCase {
     bool readable;
 };
 
+TEST(SelectorReadingsTest, ScanGivesTheLengthOfTheNumber)
+{
+    EXPECT_EQ(scanLeadingNumber("2.5Mbps").length, 3u);
+    EXPECT_EQ(scanLeadingNumber("  2,5 Mbps", ",").length, 5u);
+    EXPECT_EQ(scanLeadingNumber("2\u066b5", "\u066b").length, 4u); // two bytes for the separator
+    EXPECT_EQ(scanLeadingNumber("7,", ",").length, 2u);
+    EXPECT_EQ(scanLeadingNumber("Mbps").length, 0u);
+    EXPECT_EQ(scanLeadingNumber("").length, 0u);
+}
+
+TEST(SelectorReadingsTest, ABitrateIsReadableWhenANumberAndAtMostItsUnitAreWritten)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::string separator;
+        bool readable;
+    } cases[] = {
+        {"listed", "2.0Mbps", ".", true},
+        {"bare number", "3", ".", true},
+        {"blank before the unit", "2.5 Mbps", ".", true},
+        {"unit in lower case", "2.5mbps", ".", true},
+        {"zero", "0Mbps", ".", true},
+        {"comma under a comma locale", "2,5Mbps", ",", true},
+        {"signed, comma under a comma locale", "+2,5Mbps", ",", true},
+        {"negative, comma under a comma locale", "-2,5Mbps", ",", false},
+        {"comma under a point locale", "4,5Mbps", ".", false},
+        {"words", "abc", ".", false},
+        {"empty", "", ".", false},
+        {"unit alone", "Mbps", ".", false},
+        {"kilobits, read as megabits", "512Kbps", ".", false},
+        {"negative", "-1Mbps", ".", false},
+        {"beyond the double range", "1e400", ".", false},
+        {"text after the unit", "2Mbps!", ".", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NVRChannelReadable(c.text, c.separator), c.readable);
+    }
+}
+
 TEST(SelectorReadingsTest, CameraTypesResolutionsAndQualitiesAreTheListedTextsExactly)
 {
     const ChoiceCase cameras[] = {
