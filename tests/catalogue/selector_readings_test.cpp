@@ -156,10 +156,9 @@ TEST(SelectorReadingsTest, EveryListedDiskSizeReadsAsItsListedCapacity)
         std::string_view text;
         double usableGB; // 93 % of the nominal size, a terabyte being 1024 GB
     } cases[] = {
-        {"250GB", 232.5},       {"500GB", 465.0},       {"750GB", 697.5},
-        {"1.0TB", 952.32},      {"1.5TB", 1428.48},     {"2.0TB", 1904.64},
-        {"3.0TB", 2856.96},     {"4.0TB", 3809.28},     {"6.0TB", 5713.92},
-        {"8.0TB", 7618.56},     {"12.0TB", 11427.84},   {"16.0TB", 15237.12},
+        {"250GB", 232.5},     {"500GB", 465.0},   {"750GB", 697.5},     {"1.0TB", 952.32},
+        {"1.5TB", 1428.48},   {"2.0TB", 1904.64}, {"3.0TB", 2856.96},   {"4.0TB", 3809.28},
+        {"6.0TB", 5713.92},   {"8.0TB", 7618.56}, {"12.0TB", 11427.84}, {"16.0TB", 15237.12},
         {"24.0TB", 22855.68},
     };
     ASSERT_EQ(std::size(cases), DiskSizeItems.size());

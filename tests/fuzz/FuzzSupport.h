@@ -299,9 +299,8 @@ inline double referenceNumber(std::string_view text, std::string_view separator 
 {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const bool separatorUsable =
-        !separator.empty() && separator != "."
-        && std::none_of(separator.begin(), separator.end(), isDigit);
+    const bool separatorUsable = !separator.empty() && separator != "."
+                                 && std::none_of(separator.begin(), separator.end(), isDigit);
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;

@@ -27,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(sameValue(rp::NVRChannelMbps("Mbps" + text), 0.0));
 
     // Under a "," locale the comma is read as the point as well.
-    FUZZ_CHECK(
-        sameValue(rp::NVRChannelMbps(text, ","), rp::fuzz::referenceNumber(text, ",")));
+    FUZZ_CHECK(sameValue(rp::NVRChannelMbps(text, ","), rp::fuzz::referenceNumber(text, ",")));
     // A text marked readable says a bitrate of 0 or more, and that is all it
     // says: past the number only blanks and the unit.
     for (const std::string_view separator : {".", ","}) {

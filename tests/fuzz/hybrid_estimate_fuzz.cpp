@@ -67,10 +67,10 @@ bool sameResult(const rp::HybridEstimateResult &a, const rp::HybridEstimateResul
 double qualityBitRate(std::string_view text)
 {
     static constexpr std::pair<std::string_view, double> rates[] = {
-        {"2.0Mbps(Best)", 2e6},   {"1.5Mbps(High)", 1.5e6}, {"1.0Mbps(Standard)", 1e6},
-        {"512Kbps(Medium)", 512e3}, {"256Kbps(Low)", 256e3}, {"1.0Mbps", 1e6},
-        {"1.5Mbps", 1.5e6},       {"2.0Mbps", 2e6},         {"3.0MKbps", 3e6},
-        {"4.0MKbps", 4e6},        {"8.0MKbps", 8e6},
+        {"2.0Mbps(Best)", 2e6},     {"1.5Mbps(High)", 1.5e6}, {"1.0Mbps(Standard)", 1e6},
+        {"512Kbps(Medium)", 512e3}, {"256Kbps(Low)", 256e3},  {"1.0Mbps", 1e6},
+        {"1.5Mbps", 1.5e6},         {"2.0Mbps", 2e6},         {"3.0MKbps", 3e6},
+        {"4.0MKbps", 4e6},          {"8.0MKbps", 8e6},
     };
     for (const auto &[quality, rate] : rates) {
         if (quality == text)
