@@ -263,10 +263,10 @@ void addRetention(ReportCopy &report, const RetentionNeed &need,
         return formatFloat(value, NumberPattern::ThreeDecimals, decimalSeparator);
     };
     report.retention = {
-        {"Retention (Day)", std::to_string(need.days)},
-        {"Usable Capacity Needed (GB)", figure(need.capacityGB)},
-        {"Hard Disk Size Needed (GB)", figure(need.diskGB)},
-        {"Smallest Listed Hard Disk Size", need.smallestListed.empty()
+        {std::string(RetentionDaysCaption), std::to_string(need.days)},
+        {std::string(RetentionCapacityCaption), figure(need.capacityGB)},
+        {std::string(RetentionDiskCaption), figure(need.diskGB)},
+        {std::string(RetentionListedCaption), need.smallestListed.empty()
                                                ? "none: even the largest listed size is not enough"
                                                : std::string(need.smallestListed)},
     };

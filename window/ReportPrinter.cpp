@@ -1,5 +1,7 @@
 #include "window/ReportPrinter.h"
 
+#include "controls/AlertRed.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QPageSize>
@@ -61,21 +63,25 @@ QString channelTable(const rp::ReportCopy &report)
 QString figureTable(const rp::ReportCopy &report)
 {
     const bool over = !report.overLimit.caption.empty();
+    // Paper is white.
+    QPalette paper;
+    paper.setColor(QPalette::Window, Qt::white);
+    const QString marked = QStringLiteral(" style=\"color:%1; font-weight:bold\"")
+                               .arg(alertRed(paper).name());
     QString rows;
     for (std::size_t i = 0; i < report.figures.size(); ++i) {
         const rp::ReportLine &line = report.figures[i];
         const bool limit = over && i < 2;
         rows += QStringLiteral(
                     "<tr%1><td>%2</td><td width=\"16\"></td><td align=\"right\">%3</td></tr>")
-                    .arg(limit ? QStringLiteral(" style=\"color:#c00000; font-weight:bold\"")
-                               : QString(),
+                    .arg(limit ? marked : QString(),
                          cell(line.caption), cell(line.value));
     }
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows
                    + QStringLiteral("</table>");
     if (over)
-        html += QStringLiteral("<p style=\"color:#c00000; font-weight:bold\">%1: %2</p>")
-                    .arg(cell(report.overLimit.caption), cell(report.overLimit.value));
+        html += QStringLiteral("<p%1>%2: %3</p>")
+                    .arg(marked, cell(report.overLimit.caption), cell(report.overLimit.value));
     return html;
 }
 
