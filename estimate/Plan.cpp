@@ -36,8 +36,7 @@ Input networkInput(const Plan &plan, const Catalogue &catalogue, Page page,
 NvrEstimateInput estimateInput(const NvrPlan &plan, const Catalogue &catalogue,
                                const std::string &decimalSeparator)
 {
-    auto input =
-        networkInput<NvrEstimateInput>(plan, catalogue, Page::NVR, decimalSeparator);
+    auto input = networkInput<NvrEstimateInput>(plan, catalogue, Page::NVR, decimalSeparator);
     for (int i = 0; i < input.channelCount; ++i) {
         const NvrRowPlan &row = plan.rows[std::size_t(i)];
         input.rows.push_back({row.ticked, row.ticked ? row.bitrate : std::string()});
@@ -48,8 +47,7 @@ NvrEstimateInput estimateInput(const NvrPlan &plan, const Catalogue &catalogue,
 HybridEstimateInput estimateInput(const HybridPlan &plan, const Catalogue &catalogue,
                                   const std::string &decimalSeparator)
 {
-    auto input =
-        networkInput<HybridEstimateInput>(plan, catalogue, Page::HYBRID, decimalSeparator);
+    auto input = networkInput<HybridEstimateInput>(plan, catalogue, Page::HYBRID, decimalSeparator);
     for (int i = 0; i < input.channelCount; ++i) {
         const HybridRowPlan &row = plan.rows[std::size_t(i)];
         input.rows.push_back({row.ticked, row.cameraType, row.quality});

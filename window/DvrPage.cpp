@@ -88,15 +88,14 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
 
     m_streamGroup = layout.group(this, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
     m_mobileStream = layout.checkBox(m_streamGroup, "DVRRecordMobileStreamCheckBox",
-                                     fromView(rp::RecordMobileStreamCaption), 8, 24, 153, 17,
-                                     true);
+                                     fromView(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
 
     m_videoSystemGroup =
         layout.group(this, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
     m_ntsc = layout.place(new QRadioButton(fromView(rp::NtscCaption), m_videoSystemGroup),
                           "DVRNTSCRB", 8, 24, 65, 17);
-    m_pal = layout.place(new QRadioButton(fromView(rp::PalCaption), m_videoSystemGroup),
-                         "DVRPALRB", 72, 24, 57, 17);
+    m_pal = layout.place(new QRadioButton(fromView(rp::PalCaption), m_videoSystemGroup), "DVRPALRB",
+                         72, 24, 57, 17);
     (rp::DVRStartsWithPal ? m_pal : m_ntsc)->setChecked(true);
 
     m_calculate = layout.button(this, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,
@@ -118,8 +117,8 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
                                    {152, {192, 152, 130}}};
     m_report = new ReportPanel(this, layout, report, context.program, context.version);
 
-    hideUntilModelChosen({m_resolutionHeader, m_qualityHeader, m_frameRateHeader, m_hourHeader,
-                          m_hotKeyGroup});
+    hideUntilModelChosen(
+        {m_resolutionHeader, m_qualityHeader, m_frameRateHeader, m_hourHeader, m_hotKeyGroup});
     m_report->setVisible(false);
 }
 
@@ -129,14 +128,12 @@ void DvrPage::connectControls()
     for (int channel = 1; channel <= RowCount; ++channel) {
         const UpDown *upDown = m_frameRates[channel];
         Panel *panel = m_frameRatePanels[channel];
-        connect(upDown, &UpDown::clicked, this, [this, upDown, panel] {
-            showFrameRate(upDown, panel);
-        });
+        connect(upDown, &UpDown::clicked, this,
+                [this, upDown, panel] { showFrameRate(upDown, panel); });
     }
     connect(m_hotKeyFrameRate, &UpDown::clicked, this,
             [this] { showFrameRate(m_hotKeyFrameRate, m_hotKeyFrameRatePanel); });
-    connect(m_hotKeySetResolution, &QPushButton::clicked, this,
-            &DvrPage::applyHotKeyResolution);
+    connect(m_hotKeySetResolution, &QPushButton::clicked, this, &DvrPage::applyHotKeyResolution);
     connect(m_hotKeySetQuality, &QPushButton::clicked, this, &DvrPage::applyHotKeyQuality);
     connect(m_hotKeySetFrameRate, &QPushButton::clicked, this, &DvrPage::applyHotKeyFrameRate);
     connect(m_hotKeyAll, &QCheckBox::toggled, this, &DvrPage::tickAllChannels);
@@ -170,8 +167,7 @@ void DvrPage::readSelectors()
     Signs::readResolutions(m_hotKeyResolution);
     Signs::readDvrQualities(m_hotKeyQuality);
     Signs::readDiskSizes(m_report->diskSize());
-    waitForModel(
-        {m_calculate, m_hotKeySetResolution, m_hotKeySetQuality, m_hotKeySetFrameRate});
+    waitForModel({m_calculate, m_hotKeySetResolution, m_hotKeySetQuality, m_hotKeySetFrameRate});
 }
 
 void DvrPage::focusModelSelector()
@@ -199,9 +195,8 @@ void DvrPage::chooseModel()
 
 void DvrPage::showModel(const std::string &name)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{m_resolutionHeader, m_qualityHeader,
-                                                       m_frameRateHeader, m_hourHeader,
-                                                       m_hotKeyGroup})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_resolutionHeader, m_qualityHeader, m_frameRateHeader, m_hourHeader, m_hotKeyGroup})
         w->setVisible(true);
 
     m_hotKeyResolution->clearItems();
@@ -371,6 +366,6 @@ void DvrPage::calculate()
         showWarning(ReportLabels::text(result.warningText));
 
     m_report->writeTotals(result.totals);
-    m_report->setReport(rp::dvrReportCopy(m_report->heading(selection().model()), input, result),
+    m_report->setReport(rp::dvrReport(m_report->heading(selection().model()), input, result),
                         result.totals.totalHour, input.decimalSeparator);
 }

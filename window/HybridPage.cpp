@@ -73,9 +73,9 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
     m_streamGroup = layout.group(this, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
     m_subStream = layout.checkBox(m_streamGroup, "HYBRIDRecordSubStreamCheckBox",
                                   fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
-    m_mobileStream = layout.checkBox(m_streamGroup, "HYBRIDRecordMobileStreamCheckBox",
-                                     fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17,
-                                     true);
+    m_mobileStream =
+        layout.checkBox(m_streamGroup, "HYBRIDRecordMobileStreamCheckBox",
+                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
 
     m_hotKeyGroup = layout.group(this, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = m_hotKeyGroup;
@@ -277,9 +277,8 @@ void HybridPage::calculate()
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(
-        rp::hybridReportCopy(m_report->heading(selection().model()), input, result),
-        result.totals.totalHour, input.decimalSeparator);
+    m_report->setReport(rp::hybridReport(m_report->heading(selection().model()), input, result),
+                        result.totals.totalHour, input.decimalSeparator);
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));
 }

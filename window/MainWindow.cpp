@@ -62,8 +62,8 @@ void MainWindow::createPages()
     // The report names the program and its version; a malformed version leaves the title alone.
     const QString caption = captionFromVersion(QStringLiteral(RP_FILE_VERSION));
     const QString version = caption.mid(int(std::strlen(Title))).trimmed();
-    const PageContext context{m_tabs,  m_selection, &m_catalogue,         &layout,
-                              pageFont, Title,      version.toStdString()};
+    const PageContext context{m_tabs,   m_selection, &m_catalogue,         &layout,
+                              pageFont, Title,       version.toStdString()};
     // Each page joins the tabs as it is made, in the tabs' order.
     m_nvr = new NvrPage(context);
     m_dvr = new DvrPage(context);

@@ -67,9 +67,9 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
         layout.label(this, "NVRHourInfoLabel2", fromView(rp::HourDataCaption), 536, 56);
 
     m_streamGroup = layout.group(this, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
-    m_mobileStream = layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
-                                     fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17,
-                                     true);
+    m_mobileStream =
+        layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
+                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
     m_subStream = layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
                                   fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
 
@@ -105,8 +105,7 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
     m_modelGroup = layout.group(this, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
     m_model = layout.comboBox(m_modelGroup, "NVRMachineComboBox", 8, 20, 169, "NVR model");
 
-    hideUntilModelChosen(
-        {m_qualityHeader, m_hourHeaderLeft, m_hourHeaderRight, m_hotKeyGroup});
+    hideUntilModelChosen({m_qualityHeader, m_hourHeaderLeft, m_hourHeaderRight, m_hotKeyGroup});
     m_report->setVisible(false);
 }
 
@@ -244,7 +243,7 @@ void NvrPage::calculate()
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(rp::nvrReportCopy(m_report->heading(selection().model()), input, result),
+    m_report->setReport(rp::nvrReport(m_report->heading(selection().model()), input, result),
                         result.totals.totalHour, input.decimalSeparator);
     // The report is complete behind the box.
     if (result.bitrate.overLimit)

@@ -1,6 +1,6 @@
 #include "window/PageReport.h"
 
-void PageReport::set(rp::ReportCopy report, double totalGBPerHour, std::string decimalSeparator)
+void PageReport::set(rp::Report report, double totalGBPerHour, std::string decimalSeparator)
 {
     m_last = std::move(report);
     m_totalGBPerHour = totalGBPerHour;

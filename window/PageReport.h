@@ -22,12 +22,12 @@ class PageReport : public QObject
 public:
     using QObject::QObject;
 
-    void set(rp::ReportCopy report, double totalGBPerHour, std::string decimalSeparator);
+    void set(rp::Report report, double totalGBPerHour, std::string decimalSeparator);
     void forget();
 
     bool available() const { return m_last.has_value(); }
     // The last report, with the retention lines when they were asked for.
-    const std::optional<rp::ReportCopy> &last() const { return m_last; }
+    const std::optional<rp::Report> &last() const { return m_last; }
     double totalGBPerHour() const { return m_totalGBPerHour; }
     const std::string &decimalSeparator() const { return m_decimalSeparator; }
 
@@ -41,7 +41,7 @@ signals:
 private:
     void addRetentionLines();
 
-    std::optional<rp::ReportCopy> m_last;
+    std::optional<rp::Report> m_last;
     double m_totalGBPerHour = 0.0;
     std::string m_decimalSeparator;
     std::optional<int> m_days;

@@ -57,7 +57,7 @@ QString ReportActions::defaultPdfPath() const
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     // Named after the page and the model; characters a file name cannot hold become "_".
-    const rp::ReportCopy &report = *m_report->last();
+    const rp::Report &report = *m_report->last();
     QString name =
         QString::fromStdString(report.settings.at(0).value + ' ' + report.settings.at(1).value);
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),

@@ -82,8 +82,8 @@ void ReportPanel::placeBelow(const QWidget *above)
 
 void ReportPanel::explain(const QString &limitHolds, const QString &hourTotalHolds)
 {
-    Signs::explainReport({m_limitCaption, m_hourTotalCaption, m_dayTotalCaption,
-                          m_fullHoursCaption, m_fullDaysCaption},
+    Signs::explainReport({m_limitCaption, m_hourTotalCaption, m_dayTotalCaption, m_fullHoursCaption,
+                          m_fullDaysCaption},
                          limitHolds, hourTotalHolds);
 }
 
@@ -103,8 +103,7 @@ void ReportPanel::writeLimit(const std::string &text, bool overLimit)
     ReportLabels::setLimitColour(m_limit, overLimit);
 }
 
-void ReportPanel::setReport(rp::ReportCopy report, double totalGBPerHour,
-                            std::string decimalSeparator)
+void ReportPanel::setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator)
 {
     m_report->set(std::move(report), totalGBPerHour, std::move(decimalSeparator));
 }

@@ -72,7 +72,7 @@ public:
     // The limit line, red above the limit.
     void writeLimit(const std::string &text, bool overLimit);
     // The estimate the menu's entries act on.
-    void setReport(rp::ReportCopy report, double totalGBPerHour, std::string decimalSeparator);
+    void setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator);
     void forget();
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "catalogue/ChoiceLists.h"
 #include "controls/FromView.h"
-#include "estimate/ReportCaptions.h"
 #include "estimate/NumberFormat.h"
+#include "estimate/ReportCaptions.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

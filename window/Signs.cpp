@@ -32,7 +32,9 @@ void Signs::readModels(EditComboBox *box, const rp::Catalogue &catalogue, rp::Pa
 void Signs::readBitrates(EditComboBox *box)
 {
     box->setReading(
-        [](const QString &t) { return rp::NVRChannelReadable(t.toStdString(), decimalSeparator()); },
+        [](const QString &t) {
+            return rp::NVRChannelReadable(t.toStdString(), decimalSeparator());
+        },
         fixedHint(rp::BitrateHint));
 }
 

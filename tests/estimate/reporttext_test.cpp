@@ -27,7 +27,7 @@ NvrEstimateInput nvrInput()
 TEST(ReportTextTest, NvrEstimate)
 {
     const NvrEstimateInput input = nvrInput();
-    EXPECT_EQ(reportText(nvrReportCopy(kHeading, input, NvrEstimate(input))),
+    EXPECT_EQ(reportText(nvrReport(kHeading, input, NvrEstimate(input))),
               "Recording Planner\t1.0.2\n"
               "Page\tNVR\n"
               "Model\tMT-104\n"
@@ -60,7 +60,7 @@ TEST(ReportTextTest, HybridOverTheLimit)
     input.capacityGB = 232.5;
     input.maxBitRate = 16;
     const ReportHeading heading{"Recording Planner", "1.0.2", "MT-301", "250GB"};
-    EXPECT_EQ(reportText(hybridReportCopy(heading, input, HybridEstimate(input))),
+    EXPECT_EQ(reportText(hybridReport(heading, input, HybridEstimate(input))),
               "Recording Planner\t1.0.2\n"
               "Page\tHybrid\n"
               "Model\tMT-301\n"
@@ -94,8 +94,7 @@ TEST(ReportTextTest, DvrWithCommaAndRetention)
     input.capacityGB = 232.5;
     input.decimalSeparator = ",";
     const DvrEstimateResult result = DvrEstimate(input);
-    ReportCopy sheet =
-        dvrReportCopy({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
+    Report sheet = dvrReport({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
     addRetention(sheet, diskForRetention(30, result.totals.totalHour), ",");
     EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
                                  "Page\tDVR\n"
@@ -126,8 +125,8 @@ TEST(ReportTextTest, TypedTabsAndLineBreaksStayInTheirCell)
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1.0\tMbps\r\n";
     input.rows[2].bitrateText = "4.0  Mbps";
-    const ReportCopy sheet = nvrReportCopy({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
-                                           input, NvrEstimate(input));
+    const Report sheet =
+        nvrReport({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"}, input, NvrEstimate(input));
     const std::string text = reportText(sheet);
     EXPECT_NE(text.find("Model\tMT 104 \n"), std::string::npos) << text;
     EXPECT_NE(text.find("CH01\t1.0 Mbps  \t0.676\n"), std::string::npos) << text;
@@ -141,14 +140,14 @@ TEST(ReportCopyTest, RestOfAnInfiniteTotalIsNotANumber)
 {
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1e400Mbps";
-    const ReportCopy report = nvrReportCopy(kHeading, input, NvrEstimate(input));
+    const Report report = nvrReport(kHeading, input, NvrEstimate(input));
     ASSERT_EQ(report.channels.size(), 3u);
     EXPECT_EQ(report.channels[0].back(), "INF");
     EXPECT_EQ(report.rest.back(), "NAN");
 }
 
 // The figure column of the channel lines and the line no channel shows.
-double figureColumnSum(const ReportCopy &sheet)
+double figureColumnSum(const Report &sheet)
 {
     double thousandths = 0;
     for (const std::vector<std::string> &line : sheet.channels)
@@ -183,7 +182,7 @@ TEST(ReportCopyTest, NvrLinesAddUpToTheTotal)
         input.recordSubStream = true;
         input.recordMobileStream = true;
         const NvrEstimateResult result = NvrEstimate(input);
-        const ReportCopy sheet = nvrReportCopy(kHeading, input, result);
+        const Report sheet = nvrReport(kHeading, input, result);
         ASSERT_EQ(sheet.channels.size(), std::size_t(c.ticked));
         if (c.ticked == 25) {
             EXPECT_EQ(sheet.channels[15].front(), "CH16");
@@ -212,7 +211,7 @@ TEST(ReportCopyTest, DvrLinesAddUpToTheTotal)
                 input.firstFourEnabled[std::size_t(i)] = true;
         }
         const DvrEstimateResult result = DvrEstimate(input);
-        const ReportCopy sheet = dvrReportCopy(kHeading, input, result);
+        const Report sheet = dvrReport(kHeading, input, result);
         EXPECT_EQ(figureColumnSum(sheet),
                   std::round(std::stod(result.totals.totalHourText) * 1000));
     }
@@ -220,7 +219,7 @@ TEST(ReportCopyTest, DvrLinesAddUpToTheTotal)
 
 TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
 {
-    ReportCopy sheet;
+    Report sheet;
     addRetention(sheet, diskForRetention(3650, 100.0), ".");
     ASSERT_EQ(sheet.retention.size(), 4u);
     EXPECT_EQ(sheet.retention[0].value, "3650");

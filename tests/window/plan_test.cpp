@@ -85,8 +85,10 @@ const std::vector<Case> &cases()
                          click(find<QPushButton>(w, "NVRSetAllButton"));
                          typeInto(find<EditComboBox>(w, "NVRComboBox04"), "1.0Mbps");
                      },
-                     nvr, "NVRTotalBitRateValueLabel",
-                     {"5.475", "131.401", "42.465", "1.769", "13.0Mbps / 16.0Mbps"}, false});
+                     nvr,
+                     "NVRTotalBitRateValueLabel",
+                     {"5.475", "131.401", "42.465", "1.769", "13.0Mbps / 16.0Mbps"},
+                     false});
 
         // MT-303 with three IP cameras, three analog ones and ten rows off, on 1.0TB.
         rp::WindowPlan hybrid;
@@ -119,8 +121,10 @@ const std::vector<Case> &cases()
                          click(find<QPushButton>(w, "HYBRIDCalculateBtn"));
                          pick(find<EditComboBox>(w, "HYBRIDDiskSizeComboBox"), "1.0TB");
                      },
-                     hybrid, "HYBRIDTotalBitRateValueLabel",
-                     {"15.798", "379.157", "60.280", "2.512", "24.8Mbps / 24.0Mbps"}, true});
+                     hybrid,
+                     "HYBRIDTotalBitRateValueLabel",
+                     {"15.798", "379.157", "60.280", "2.512", "24.8Mbps / 24.0Mbps"},
+                     true});
 
         // QV-504 (typed), every row at 7 fps by the hot key, rows 1 to 4 off.
         rp::WindowPlan dvr;
@@ -137,8 +141,10 @@ const std::vector<Case> &cases()
                          for (int i = 1; i <= 4; ++i)
                              click(find<QCheckBox>(w, "DVRCheckBox" + two(i)));
                      },
-                     dvr, "DVRTotalCIFValueLabel",
-                     {"4.756", "114.141", "48.887", "2.037", "112.0CIF / 240.0CIF"}, false});
+                     dvr,
+                     "DVRTotalCIFValueLabel",
+                     {"4.756", "114.141", "48.887", "2.037", "112.0CIF / 240.0CIF"},
+                     false});
 
         // MT-501 under PAL at 25 fps: over the recording performance.
         rp::WindowPlan pal;
@@ -154,8 +160,10 @@ const std::vector<Case> &cases()
                              qFatal("the hot key's frame rate did not reach 25");
                          click(find<QPushButton>(w, "DVRSelectALLFPSBtn"));
                      },
-                     pal, "DVRTotalCIFValueLabel",
-                     {"8.363", "200.712", "27.801", "1.158", "400.0CIF / 200.0CIF"}, true});
+                     pal,
+                     "DVRTotalCIFValueLabel",
+                     {"8.363", "200.712", "27.801", "1.158", "400.0CIF / 200.0CIF"},
+                     true});
         return c;
     }();
     return table;
