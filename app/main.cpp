@@ -1,4 +1,4 @@
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +11,7 @@ namespace {
 
 int failedToStart(const QString &reason)
 {
-    QMessageBox::critical(nullptr, QString::fromLatin1(TForm1::Title), reason);
+    QMessageBox::critical(nullptr, QString::fromLatin1(MainWindow::Title), reason);
     return 1;
 }
 
@@ -31,10 +31,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(applicationId);
     QGuiApplication::setWindowIcon(QIcon::fromTheme(applicationId));
     // A window that cannot be built leaves nothing to run: say why and stop.
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> window;
     try {
-        form = std::make_unique<TForm1>();
-        form->show();
+        window = std::make_unique<MainWindow>();
+        window->show();
     } catch (const std::exception &error) {
         return failedToStart(QString::fromLocal8Bit(error.what()));
     } catch (...) {

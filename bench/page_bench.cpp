@@ -2,11 +2,12 @@
 // page of the real, shown window. Run headless:
 //   QT_QPA_PLATFORM=offscreen page_bench --benchmark_repetitions=10
 
-#include "window/TForm1.h"
 #include "controls/EditComboBox.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -15,10 +16,10 @@
 
 namespace {
 
-TForm1 &form()
+MainWindow &form()
 {
-    static std::unique_ptr<TForm1> instance = [] {
-        auto f = std::make_unique<TForm1>();
+    static std::unique_ptr<MainWindow> instance = [] {
+        auto f = std::make_unique<MainWindow>();
         f->show();
         QApplication::processEvents();
         return f;
@@ -26,55 +27,62 @@ TForm1 &form()
     return *instance;
 }
 
-struct Page {
-    QWidget *(*page)(TForm1 &);
-    QCheckBox *(*stream)(TForm1 &); // toggled between presses so every figure changes
-    EditComboBox *(*selector)(TForm1 &);
-    void (TForm1::*choose)();
-    void (TForm1::*calculate)();
-};
-
-void showModel(TForm1 &f, const Page &p, const char *model)
+template <typename T>
+T *find(const QWidget &window, const char *name)
 {
-    f.MachinePage->setCurrentWidget(p.page(f));
-    p.selector(f)->setText(QString::fromLatin1(model));
-    (f.*p.choose)();
+    return window.findChild<T *>(QLatin1String(name));
 }
 
-const Page Nvr{[](TForm1 &f) { return f.NVR_Page; },
-               [](TForm1 &f) { return f.NVRRecordMobileStreamCheckBox; },
-               [](TForm1 &f) { return f.NVRMachineComboBox; }, &TForm1::NVRMachineComboBoxChange,
-               &TForm1::NVRCalculateBtnClick};
-const Page Hybrid{[](TForm1 &f) { return f.Hybrid_Page; },
-                  [](TForm1 &f) { return f.HYBRIDRecordMobileStreamCheckBox; },
-                  [](TForm1 &f) { return f.HYBRIDMachineComboBox; },
-                  &TForm1::HYBRIDMachineComboBoxChange, &TForm1::HYBRIDCalculateBtnClick};
-const Page Dvr{[](TForm1 &f) { return f.DVR_Page; },
-               [](TForm1 &f) { return f.DVRRecordMobileStreamCheckBox; },
-               [](TForm1 &f) { return f.DVRMachineComboBox; }, &TForm1::DVRMachineComboBoxChange,
-               &TForm1::DVRCalculateBtnClick};
+// A page's controls by their names.
+struct Page {
+    const char *page;
+    const char *stream; // toggled between presses so every figure changes
+    const char *selector;
+    const char *calculate;
+};
+
+// The model as if typed: the selector's change event runs the page's model choice.
+void chooseOn(MainWindow &f, const Page &p)
+{
+    emit find<EditComboBox>(f, p.selector)->changed();
+}
+
+void showModel(MainWindow &f, const Page &p, const char *model)
+{
+    find<QTabWidget>(f, "MachinePage")->setCurrentWidget(find<QWidget>(f, p.page));
+    find<EditComboBox>(f, p.selector)->setText(QString::fromLatin1(model));
+    chooseOn(f, p);
+}
+
+const Page Nvr{"NVR_Page", "NVRRecordMobileStreamCheckBox", "NVRMachineComboBox",
+               "NVRCalculateBtn"};
+const Page Hybrid{"Hybrid_Page", "HYBRIDRecordMobileStreamCheckBox", "HYBRIDMachineComboBox",
+                  "HYBRIDCalculateBtn"};
+const Page Dvr{"DVR_Page", "DVRRecordMobileStreamCheckBox", "DVRMachineComboBox",
+               "DVRCalculateBtn"};
 
 void chooseModel(benchmark::State &state, const Page &page, const char *model)
 {
-    TForm1 &f = form();
+    MainWindow &f = form();
     showModel(f, page, model);
     for (auto _ : state) {
-        (f.*page.choose)();
+        chooseOn(f, page);
         QApplication::processEvents();
     }
 }
 
 void calculate(benchmark::State &state, const Page &page, const char *model)
 {
-    TForm1 &f = form();
+    MainWindow &f = form();
     showModel(f, page, model);
-    QCheckBox *stream = page.stream(f);
+    QCheckBox *stream = find<QCheckBox>(f, page.stream);
+    QPushButton *button = find<QPushButton>(f, page.calculate);
     for (auto _ : state) {
         state.PauseTiming();
         stream->toggle();
         QApplication::processEvents();
         state.ResumeTiming();
-        (f.*page.calculate)();
+        button->click();
         QApplication::processEvents();
     }
 }

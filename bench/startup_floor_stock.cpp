@@ -34,7 +34,7 @@ constexpr std::array Widgets{
 
     Stock{1, "QCheckBox", 0, 18}, Stock{1, "QComboBox", 0, 36},   Stock{1, "QGroupBox", 0, 5},
     Stock{1, "QLabel", 0, 48},    Stock{1, "QPushButton", 0, 4},  Stock{1, "QRadioButton", 0, 2},
-    Stock{1, "QWidget", 0, 17},   Stock{1, "QToolButton", 0, 34},
+    Stock{1, "QWidget", 0, 34},   Stock{1, "QToolButton", 0, 34},
 
     Stock{2, "QCheckBox", 0, 19}, Stock{2, "QComboBox", 0, 36},   Stock{2, "QGroupBox", 0, 4},
     Stock{2, "QLabel", 0, 30},    Stock{2, "QPushButton", 0, 2},

@@ -4,7 +4,7 @@
 
 #include "StartupProbe.h"
 
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     try {
-        TForm1 form;
+        MainWindow form;
         form.show();
         rpbench::QuitWhenExposed quit(form, rpbench::hasArg(argc, argv, "--census"));
         application.exec();

@@ -7,7 +7,7 @@ namespace rp {
 
 namespace {
 
-// DVR models have no bitrate limit, so they get no MaxBitRateMap entry.
+// DVR models have no bitrate limit, so they get no entry in m_maxBitRates.
 constexpr int kNoMax = -1;
 
 // Light sub stream: the model records a lighter sub stream and earns the
@@ -112,74 +112,70 @@ auto lookup(const Map &map, std::string_view name) -> typename Map::mapped_type
 
 } // namespace
 
-void Catalogue::InitMaxBitRateMap()
+Catalogue::Catalogue()
 {
     for (const Model &m : kModels) {
         if (m.maxBitRateMbps != kNoMax)
-            MaxBitRateMap.insert_or_assign(std::string(m.name), m.maxBitRateMbps);
-    }
-}
-
-void Catalogue::InitChannelCountMap()
-{
-    for (const Model &m : kModels)
-        ChannelCountMap.insert_or_assign(std::string(m.name), m.channels);
-}
-
-void Catalogue::InitMachineTypeMap()
-{
-    for (const Model &m : kModels)
-        MachineTypeMap.insert_or_assign(std::string(m.name), m.type);
-}
-
-void Catalogue::InitModelLists()
-{
-    for (const Model &m : kModels) {
+            m_maxBitRates.insert_or_assign(std::string(m.name), m.maxBitRateMbps);
+        m_channelCounts.insert_or_assign(std::string(m.name), m.channels);
+        m_machineTypes.insert_or_assign(std::string(m.name), m.type);
         if (m.offered == Offered::No)
             continue;
         const bool first = m.offered == Offered::List1;
         switch (pageOf(m.type)) {
         case Page::NVR:
-            (first ? NVRModelList1 : NVRModelList2).emplace_back(m.name);
+            (first ? m_nvrModels1 : m_nvrModels2).emplace_back(m.name);
             break;
         case Page::HYBRID:
-            (first ? HYBRIDModelList1 : HYBRIDModelList2).emplace_back(m.name);
+            (first ? m_hybridModels1 : m_hybridModels2).emplace_back(m.name);
             break;
         case Page::DVR:
-            DVRModelList.emplace_back(m.name);
+            m_dvrModels.emplace_back(m.name);
             break;
         }
     }
 }
 
-Catalogue Catalogue::build()
+std::vector<std::string> Catalogue::offeredModels(Page page) const
 {
-    Catalogue c;
-    c.InitMaxBitRateMap();
-    c.InitChannelCountMap();
-    c.InitMachineTypeMap();
-    c.InitModelLists();
-    return c;
+    std::vector<std::string> models;
+    const auto append = [&models](const std::vector<std::string> &list) {
+        models.insert(models.end(), list.begin(), list.end());
+    };
+    switch (page) {
+    case Page::NVR:
+        append(m_nvrModels1);
+        append(m_nvrModels2);
+        break;
+    case Page::HYBRID:
+        append(m_hybridModels1);
+        append(m_hybridModels2);
+        break;
+    case Page::DVR:
+        append(m_dvrModels);
+        break;
+    }
+    return models;
 }
 
 int Catalogue::channelCount(std::string_view name) const
 {
-    return lookup(ChannelCountMap, name);
+    return lookup(m_channelCounts, name);
 }
 
 int Catalogue::maxBitRate(std::string_view name) const
 {
-    return lookup(MaxBitRateMap, name);
+    return lookup(m_maxBitRates, name);
 }
 
 MACHINE_TYPE Catalogue::machineType(std::string_view name) const
 {
-    return lookup(MachineTypeMap, name);
+    return lookup(m_machineTypes, name);
 }
 
 bool Catalogue::knows(std::string_view name) const
 {
-    return ChannelCountMap.find(name) != ChannelCountMap.end();
+    return m_channelCounts.find(name) != m_channelCounts.end();
 }
 
 std::string_view Catalogue::sameNameOtherCase(std::string_view name) const

@@ -22,25 +22,13 @@ enum class MACHINE_TYPE : std::uint8_t {
 // The page whose estimate a model's facts feed.
 enum class Page : std::uint8_t { NVR, HYBRID, DVR };
 
-// All that is known about recorder models. Names are compared exactly,
-// byte for byte; a name the tables lack gives 0 (and NVR_4MBPS).
-struct Catalogue {
-    std::map<std::string, int, std::less<>> MaxBitRateMap;
-    std::map<std::string, int, std::less<>> ChannelCountMap;
-    std::map<std::string, MACHINE_TYPE, std::less<>> MachineTypeMap;
-    std::vector<std::string> NVRModelList1;
-    std::vector<std::string> NVRModelList2;
-    std::vector<std::string> HYBRIDModelList1;
-    std::vector<std::string> HYBRIDModelList2;
-    std::vector<std::string> DVRModelList;
-
-    void InitMaxBitRateMap();
-    void InitChannelCountMap();
-    void InitMachineTypeMap();
-    void InitModelLists();
-
-    // Builds everything in the order above.
-    static Catalogue build();
+// All that is known about recorder models, built once by the constructor.
+// Names are compared exactly, byte for byte; a name the tables lack gives 0
+// (and NVR_4MBPS).
+class Catalogue
+{
+public:
+    Catalogue();
 
     int channelCount(std::string_view name) const;
     int maxBitRate(std::string_view name) const;
@@ -54,6 +42,19 @@ struct Catalogue {
     // allowance capped at four channels. Each page honours it only for its
     // own models: a Hybrid model typed on the NVR page records the full one.
     bool lightSubStream(std::string_view name, Page page) const;
+    // The models a page's selector offers, in order: its first list, then its
+    // second (the DVR page has one).
+    std::vector<std::string> offeredModels(Page page) const;
+
+private:
+    std::map<std::string, int, std::less<>> m_maxBitRates;
+    std::map<std::string, int, std::less<>> m_channelCounts;
+    std::map<std::string, MACHINE_TYPE, std::less<>> m_machineTypes;
+    std::vector<std::string> m_nvrModels1;
+    std::vector<std::string> m_nvrModels2;
+    std::vector<std::string> m_hybridModels1;
+    std::vector<std::string> m_hybridModels2;
+    std::vector<std::string> m_dvrModels;
 };
 
 } // namespace rp

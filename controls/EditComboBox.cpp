@@ -1,5 +1,7 @@
 #include "controls/EditComboBox.h"
 
+#include "controls/FromView.h"
+
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -102,7 +104,7 @@ void EditComboBox::addChoices(std::span<const std::string_view> choices)
     const QString shown = currentText();
     const QSignalBlocker blocker(this);
     for (std::string_view choice : choices)
-        addItem(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
+        addItem(fromView(choice));
     if (currentText() != shown)
         setEditText(shown);
     followText();
@@ -113,7 +115,7 @@ void EditComboBox::resetChoices(std::span<const std::string_view> choices)
     clearItems();
     addChoices(choices);
     if (!choices.empty())
-        setText(QString::fromUtf8(choices.front().data(), qsizetype(choices.front().size())));
+        setText(fromView(choices.front()));
 }
 
 void EditComboBox::clearItems()

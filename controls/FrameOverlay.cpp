@@ -1,5 +1,7 @@
 #include "controls/FrameOverlay.h"
 
+#include "controls/AlertRed.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -52,7 +54,5 @@ QColor FrameOverlay::frameColour() const
 {
     if (m_colour == Colour::Focus)
         return palette().color(QPalette::Highlight);
-    // Both reds stand out from their background by more than 4.5:1.
-    const bool darkScheme = palette().color(QPalette::Window).lightnessF() < 0.5;
-    return darkScheme ? QColor(0xff, 0x80, 0x80) : QColor(0xb0, 0x00, 0x20);
+    return alertRed(palette());
 }

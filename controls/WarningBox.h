@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-class QMessageBox;
 class QString;
 class QWidget;
 
@@ -12,9 +9,5 @@ namespace WarningBox {
 
 // Shows the box and returns when it is closed.
 void show(QWidget *owner, const QString &text);
-
-// Lets tests see each box once it is open; the observer must close it.
-using Observer = std::function<void(QMessageBox &box)>;
-void setObserver(Observer observer);
 
 } // namespace WarningBox

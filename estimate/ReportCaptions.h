@@ -35,6 +35,13 @@ inline constexpr std::string_view RecordMobileStreamCaption = "Record MobileStre
 inline constexpr std::string_view NtscCaption = "NTSC";
 inline constexpr std::string_view PalCaption = "PAL";
 
+// The lines a retention period adds to the report; the retention dialog
+// shows the same captions, each followed by ":".
+inline constexpr std::string_view RetentionDaysCaption = "Retention (Day)";
+inline constexpr std::string_view RetentionCapacityCaption = "Usable Capacity Needed (GB)";
+inline constexpr std::string_view RetentionDiskCaption = "Hard Disk Size Needed (GB)";
+inline constexpr std::string_view RetentionListedCaption = "Smallest Listed Hard Disk Size";
+
 // A channel row's label: "CH01" for channel 1.
 std::string channelCaption(int channel);
 

@@ -109,11 +109,11 @@ std::string usableShareNote()
 // The parts every page fills alike. cells(row) gives a ticked channel's
 // settings, one per column between the channel and its figure.
 template <typename Rows, typename Result, typename Cells>
-ReportCopy commonReport(const ReportHeading &heading, std::string_view page, const Rows &rows,
-                        const Result &result, std::optional<double> capacityGB,
-                        const std::string &separator, std::vector<std::string> columns, Cells cells)
+Report commonReport(const ReportHeading &heading, std::string_view page, const Rows &rows,
+                    const Result &result, std::optional<double> capacityGB,
+                    const std::string &separator, std::vector<std::string> columns, Cells cells)
 {
-    ReportCopy report;
+    Report report;
     report.program = {oneCell(heading.program), oneCell(heading.version)};
     report.settings = {{"Page", std::string(page)}, {"Model", oneCell(heading.model)}};
     report.columns = std::move(columns);
@@ -159,14 +159,14 @@ std::string oneDecimal(double value, const std::string &separator)
     return formatFloat(value, NumberPattern::OneDecimal, separator);
 }
 
-void addStreams(ReportCopy &report, bool subStream, bool mobileStream)
+void addStreams(Report &report, bool subStream, bool mobileStream)
 {
     report.settings.push_back({std::string(RecordSubStreamCaption), yesNo(subStream)});
     report.settings.push_back({std::string(RecordMobileStreamCaption), yesNo(mobileStream)});
 }
 
 // The limit and the model's maximum come first among the figures.
-void addLimit(ReportCopy &report, std::string_view totalCaption, std::string_view unit,
+void addLimit(Report &report, std::string_view totalCaption, std::string_view unit,
               std::string total, std::string maximum)
 {
     // "Total BitRate" has "Max BitRate" beside it, "Total CIF" "Max CIF".
@@ -184,7 +184,7 @@ const char *const BitrateOverLimit = "Total BitRate is above the model's maximum
 
 // What the two network pages add alike: their streams and their bitrate limit.
 template <typename Input, typename Result>
-void addNetworkStreamsAndLimit(ReportCopy &report, const Input &input, const Result &result)
+void addNetworkStreamsAndLimit(Report &report, const Input &input, const Result &result)
 {
     const std::string &separator = input.decimalSeparator;
     addStreams(report, input.recordSubStream, input.recordMobileStream);
@@ -196,11 +196,11 @@ void addNetworkStreamsAndLimit(ReportCopy &report, const Input &input, const Res
 
 } // namespace
 
-ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &input,
-                         const NvrEstimateResult &result)
+Report nvrReport(const ReportHeading &heading, const NvrEstimateInput &input,
+                 const NvrEstimateResult &result)
 {
     const std::string &separator = input.decimalSeparator;
-    ReportCopy report =
+    Report report =
         commonReport(heading, NvrPageName, input.rows, result, input.capacityGB, separator,
                      columns({QualityCaption}), [](const NvrChannelInput &row) {
                          return std::vector<std::string>{row.bitrateText};
@@ -213,11 +213,11 @@ ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &i
     return report;
 }
 
-ReportCopy hybridReportCopy(const ReportHeading &heading, const HybridEstimateInput &input,
-                            const HybridEstimateResult &result)
+Report hybridReport(const ReportHeading &heading, const HybridEstimateInput &input,
+                    const HybridEstimateResult &result)
 {
     const std::string &separator = input.decimalSeparator;
-    ReportCopy report =
+    Report report =
         commonReport(heading, HybridPageName, input.rows, result, input.capacityGB, separator,
                      columns({CameraCaption, QualityCaption}), [](const HybridChannelInput &row) {
                          return std::vector<std::string>{row.cameraType, row.quality};
@@ -231,11 +231,11 @@ ReportCopy hybridReportCopy(const ReportHeading &heading, const HybridEstimateIn
     return report;
 }
 
-ReportCopy dvrReportCopy(const ReportHeading &heading, const DvrEstimateInput &input,
-                         const DvrEstimateResult &result)
+Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
+                 const DvrEstimateResult &result)
 {
     const std::string &separator = input.decimalSeparator;
-    ReportCopy report = commonReport(
+    Report report = commonReport(
         heading, DvrPageName, input.rows, result, input.capacityGB, separator,
         columns({ResolutionCaption, QualityCaption, FpsCaption}), [](const DvrChannelInput &row) {
             return std::vector<std::string>{row.resolution, row.quality,
@@ -256,23 +256,22 @@ ReportCopy dvrReportCopy(const ReportHeading &heading, const DvrEstimateInput &i
     return report;
 }
 
-void addRetention(ReportCopy &report, const RetentionNeed &need,
-                  const std::string &decimalSeparator)
+void addRetention(Report &report, const RetentionNeed &need, const std::string &decimalSeparator)
 {
     const auto figure = [&decimalSeparator](double value) {
         return formatFloat(value, NumberPattern::ThreeDecimals, decimalSeparator);
     };
     report.retention = {
-        {"Retention (Day)", std::to_string(need.days)},
-        {"Usable Capacity Needed (GB)", figure(need.capacityGB)},
-        {"Hard Disk Size Needed (GB)", figure(need.diskGB)},
-        {"Smallest Listed Hard Disk Size", need.smallestListed.empty()
+        {std::string(RetentionDaysCaption), std::to_string(need.days)},
+        {std::string(RetentionCapacityCaption), figure(need.capacityGB)},
+        {std::string(RetentionDiskCaption), figure(need.diskGB)},
+        {std::string(RetentionListedCaption), need.smallestListed.empty()
                                                ? "none: even the largest listed size is not enough"
                                                : std::string(need.smallestListed)},
     };
 }
 
-std::string reportText(const ReportCopy &report)
+std::string reportText(const Report &report)
 {
     std::string text;
     const auto cells = [&text](const std::vector<std::string> &line) {

@@ -17,7 +17,7 @@ struct ReportLine {
 
 // What one press of "Calculate" showed, laid out for a quote. The copied
 // text, the printed page and the PDF are all made from this, so they agree.
-struct ReportCopy {
+struct Report {
     ReportLine program;               // the program and its version
     std::vector<ReportLine> settings; // page, model, and what changes the figures
     std::vector<std::string> columns; // the channel table's header
@@ -40,20 +40,19 @@ struct ReportHeading {
     std::string diskSize; // the disk-size text the figures were worked out for
 };
 
-ReportCopy nvrReportCopy(const ReportHeading &heading, const NvrEstimateInput &input,
-                         const NvrEstimateResult &result);
-ReportCopy hybridReportCopy(const ReportHeading &heading, const HybridEstimateInput &input,
-                            const HybridEstimateResult &result);
-ReportCopy dvrReportCopy(const ReportHeading &heading, const DvrEstimateInput &input,
-                         const DvrEstimateResult &result);
+Report nvrReport(const ReportHeading &heading, const NvrEstimateInput &input,
+                 const NvrEstimateResult &result);
+Report hybridReport(const ReportHeading &heading, const HybridEstimateInput &input,
+                    const HybridEstimateResult &result);
+Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
+                 const DvrEstimateResult &result);
 
 // The days asked for and the disk they need, in the report's decimal separator.
-void addRetention(ReportCopy &report, const RetentionNeed &need,
-                  const std::string &decimalSeparator);
+void addRetention(Report &report, const RetentionNeed &need, const std::string &decimalSeparator);
 
 // Plain text for the clipboard: one line per item, cells separated by a tab,
 // so that it pastes into a spreadsheet as columns of numbers. Every line ends
 // in "\n". The notes are left out.
-std::string reportText(const ReportCopy &report);
+std::string reportText(const Report &report);
 
 } // namespace rp

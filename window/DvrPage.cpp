@@ -1,13 +1,15 @@
-#include "window/TForm1.h"
+#include "window/DvrPage.h"
 
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "controls/Panel.h"
-#include "estimate/DvrEstimate.h"
-#include "window/ReportActions.h"
+#include "estimate/ReportCaptions.h"
+#include "window/DecimalSeparator.h"
+#include "window/Placement.h"
 #include "window/ReportLabels.h"
-#include "window/ReportMenu.h"
+#include "window/ReportPanel.h"
 #include "window/RowControls.h"
+#include "window/Selection.h"
 #include "window/Signs.h"
 
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -25,240 +28,344 @@ QString decimal(int value)
     return QString::number(value);
 }
 
-// Lowers every frame rate above the video system's limit and narrows the
-// ranges to it; rates below the limit are kept.
-void limitFrameRates(TForm1 &form, int limit)
-{
-    for (int i = 1; i <= form.selectedChannelCount(); ++i) {
-        UpDown *up = form.DVRCHFPSUPs[i];
-        if (up->position() > limit) {
-            up->setPosition(limit);
-            form.DVRFPSPanels[i]->setCaption(decimal(up->position()));
-        }
-        up->setMin(0);
-        up->setMax(limit);
-    }
-    UpDown *all = form.DVRSelectALLFPSUP;
-    if (all->position() > limit) {
-        all->setPosition(limit);
-        form.DVRSelectALLFPSPanel->setCaption(decimal(limit));
-    }
-    all->setMin(0);
-    all->setMax(limit);
-}
-
-rp::DvrEstimateInput dvrEstimateInput(const TForm1 &form)
-{
-    rp::DvrEstimateInput input;
-    input.channelCount = form.selectedChannelCount();
-    input.pal = form.palSelected();
-    input.recordMobileStream = form.DVRRecordMobileStreamCheckBox->isChecked();
-    // The allowance counts the first four boxes whatever the model's size.
-    for (int i = 1; i <= 4; ++i)
-        input.firstFourEnabled[std::size_t(i - 1)] = form.DVRCheckBoxes[i]->isChecked();
-    for (int i = 1; i <= input.channelCount; ++i) {
-        input.rows.push_back({form.DVRCheckBoxes[i]->isChecked(),
-                              form.DVRResolutionComboBoxes[i]->textUtf8(),
-                              form.DVRQualityComboBoxes[i]->textUtf8(),
-                              rp::DVRPanelFps(form.DVRFPSPanels[i]->caption().toStdString())});
-    }
-    input.capacityGB = form.DiskCapacityGB();
-    input.decimalSeparator = TForm1::decimalSeparator();
-    return input;
-}
-
 } // namespace
 
-void TForm1::bindDvrPage()
+DvrPage::DvrPage(const PageContext &context)
+    : RecorderPage(context, QStringLiteral("DVR_Page"), rp::DvrPageName)
 {
-    connect(DVRMachineComboBox, &EditComboBox::changed, this, &TForm1::DVRMachineComboBoxChange);
-    auto bindFrameRateStep = [this](UpDown *up, int channel) {
-        connect(up, &UpDown::clicked, this,
-                [this, channel](UpDown::Button button) { DVRCHFPSUPClick(channel, button); });
-    };
-    for (int channel = 1; channel <= PageRowCount; ++channel)
-        bindFrameRateStep(DVRCHFPSUPs[channel], channel);
-    bindFrameRateStep(DVRSelectALLFPSUP, HotKeyChannel);
-    // The resolution selectors share the Hybrid camera-type handler, which
-    // leaves everything alone for them.
-    for (int channel = 1; channel <= PageRowCount; ++channel) {
-        connect(DVRResolutionComboBoxes[channel], &EditComboBox::changed, this,
-                [this] { HYBRIDCameraComboBoxChange(NoHybridChannel); });
+    createControls(*context.layout, context);
+    for (const std::string &name : catalogue().offeredModels(rp::Page::DVR))
+        m_model->addItem(QString::fromStdString(name));
+    m_model->setCurrentIndex(-1);
+    m_model->setText(QString());
+    resetRows();
+    for (const rp::DiskSize &size : rp::DiskSizeItems)
+        m_report->diskSize()->addItem(fromView(size.text));
+    m_report->diskSize()->setText(fromView(rp::DefaultDiskSize));
+    connectControls();
+    readSelectors();
+}
+
+void DvrPage::createControls(const Placement &layout, const PageContext &context)
+{
+    // The DVR page's model group is captioned "Select NVR" by design; it is
+    // kept as it stands, not corrected.
+    m_modelGroup = layout.group(this, "SelectDVRGB", "Select NVR", 8, 0, 185, 49);
+    m_model = layout.comboBox(m_modelGroup, "DVRMachineComboBox", 8, 20, 169, "DVR model");
+
+    layout.rows(this, RowCount,
+                {column(m_ticks, "DVRCheckBox", 8, 65),
+                 column(m_resolutions, "DVRResolutionComboBox", 72, 121, "resolution"),
+                 column(m_qualities, "DVRQualityComboBox", 208, 137, "quality"),
+                 column(m_frameRates, "DVRCHFPSUP", 416, 35, "frames per second"),
+                 column(m_frameRatePanels, "DVRFPSPanel", 352, 57, "frame rate"),
+                 column(m_hourFigures, "DVRHourDataLabel", 480, 80, "data per hour",
+                        RowPass::WithPrevious)});
+
+    m_resolutionHeader =
+        layout.label(this, "DVRResolutionLabel", fromView(rp::ResolutionCaption), 104, 56);
+    m_qualityHeader = layout.label(this, "DVRQualityLabel", fromView(rp::QualityCaption), 248, 56);
+    m_frameRateHeader = layout.label(this, "DVRFPSLabel", fromView(rp::FpsCaption), 368, 56);
+    m_hourHeader = layout.label(this, "DVRHourInfoLabel1", fromView(rp::HourDataCaption), 472, 56);
+
+    m_hotKeyGroup = layout.group(this, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
+    QWidget *g = m_hotKeyGroup;
+    m_hotKeyResolution =
+        layout.comboBox(g, "DVRSelectALLResolution", 16, 24, 113, "Resolution for all channels");
+    m_hotKeySetResolution = layout.button(g, "DVRSetAllResolutionButton", "Set", 136, 24, 49, 21,
+                                          "Set resolution on all channels");
+    m_hotKeyAll = layout.checkBox(g, "DVRSetAllCheckBox", "All Channel", 16, 128, 97, 17, true);
+    m_hotKeyQuality =
+        layout.comboBox(g, "DVRSelectALLQuality", 16, 56, 113, "Quality for all channels");
+    m_hotKeySetQuality = layout.button(g, "DVRSetAllQualityButton", "Set", 136, 56, 49, 21,
+                                       "Set quality on all channels");
+    m_hotKeyFrameRatePanel =
+        layout.panel(g, "DVRSelectALLFPSPanel", 16, 88, 65, "Frame rate for all channels");
+    m_hotKeyFrameRate = layout.frameRateUpDown(g, "DVRSelectALLFPSUP", 88, 88, 35,
+                                               "Frames per second for all channels");
+    m_hotKeySetFrameRate = layout.button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,
+                                         "Set frame rate on all channels");
+
+    m_streamGroup = layout.group(this, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
+    m_mobileStream = layout.checkBox(m_streamGroup, "DVRRecordMobileStreamCheckBox",
+                                     fromView(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
+
+    m_videoSystemGroup =
+        layout.group(this, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
+    m_ntsc = layout.place(new QRadioButton(fromView(rp::NtscCaption), m_videoSystemGroup),
+                          "DVRNTSCRB", 8, 24, 65, 17);
+    m_pal = layout.place(new QRadioButton(fromView(rp::PalCaption), m_videoSystemGroup), "DVRPALRB",
+                         72, 24, 57, 17);
+    (rp::DVRStartsWithPal ? m_pal : m_ntsc)->setChecked(true);
+
+    m_calculate = layout.button(this, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,
+                                "Calculate DVR estimate");
+
+    const ReportPanelLayout report{"DVR",
+                                   232,
+                                   464,
+                                   329,
+                                   185,
+                                   /*cifLimit=*/true,
+                                   "DVRDiskSizeComboBox",
+                                   /*diskSizeSecond=*/true,
+                                   {24, {120, 24, 200}},
+                                   {80, {192, 80, 130}},
+                                   {104, {192, 104, 130}},
+                                   {48, {120, 46, 113}},
+                                   {128, {192, 128, 130}},
+                                   {152, {192, 152, 130}}};
+    m_report = new ReportPanel(this, layout, report, context.program, context.version);
+
+    hideUntilModelChosen(
+        {m_resolutionHeader, m_qualityHeader, m_frameRateHeader, m_hourHeader, m_hotKeyGroup});
+    m_report->setVisible(false);
+}
+
+void DvrPage::connectControls()
+{
+    connect(m_model, &EditComboBox::changed, this, &DvrPage::chooseModel);
+    for (int channel = 1; channel <= RowCount; ++channel) {
+        const UpDown *upDown = m_frameRates[channel];
+        Panel *panel = m_frameRatePanels[channel];
+        connect(upDown, &UpDown::clicked, this,
+                [this, upDown, panel] { showFrameRate(upDown, panel); });
     }
-    connect(DVRSetAllResolutionButton, &QPushButton::clicked, this,
-            &TForm1::DVRSetAllResolutionButtonClick);
-    connect(DVRSetAllQualityButton, &QPushButton::clicked, this,
-            &TForm1::DVRSetAllQualityButtonClick);
-    connect(DVRSelectALLFPSBtn, &QPushButton::clicked, this, &TForm1::DVRSelectALLFPSBtnClick);
-    connect(DVRSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::DVRSetAllCheckBoxClick);
-    // A radio button's click runs when it becomes checked, by the user or by code.
-    connect(DVRNTSCRB, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_hotKeyFrameRate, &UpDown::clicked, this,
+            [this] { showFrameRate(m_hotKeyFrameRate, m_hotKeyFrameRatePanel); });
+    connect(m_hotKeySetResolution, &QPushButton::clicked, this, &DvrPage::applyHotKeyResolution);
+    connect(m_hotKeySetQuality, &QPushButton::clicked, this, &DvrPage::applyHotKeyQuality);
+    connect(m_hotKeySetFrameRate, &QPushButton::clicked, this, &DvrPage::applyHotKeyFrameRate);
+    connect(m_hotKeyAll, &QCheckBox::toggled, this, &DvrPage::tickAllChannels);
+    // A video system's choice runs when it becomes checked, by the user or by code.
+    connect(m_ntsc, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            DVRNTSCRBClick();
+            chooseNtsc();
     });
-    connect(DVRPALRB, &QRadioButton::toggled, this, [this](bool checked) {
+    connect(m_pal, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
-            DVRPALRBClick();
+            choosePal();
     });
-    connect(DVRCalculateBtn, &QPushButton::clicked, this, &TForm1::DVRCalculateBtnClick);
-    DVRReportMenu = new ReportMenu(DVR_Page, DVRReportGroupBox, DVRMachineComboBox,
-                                   DVRDiskSizeComboBox, DVRCalculateBtn);
-    DVRReportMenu->makeRowsSelectable(DVRHourDataLabels);
-    Signs::enterCalculates(DVR_Page, DVRCalculateBtn);
-    Signs::explainReport({DVRTotalCIFLabel, DVRHourTotalDataLabel, DVRDayTotalDataLabel,
-                          DVRFullRecordTimeLabel, DVRFullRecordDayLabel},
-                         QStringLiteral("The ticked channels' load (resolution weight times "
-                                        "frames per second), against the model's recording "
-                                        "performance"),
-                         QStringLiteral("The ticked channels with their mobile streams, plus "
-                                        "an allowance for each of channels 1 to 4 ticked"));
+    connect(m_calculate, &QPushButton::clicked, this, &DvrPage::calculate);
+    m_report->connectPage(m_model, m_calculate);
+    m_report->makeRowsSelectable(m_hourFigures);
+    Signs::enterCalculates(this, m_calculate);
+    m_report->explain(QStringLiteral("The ticked channels' load (resolution weight times "
+                                     "frames per second), against the model's recording "
+                                     "performance"),
+                      QStringLiteral("The ticked channels with their mobile streams, plus "
+                                     "an allowance for each of channels 1 to 4 ticked"));
 }
 
-void TForm1::readDvrPage()
+void DvrPage::readSelectors()
 {
-    Signs::readModels(DVRMachineComboBox, catalogue(), rp::Page::DVR);
-    for (int i = 1; i <= PageRowCount; ++i) {
-        Signs::readResolutions(DVRResolutionComboBoxes[i]);
-        Signs::readDvrQualities(DVRQualityComboBoxes[i]);
+    Signs::readModels(m_model, catalogue(), rp::Page::DVR);
+    for (int i = 1; i <= RowCount; ++i) {
+        Signs::readResolutions(m_resolutions[i]);
+        Signs::readDvrQualities(m_qualities[i]);
     }
-    Signs::readResolutions(DVRSelectALLResolution);
-    Signs::readDvrQualities(DVRSelectALLQuality);
-    Signs::readDiskSizes(DVRDiskSizeComboBox);
+    Signs::readResolutions(m_hotKeyResolution);
+    Signs::readDvrQualities(m_hotKeyQuality);
+    Signs::readDiskSizes(m_report->diskSize());
+    waitForModel({m_calculate, m_hotKeySetResolution, m_hotKeySetQuality, m_hotKeySetFrameRate});
 }
 
-void TForm1::resetDvrRows()
+void DvrPage::focusModelSelector()
 {
-    RowControls::clearRows(DVRCheckBoxes, DVRResolutionComboBoxes, DVRQualityComboBoxes,
-                           DVRCHFPSUPs, DVRFPSPanels, DVRHourDataLabels);
+    m_model->setFocus();
 }
 
-void TForm1::DVRMachineComboBoxChange()
+void DvrPage::resetRows()
 {
-    if (activePage() != DVR_Page)
+    RowControls::clearRows(m_ticks, m_resolutions, m_qualities, m_frameRates, m_frameRatePanels,
+                           m_hourFigures);
+}
+
+void DvrPage::chooseModel()
+{
+    if (!isCurrent())
         return;
-
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             DVRResolutionLabel, DVRQualityLabel, DVRFPSLabel, DVRHourInfoLabel1, DVRSetAllGroup})
-        w->setVisible(true);
-
-    DVRSelectALLResolution->clearItems();
-    DVRSelectALLQuality->clearItems();
-
-    // Runs DVRNTSCRBClick, over the previous model's rows, when PAL was chosen.
-    (rp::DVRStartsWithPal ? DVRPALRB : DVRNTSCRB)->setChecked(true);
-    PALSelected = rp::DVRStartsWithPal;
-
     // The page has 16 rows; a typed name of a larger model gets all of them.
     // A text that names no model (a typo, a name half typed) chooses nothing,
     // so "Calculate" and "Set" leave the page and its report alone.
-    const std::string name = DVRMachineComboBox->textUtf8();
-    const int n = std::clamp(m_catalogue.channelCount(name), 0, int(PageRowCount));
-    SelectedMachine = n > 0 ? name : std::string();
-    SelectedChannelCount = n;
-    updatePageActions();
+    const std::string name = m_model->textUtf8();
+    showModel(name);
+    select(m_rows > 0 ? name : std::string(), m_rows);
+}
 
-    const rp::DVRFrameRateShares rates = rp::DVRInitialFrameRates(n);
+void DvrPage::showModel(const std::string &name)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_resolutionHeader, m_qualityHeader, m_frameRateHeader, m_hourHeader, m_hotKeyGroup})
+        w->setVisible(true);
 
-    resetDvrRows();
+    m_hotKeyResolution->clearItems();
+    m_hotKeyQuality->clearItems();
 
-    for (int i = 1; i <= n; ++i) {
-        DVRCheckBoxes[i]->setVisible(true);
-        DVRCheckBoxes[i]->setChecked(true);
-        DVRResolutionComboBoxes[i]->setVisible(true);
-        DVRResolutionComboBoxes[i]->resetChoices(rp::DVRResolutionItems);
-        DVRQualityComboBoxes[i]->setVisible(true);
-        DVRQualityComboBoxes[i]->resetChoices(rp::DVRQualityItems);
-        UpDown *up = DVRCHFPSUPs[i];
+    // Runs chooseNtsc, over the previous model's rows, when PAL was chosen.
+    (rp::DVRStartsWithPal ? m_pal : m_ntsc)->setChecked(true);
+
+    m_rows = std::clamp(catalogue().channelCount(name), 0, RowCount);
+    const rp::DVRFrameRateShares rates = rp::DVRInitialFrameRates(m_rows);
+
+    resetRows();
+
+    for (int i = 1; i <= m_rows; ++i) {
+        m_ticks[i]->setVisible(true);
+        m_ticks[i]->setChecked(true);
+        m_resolutions[i]->setVisible(true);
+        m_resolutions[i]->resetChoices(rp::DVRResolutionItems);
+        m_qualities[i]->setVisible(true);
+        m_qualities[i]->resetChoices(rp::DVRQualityItems);
+        UpDown *up = m_frameRates[i];
         up->setVisible(true);
         up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
         up->setMin(0);
         up->setMax(rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
-        DVRFPSPanels[i]->setVisible(true);
-        DVRFPSPanels[i]->setCaption(decimal(up->position()));
+        m_frameRatePanels[i]->setVisible(true);
+        m_frameRatePanels[i]->setCaption(decimal(up->position()));
     }
 
-    DVRSelectALLResolution->resetChoices(rp::DVRResolutionItems);
-    DVRSelectALLQuality->resetChoices(rp::DVRQualityItems);
+    m_hotKeyResolution->resetChoices(rp::DVRResolutionItems);
+    m_hotKeyQuality->resetChoices(rp::DVRQualityItems);
 
-    DVRSelectALLFPSPanel->setCaption(decimal(rates.base));
-    DVRSelectALLFPSUP->setPosition(DVRSelectALLFPSPanel->caption().toInt());
+    m_hotKeyFrameRatePanel->setCaption(decimal(rates.base));
+    m_hotKeyFrameRate->setPosition(m_hotKeyFrameRatePanel->caption().toInt());
 }
 
-void TForm1::DVRCHFPSUPClick(int channel, UpDown::Button /*button: already stepped*/)
+void DvrPage::showFrameRate(const UpDown *upDown, Panel *panel)
 {
-    if (channel == HotKeyChannel)
-        DVRSelectALLFPSPanel->setCaption(decimal(DVRSelectALLFPSUP->position()));
-    else
-        DVRFPSPanels[channel]->setCaption(decimal(DVRCHFPSUPs[channel]->position()));
+    // The up-down has already stepped.
+    panel->setCaption(decimal(upDown->position()));
 }
 
-void TForm1::DVRSetAllResolutionButtonClick()
+void DvrPage::applyHotKeyResolution()
 {
-    const QString text = DVRSelectALLResolution->text();
+    const QString text = m_hotKeyResolution->text();
     for (int i = 1; i <= hotKeyRowCount(); ++i) {
-        DVRResolutionComboBoxes[i]->setText(text);
-        DVRResolutionComboBoxes[i]->checkReadable();
+        m_resolutions[i]->setText(text);
+        m_resolutions[i]->checkReadable();
     }
 }
 
-void TForm1::DVRSetAllQualityButtonClick()
+void DvrPage::applyHotKeyQuality()
 {
-    const QString text = DVRSelectALLQuality->text();
+    const QString text = m_hotKeyQuality->text();
     for (int i = 1; i <= hotKeyRowCount(); ++i) {
-        DVRQualityComboBoxes[i]->setText(text);
-        DVRQualityComboBoxes[i]->checkReadable();
+        m_qualities[i]->setText(text);
+        m_qualities[i]->checkReadable();
     }
 }
 
 // "All Channel" and the frame-rate "Set" are designed without the model test of
 // the other hot keys. They share hotKeyRowCount() with them all the same: this
 // page chooses a model exactly when it has rows, so the test changes nothing.
-void TForm1::DVRSetAllCheckBoxClick()
+void DvrPage::tickAllChannels()
 {
-    const bool checked = DVRSetAllCheckBox->isChecked();
+    const bool checked = m_hotKeyAll->isChecked();
     for (int i = 1; i <= hotKeyRowCount(); ++i)
-        DVRCheckBoxes[i]->setChecked(checked);
+        m_ticks[i]->setChecked(checked);
 }
 
-void TForm1::DVRSelectALLFPSBtnClick()
+void DvrPage::applyHotKeyFrameRate()
 {
     for (int i = 1; i <= hotKeyRowCount(); ++i) {
-        DVRCHFPSUPs[i]->setPosition(DVRSelectALLFPSUP->position());
-        DVRFPSPanels[i]->setCaption(DVRSelectALLFPSPanel->caption());
+        m_frameRates[i]->setPosition(m_hotKeyFrameRate->position());
+        m_frameRatePanels[i]->setCaption(m_hotKeyFrameRatePanel->caption());
     }
 }
 
-void TForm1::DVRNTSCRBClick()
+// The rows of the model chosen last on this page (none since a change of
+// page) follow the video system; the hot key's rate always does.
+void DvrPage::chooseNtsc()
 {
-    PALSelected = false;
-    limitFrameRates(*this, rp::DVRMaxFrameRate(/*pal=*/false));
+    limitFrameRates(rp::DVRMaxFrameRate(/*pal=*/false), selectedRows());
 }
 
-void TForm1::DVRPALRBClick()
+void DvrPage::choosePal()
 {
-    PALSelected = true;
-    limitFrameRates(*this, rp::DVRMaxFrameRate(/*pal=*/true));
+    limitFrameRates(rp::DVRMaxFrameRate(/*pal=*/true), selectedRows());
 }
 
-void TForm1::DVRCalculateBtnClick()
+int DvrPage::selectedRows() const
 {
-    if (activePage() != DVR_Page || SelectedMachine.empty())
+    return isCurrent() ? std::min(selection().channelCount(), int(RowCount)) : 0;
+}
+
+void DvrPage::limitFrameRates(int limit, int rows)
+{
+    for (int i = 1; i <= rows; ++i) {
+        UpDown *up = m_frameRates[i];
+        if (up->position() > limit) {
+            up->setPosition(limit);
+            m_frameRatePanels[i]->setCaption(decimal(up->position()));
+        }
+        up->setMin(0);
+        up->setMax(limit);
+    }
+    UpDown *all = m_hotKeyFrameRate;
+    if (all->position() > limit) {
+        all->setPosition(limit);
+        m_hotKeyFrameRatePanel->setCaption(decimal(limit));
+    }
+    all->setMin(0);
+    all->setMax(limit);
+}
+
+rp::DvrPlan DvrPage::plan() const
+{
+    rp::DvrPlan plan;
+    plan.model = m_model->textUtf8();
+    plan.recordMobileStream = m_mobileStream->isChecked();
+    plan.pal = m_pal->isChecked();
+    for (int i = 1; i <= m_rows; ++i)
+        plan.rows.push_back({m_ticks[i]->isChecked(), m_resolutions[i]->textUtf8(),
+                             m_qualities[i]->textUtf8(), m_frameRates[i]->position()});
+    plan.diskSize = m_report->diskSize()->textUtf8();
+    return plan;
+}
+
+void DvrPage::setPlan(const rp::DvrPlan &plan)
+{
+    m_model->setText(QString::fromStdString(plan.model));
+    showModel(plan.model);
+    m_report->forget();
+    (plan.pal ? m_pal : m_ntsc)->setChecked(true);
+    const int limit = rp::DVRMaxFrameRate(plan.pal);
+    limitFrameRates(limit, m_rows);
+    const int rows = std::min(m_rows, int(plan.rows.size()));
+    for (int i = 1; i <= rows; ++i) {
+        const rp::DvrRowPlan &row = plan.rows[std::size_t(i - 1)];
+        m_ticks[i]->setChecked(row.ticked);
+        m_resolutions[i]->setText(QString::fromStdString(row.resolution));
+        m_resolutions[i]->checkReadable();
+        m_qualities[i]->setText(QString::fromStdString(row.quality));
+        m_qualities[i]->checkReadable();
+        m_frameRates[i]->setPosition(std::clamp(row.frameRate, 0, limit));
+        m_frameRatePanels[i]->setCaption(decimal(m_frameRates[i]->position()));
+    }
+    m_mobileStream->setChecked(plan.recordMobileStream);
+    m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
+    m_report->diskSize()->checkReadable();
+    if (isCurrent())
+        select(m_rows > 0 ? plan.model : std::string(), m_rows);
+}
+
+void DvrPage::calculate()
+{
+    if (!isCurrent() || !selection().chosen())
         return;
-    DVRReportGroupBox->setVisible(true);
+    m_report->setVisible(true);
 
-    const rp::DvrEstimateInput input = dvrEstimateInput(*this);
+    const rp::DvrEstimateInput input = rp::estimateInput(plan(), catalogue(), decimalSeparator());
     const rp::DvrEstimateResult result = rp::DvrEstimate(input);
-    ReportLabels::writeRows(DVRHourDataLabels, result.rowTexts);
-    DVRTotalCIFValueLabel->setText(ReportLabels::text(result.cifLineText));
-    ReportLabels::setLimitColour(DVRTotalCIFValueLabel, result.overLimit);
+    ReportLabels::writeRows(m_hourFigures, result.rowTexts);
+    m_report->writeLimit(result.cifLineText, result.overLimit);
     // The box comes before the totals: they are written once it is closed.
     if (result.overLimit)
         showWarning(ReportLabels::text(result.warningText));
 
-    ReportLabels::writeTotals(result.totals, DVRHourTotalDataValueLabel, DVRDayTotalDataValueLabel,
-                              DVRFullRecordTimeValueLabel, DVRFullRecordDayValueLabel);
-    DVRReportMenu->setReport(
-        rp::dvrReportCopy(ReportActions::heading(SelectedMachine, DVRDiskSizeComboBox->textUtf8()),
-                          input, result),
-        result.totals.totalHour, input.decimalSeparator);
+    m_report->writeTotals(result.totals);
+    m_report->setReport(rp::dvrReport(m_report->heading(selection().model()), input, result),
+                        result.totals.totalHour, input.decimalSeparator);
 }

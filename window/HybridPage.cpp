@@ -1,13 +1,14 @@
-#include "window/TForm1.h"
+#include "window/HybridPage.h"
 
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
-#include "estimate/HybridEstimate.h"
-#include "window/NetworkPageInput.h"
-#include "window/ReportActions.h"
+#include "estimate/ReportCaptions.h"
+#include "window/DecimalSeparator.h"
+#include "window/Placement.h"
 #include "window/ReportLabels.h"
-#include "window/ReportMenu.h"
+#include "window/ReportPanel.h"
 #include "window/RowControls.h"
+#include "window/Selection.h"
 #include "window/Signs.h"
 
 #include <QCheckBox>
@@ -32,156 +33,252 @@ std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
     return {};
 }
 
-rp::HybridEstimateInput hybridEstimateInput(const TForm1 &form)
-{
-    rp::HybridEstimateInput input;
-    readNetworkPage(input, form, rp::Page::HYBRID, form.HYBRIDRecordSubStreamCheckBox,
-                    form.HYBRIDRecordMobileStreamCheckBox);
-    for (int i = 1; i <= input.channelCount; ++i) {
-        input.rows.push_back({form.HYBRIDCheckBoxes[i]->isChecked(),
-                              form.HYBRIDCameraComboBoxes[i]->textUtf8(),
-                              form.HYBRIDComboBoxes[i]->textUtf8()});
-    }
-    return input;
-}
-
 } // namespace
 
-void TForm1::bindHybridPage()
+HybridPage::HybridPage(const PageContext &context)
+    : RecorderPage(context, QStringLiteral("Hybrid_Page"), rp::HybridPageName)
 {
-    connect(HYBRIDMachineComboBox, &EditComboBox::changed, this,
-            &TForm1::HYBRIDMachineComboBoxChange);
-    auto bindCameraChange = [this](EditComboBox *box, int channel) {
-        connect(box, &EditComboBox::changed, this,
-                [this, channel] { HYBRIDCameraComboBoxChange(channel); });
-    };
-    for (int channel = 1; channel <= PageRowCount; ++channel)
-        bindCameraChange(HYBRIDCameraComboBoxes[channel], channel);
-    bindCameraChange(HYBRIDSelectALLCameraComboBox, HotKeyChannel);
-    connect(HYBRIDSetAllButton, &QPushButton::clicked, this, &TForm1::HYBRIDSetAllButtonClick);
-    connect(HYBRIDSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::HYBRIDSetAllCheckBoxClick);
-    connect(HYBRIDCalculateBtn, &QPushButton::clicked, this, &TForm1::HYBRIDCalculateBtnClick);
-    HYBRIDReportMenu = new ReportMenu(Hybrid_Page, HYBRIDReportGroupBox, HYBRIDMachineComboBox,
-                                      HYBRIDDiskSizeComboBox, HYBRIDCalculateBtn);
-    HYBRIDReportMenu->makeRowsSelectable(HYBRIDHourDataLabels);
-    Signs::enterCalculates(Hybrid_Page, HYBRIDCalculateBtn);
-    Signs::explainReport({HYBRIDTotalBitRateLabel, HYBRIDHourTotalDataLabel,
-                          HYBRIDDayTotalDataLabel, HYBRIDFullRecordTimeLabel,
-                          HYBRIDFullRecordDayLabel},
-                         QStringLiteral("The ticked channels' own bitrates, against the "
-                                        "model's maximum"),
-                         QStringLiteral("The ticked channels with their sub (IP cameras) and "
-                                        "mobile streams, plus an allowance per ticked channel"));
+    createControls(*context.layout, context);
+    for (const std::string &name : catalogue().offeredModels(rp::Page::HYBRID))
+        m_model->addItem(QString::fromStdString(name));
+    m_model->setCurrentIndex(-1);
+    m_model->setText(QString());
+    resetRows();
+    for (const rp::DiskSize &size : rp::DiskSizeItems)
+        m_report->diskSize()->addItem(fromView(size.text));
+    m_report->diskSize()->setText(fromView(rp::DefaultDiskSize));
+    connectControls();
+    readSelectors();
 }
 
-void TForm1::readHybridPage()
+void HybridPage::createControls(const Placement &layout, const PageContext &context)
 {
-    Signs::readModels(HYBRIDMachineComboBox, catalogue(), rp::Page::HYBRID);
-    for (int i = 1; i <= PageRowCount; ++i) {
-        Signs::readCameraTypes(HYBRIDCameraComboBoxes[i]);
-        Signs::readHybridQualities(HYBRIDComboBoxes[i], HYBRIDCameraComboBoxes[i]);
+    m_modelGroup = layout.group(this, "SelectHYBRIDGB", "Select HYBRID", 8, 0, 185, 49);
+    m_model = layout.comboBox(m_modelGroup, "HYBRIDMachineComboBox", 8, 20, 169, "Hybrid model");
+
+    // The quality column is wider than designed so that "1.0Mbps(Standard)" shows whole.
+    layout.rows(this, RowCount,
+                {column(m_ticks, "HYBRIDCheckBox", 8, 65),
+                 column(m_qualities, "HYBRIDComboBox", 208, 150, "quality"),
+                 column(m_cameras, "HYBRIDCameraComboBox", 72, 121, "camera type"),
+                 column(m_hourFigures, "HYBRIDHourDataLabel", 376, 80, "data per hour",
+                        RowPass::WithPrevious)});
+
+    m_cameraHeader = layout.label(this, "HYBRIDCameraLabel", fromView(rp::CameraCaption), 104, 56);
+    m_qualityHeader =
+        layout.label(this, "HYBRIDQualityLabel", fromView(rp::QualityCaption), 248, 56);
+    m_hourHeader =
+        layout.label(this, "HYBRIDHourInfoLabel1", fromView(rp::HourDataCaption), 368, 56);
+
+    m_streamGroup = layout.group(this, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
+    m_subStream = layout.checkBox(m_streamGroup, "HYBRIDRecordSubStreamCheckBox",
+                                  fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+    m_mobileStream =
+        layout.checkBox(m_streamGroup, "HYBRIDRecordMobileStreamCheckBox",
+                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+
+    m_hotKeyGroup = layout.group(this, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
+    QWidget *g = m_hotKeyGroup;
+    m_hotKeyQuality =
+        layout.comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148, "Quality for all channels");
+    m_hotKeySet = layout.button(g, "HYBRIDSetAllButton", "Set", 320, 24, 49, 21,
+                                "Set camera type and quality on all channels");
+    m_hotKeyAll = layout.checkBox(g, "HYBRIDSetAllCheckBox", "All Channel", 16, 56, 97, 17, true);
+    m_hotKeyCamera = layout.comboBox(g, "HYBRIDSelectALLCameraComboBox", 16, 24, 137,
+                                     "Camera type for all channels");
+
+    m_calculate = layout.button(this, "HYBRIDCalculateBtn", "Calculate", 512, 8, 121, 41,
+                                "Calculate Hybrid estimate");
+
+    // A narrow report: each figure goes under its caption.
+    const ReportPanelLayout report{"HYBRID",
+                                   464,
+                                   80,
+                                   185,
+                                   369,
+                                   /*cifLimit=*/false,
+                                   "HYBRIDDiskSizeComboBox",
+                                   /*diskSizeSecond=*/false,
+                                   {32, {24, 56, 156}},
+                                   {80, {24, 104, 156}},
+                                   {128, {24, 152, 156}},
+                                   {176, {24, 200, 113}},
+                                   {232, {24, 256, 156}},
+                                   {288, {24, 312, 156}}};
+    m_report = new ReportPanel(this, layout, report, context.program, context.version);
+
+    hideUntilModelChosen({m_cameraHeader, m_qualityHeader, m_hourHeader, m_hotKeyGroup});
+    m_report->setVisible(false);
+}
+
+void HybridPage::connectControls()
+{
+    connect(m_model, &EditComboBox::changed, this, &HybridPage::chooseModel);
+    for (int channel = 1; channel <= RowCount; ++channel) {
+        EditComboBox *camera = m_cameras[channel];
+        EditComboBox *quality = m_qualities[channel];
+        connect(camera, &EditComboBox::changed, this,
+                [this, camera, quality] { chooseCameraType(camera, quality); });
     }
-    Signs::readCameraTypes(HYBRIDSelectALLCameraComboBox);
-    Signs::readHybridQualities(HYBRIDSelectALLComboBox, HYBRIDSelectALLCameraComboBox);
-    Signs::readDiskSizes(HYBRIDDiskSizeComboBox);
+    connect(m_hotKeyCamera, &EditComboBox::changed, this,
+            [this] { chooseCameraType(m_hotKeyCamera, m_hotKeyQuality); });
+    connect(m_hotKeySet, &QPushButton::clicked, this, &HybridPage::applyHotKey);
+    connect(m_hotKeyAll, &QCheckBox::toggled, this, &HybridPage::tickAllChannels);
+    connect(m_calculate, &QPushButton::clicked, this, &HybridPage::calculate);
+    m_report->connectPage(m_model, m_calculate);
+    m_report->makeRowsSelectable(m_hourFigures);
+    Signs::enterCalculates(this, m_calculate);
+    m_report->explain(QStringLiteral("The ticked channels' own bitrates, against the "
+                                     "model's maximum"),
+                      QStringLiteral("The ticked channels with their sub (IP cameras) and "
+                                     "mobile streams, plus an allowance per ticked channel"));
 }
 
-void TForm1::resetHybridRows()
+void HybridPage::readSelectors()
 {
-    RowControls::clearRows(HYBRIDCheckBoxes, HYBRIDComboBoxes, HYBRIDCameraComboBoxes,
-                           HYBRIDHourDataLabels);
+    Signs::readModels(m_model, catalogue(), rp::Page::HYBRID);
+    for (int i = 1; i <= RowCount; ++i) {
+        Signs::readCameraTypes(m_cameras[i]);
+        Signs::readHybridQualities(m_qualities[i], m_cameras[i]);
+    }
+    Signs::readCameraTypes(m_hotKeyCamera);
+    Signs::readHybridQualities(m_hotKeyQuality, m_hotKeyCamera);
+    Signs::readDiskSizes(m_report->diskSize());
+    waitForModel({m_calculate, m_hotKeySet});
 }
 
-void TForm1::HYBRIDMachineComboBoxChange()
+void HybridPage::focusModelSelector()
 {
-    if (activePage() != Hybrid_Page)
+    m_model->setFocus();
+}
+
+void HybridPage::resetRows()
+{
+    RowControls::clearRows(m_ticks, m_qualities, m_cameras, m_hourFigures);
+}
+
+void HybridPage::chooseModel()
+{
+    if (!isCurrent())
         return;
-    for (QWidget *w : std::initializer_list<QWidget *>{HYBRIDCameraLabel, HYBRIDQualityLabel,
-                                                       HYBRIDHourInfoLabel1, HYBRIDSetAllGroup})
-        w->setVisible(true);
-    HYBRIDSelectALLCameraComboBox->clearItems();
-    HYBRIDSelectALLComboBox->clearItems();
     // A text that names no model chooses nothing, as on the other pages; a
     // typed name of a larger (NVR) model uses all 16 rows.
-    const std::string name = HYBRIDMachineComboBox->textUtf8();
-    SelectedMachine = catalogue().knows(name) ? name : std::string();
-    SelectedChannelCount = std::clamp(catalogue().channelCount(name), 0, PageRowCount);
-    updatePageActions();
-
-    resetHybridRows();
-    for (int i = 1; i <= SelectedChannelCount; ++i) {
-        HYBRIDCheckBoxes[i]->setVisible(true);
-        HYBRIDCheckBoxes[i]->setChecked(true);
-        HYBRIDComboBoxes[i]->setVisible(true);
-        HYBRIDComboBoxes[i]->resetChoices(rp::HYBRIDAnalogQualityItems);
-        HYBRIDCameraComboBoxes[i]->setVisible(true);
-        HYBRIDCameraComboBoxes[i]->resetChoices(rp::CameraTypeItems);
-    }
-    HYBRIDSelectALLCameraComboBox->resetChoices(rp::CameraTypeItems);
-    HYBRIDSelectALLComboBox->resetChoices(rp::HYBRIDAnalogQualityItems);
+    const std::string name = m_model->textUtf8();
+    showModel(name);
+    select(catalogue().knows(name) ? name : std::string(), m_rows);
 }
 
-void TForm1::HYBRIDCameraComboBoxChange(int channel)
+void HybridPage::showModel(const std::string &name)
 {
-    // A DVR resolution selector has no quality selector here to refill.
-    if (channel == NoHybridChannel)
-        return;
-    const bool hotKey = channel == HotKeyChannel;
-    EditComboBox *camera = hotKey ? HYBRIDSelectALLCameraComboBox : HYBRIDCameraComboBoxes[channel];
-    EditComboBox *target = hotKey ? HYBRIDSelectALLComboBox : HYBRIDComboBoxes[channel];
-    // Whatever the target held, a recognised camera type starts it at its first
-    // quality; any other text leaves it as it is.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_cameraHeader, m_qualityHeader,
+                                                       m_hourHeader, m_hotKeyGroup})
+        w->setVisible(true);
+    m_hotKeyCamera->clearItems();
+    m_hotKeyQuality->clearItems();
+    m_rows = std::clamp(catalogue().channelCount(name), 0, RowCount);
+
+    resetRows();
+    for (int i = 1; i <= m_rows; ++i) {
+        m_ticks[i]->setVisible(true);
+        m_ticks[i]->setChecked(true);
+        m_qualities[i]->setVisible(true);
+        m_qualities[i]->resetChoices(rp::HYBRIDAnalogQualityItems);
+        m_cameras[i]->setVisible(true);
+        m_cameras[i]->resetChoices(rp::CameraTypeItems);
+    }
+    m_hotKeyCamera->resetChoices(rp::CameraTypeItems);
+    m_hotKeyQuality->resetChoices(rp::HYBRIDAnalogQualityItems);
+}
+
+void HybridPage::chooseCameraType(EditComboBox *camera, EditComboBox *quality)
+{
+    // Whatever the quality selector held, a recognised camera type starts it at
+    // its first quality; any other text leaves it as it is.
     const std::span<const std::string_view> choices = qualityChoicesFor(camera->text());
     if (!choices.empty())
-        target->resetChoices(choices);
-    // What the target can read changes with the camera type.
-    target->checkReadable();
+        quality->resetChoices(choices);
+    // What the quality selector can read changes with the camera type.
+    quality->checkReadable();
 }
 
-void TForm1::HYBRIDSetAllButtonClick()
+void HybridPage::applyHotKey()
 {
-    const QString cameraType = HYBRIDSelectALLCameraComboBox->text();
+    const QString cameraType = m_hotKeyCamera->text();
     const std::span<const std::string_view> choices = qualityChoicesFor(cameraType);
-    const QString quality = HYBRIDSelectALLComboBox->text();
+    const QString quality = m_hotKeyQuality->text();
     // Texts are copied as they stand, typed ones too; a quality need not suit its
     // camera, and a camera text that names no type leaves the row's list as it is.
     for (int i = 1; i <= hotKeyRowCount(); ++i) {
-        HYBRIDCameraComboBoxes[i]->setText(cameraType);
+        m_cameras[i]->setText(cameraType);
         if (!choices.empty()) {
-            HYBRIDComboBoxes[i]->clearItems();
-            HYBRIDComboBoxes[i]->addChoices(choices);
+            m_qualities[i]->clearItems();
+            m_qualities[i]->addChoices(choices);
         }
-        HYBRIDComboBoxes[i]->setText(quality);
-        HYBRIDCameraComboBoxes[i]->checkReadable();
-        HYBRIDComboBoxes[i]->checkReadable();
+        m_qualities[i]->setText(quality);
+        m_cameras[i]->checkReadable();
+        m_qualities[i]->checkReadable();
     }
 }
 
-void TForm1::HYBRIDSetAllCheckBoxClick()
+void HybridPage::tickAllChannels()
 {
-    const bool checked = HYBRIDSetAllCheckBox->isChecked();
+    const bool checked = m_hotKeyAll->isChecked();
     for (int i = 1; i <= hotKeyRowCount(); ++i)
-        HYBRIDCheckBoxes[i]->setChecked(checked);
+        m_ticks[i]->setChecked(checked);
 }
 
-void TForm1::HYBRIDCalculateBtnClick()
+rp::HybridPlan HybridPage::plan() const
 {
-    if (activePage() != Hybrid_Page || SelectedMachine.empty())
-        return;
-    HYBRIDReportGroupBox->setVisible(true);
+    rp::HybridPlan plan;
+    plan.model = m_model->textUtf8();
+    plan.recordSubStream = m_subStream->isChecked();
+    plan.recordMobileStream = m_mobileStream->isChecked();
+    for (int i = 1; i <= m_rows; ++i)
+        plan.rows.push_back(
+            {m_ticks[i]->isChecked(), m_cameras[i]->textUtf8(), m_qualities[i]->textUtf8()});
+    plan.diskSize = m_report->diskSize()->textUtf8();
+    return plan;
+}
 
-    const rp::HybridEstimateInput input = hybridEstimateInput(*this);
+void HybridPage::setPlan(const rp::HybridPlan &plan)
+{
+    m_model->setText(QString::fromStdString(plan.model));
+    showModel(plan.model);
+    m_report->forget();
+    const int rows = std::min(m_rows, int(plan.rows.size()));
+    for (int i = 1; i <= rows; ++i) {
+        const rp::HybridRowPlan &row = plan.rows[std::size_t(i - 1)];
+        m_ticks[i]->setChecked(row.ticked);
+        m_cameras[i]->setText(QString::fromStdString(row.cameraType));
+        const std::span<const std::string_view> choices = qualityChoicesFor(m_cameras[i]->text());
+        if (!choices.empty())
+            m_qualities[i]->resetChoices(choices);
+        m_qualities[i]->setText(QString::fromStdString(row.quality));
+        m_cameras[i]->checkReadable();
+        m_qualities[i]->checkReadable();
+    }
+    m_subStream->setChecked(plan.recordSubStream);
+    m_mobileStream->setChecked(plan.recordMobileStream);
+    m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
+    m_report->diskSize()->checkReadable();
+    if (isCurrent())
+        select(catalogue().knows(plan.model) ? plan.model : std::string(), m_rows);
+}
+
+void HybridPage::calculate()
+{
+    if (!isCurrent() || !selection().chosen())
+        return;
+    m_report->setVisible(true);
+
+    const rp::HybridEstimateInput input =
+        rp::estimateInput(plan(), catalogue(), decimalSeparator());
     const rp::HybridEstimateResult result = rp::HybridEstimate(input);
-    ReportLabels::writeRows(HYBRIDHourDataLabels, result.rowTexts);
-    ReportLabels::writeTotals(result.totals, HYBRIDHourTotalDataValueLabel,
-                              HYBRIDDayTotalDataValueLabel, HYBRIDFullRecordTimeValueLabel,
-                              HYBRIDFullRecordDayValueLabel);
-    ReportLabels::writeBitrateLine(HYBRIDTotalBitRateValueLabel, result.bitrate);
-    HYBRIDReportMenu->setReport(
-        rp::hybridReportCopy(
-            ReportActions::heading(SelectedMachine, HYBRIDDiskSizeComboBox->textUtf8()), input,
-            result),
-        result.totals.totalHour, input.decimalSeparator);
+    ReportLabels::writeRows(m_hourFigures, result.rowTexts);
+    m_report->writeTotals(result.totals);
+    m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
+    m_report->setReport(rp::hybridReport(m_report->heading(selection().model()), input, result),
+                        result.totals.totalHour, input.decimalSeparator);
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));
 }

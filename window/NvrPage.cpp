@@ -1,13 +1,14 @@
-#include "window/TForm1.h"
+#include "window/NvrPage.h"
 
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
-#include "estimate/NvrEstimate.h"
-#include "window/NetworkPageInput.h"
-#include "window/ReportActions.h"
+#include "estimate/ReportCaptions.h"
+#include "window/DecimalSeparator.h"
+#include "window/Placement.h"
 #include "window/ReportLabels.h"
-#include "window/ReportMenu.h"
+#include "window/ReportPanel.h"
 #include "window/RowControls.h"
+#include "window/Selection.h"
 #include "window/Signs.h"
 
 #include <QCheckBox>
@@ -29,123 +30,221 @@ void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
         box->resetChoices(rp::NVRQualityItemsType1);
 }
 
-rp::NvrEstimateInput nvrEstimateInput(const TForm1 &form)
-{
-    rp::NvrEstimateInput input;
-    readNetworkPage(input, form, rp::Page::NVR, form.NVRRecordSubStreamCheckBox,
-                    form.NVRRecordMobileStreamCheckBox);
-    for (int i = 1; i <= input.channelCount; ++i) {
-        const bool enabled = form.NVRCheckBoxes[i]->isChecked();
-        input.rows.push_back(
-            {enabled, enabled ? form.NVRComboBoxes[i]->textUtf8() : std::string()});
-    }
-    return input;
-}
-
 } // namespace
 
-void TForm1::bindNvrPage()
+NvrPage::NvrPage(const PageContext &context)
+    : RecorderPage(context, QStringLiteral("NVR_Page"), rp::NvrPageName)
 {
-    connect(NVRMachineComboBox, &EditComboBox::changed, this, &TForm1::NVRMachineComboBoxChange);
-    connect(NVRSetAllButton, &QPushButton::clicked, this, &TForm1::NVRSetAllButtonClick);
-    connect(NVRSetAllCheckBox, &QCheckBox::toggled, this, &TForm1::NVRSetAllCheckBoxClick);
-    connect(NVRCalculateBtn, &QPushButton::clicked, this, &TForm1::NVRCalculateBtnClick);
-    NVRReportMenu = new ReportMenu(NVR_Page, NVRReportGroupBox, NVRMachineComboBox,
-                                   DiskSizeComboBox, NVRCalculateBtn);
-    NVRReportMenu->makeRowsSelectable(NVRHourDataLabels);
-    Signs::enterCalculates(NVR_Page, NVRCalculateBtn);
-    Signs::explainReport({NVRTotalBitRateLabel, NVRHourTotalDataLabel, NVRDayTotalDataLabel,
-                          NVRFullRecordTimeLabel, NVRFullRecordDayLabel},
-                         QStringLiteral("The ticked channels' own bitrates, against the "
-                                        "model's maximum"),
-                         QStringLiteral("The ticked channels with their sub and mobile "
-                                        "streams, plus an allowance per ticked channel"));
+    createControls(*context.layout, context);
+    for (const std::string &name : catalogue().offeredModels(rp::Page::NVR))
+        m_model->addItem(QString::fromStdString(name));
+    // No model is chosen at start.
+    m_model->setCurrentIndex(-1);
+    m_model->setText(QString());
+    resetRows();
+    for (const rp::DiskSize &size : rp::DiskSizeItems)
+        m_report->diskSize()->addItem(fromView(size.text));
+    m_report->diskSize()->setText(fromView(rp::DefaultDiskSize));
+    connectControls();
+    readSelectors();
 }
 
-void TForm1::readNvrPage()
+// Controls are created in the page's keyboard focus order, because Qt's focus
+// chain follows creation order.
+void NvrPage::createControls(const Placement &layout, const PageContext &context)
 {
-    Signs::readModels(NVRMachineComboBox, catalogue(), rp::Page::NVR);
-    for (int i = 1; i <= NVRRowCount; ++i)
-        Signs::readBitrates(NVRComboBoxes[i]);
-    Signs::readBitrates(NVRSelectALLComboBox);
-    Signs::readDiskSizes(DiskSizeComboBox);
+    // Channels 1-16 in the left columns, 17-25 in the right ones.
+    layout.rows(this, RowCount,
+                {column(m_ticks, "NVRCheckBox", 16, 65),
+                 column(m_bitrates, "NVRComboBox", 80, 121, "bitrate"),
+                 column(m_hourFigures, "NVRHourDataLabel", 232, 80, "data per hour",
+                        RowPass::WithPrevious)});
+
+    m_qualityHeader = layout.label(this, "NVRQualityLabel", fromView(rp::QualityCaption), 120, 56);
+    m_hourHeaderLeft =
+        layout.label(this, "NVRHourInfoLabel1", fromView(rp::HourDataCaption), 224, 56);
+    m_hourHeaderRight =
+        layout.label(this, "NVRHourInfoLabel2", fromView(rp::HourDataCaption), 536, 56);
+
+    m_streamGroup = layout.group(this, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
+    m_mobileStream =
+        layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
+                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+    m_subStream = layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
+                                  fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+
+    m_calculate = layout.button(this, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
+                                "Calculate NVR estimate");
+
+    m_hotKeyGroup = layout.group(this, "NVRSetAllGroup", "Hot Key", 16, 464, 201, 81);
+    m_hotKeyBitrate = layout.comboBox(m_hotKeyGroup, "NVRSelectALLComboBox", 16, 24, 113,
+                                      "Bitrate for all channels");
+    m_hotKeySet = layout.button(m_hotKeyGroup, "NVRSetAllButton", "Set", 136, 24, 49, 21,
+                                "Set bitrate on all channels");
+    m_hotKeyAll =
+        layout.checkBox(m_hotKeyGroup, "NVRSetAllCheckBox", "All Channel", 16, 56, 97, 17, true);
+
+    // Designed further down; until a model of over 16 channels moves it under
+    // the right column, it fills the empty column below "Select Record".
+    const ReportPanelLayout report{"NVR",
+                                   328,
+                                   m_streamGroup->y() + m_streamGroup->height() + 10,
+                                   313,
+                                   225,
+                                   /*cifLimit=*/false,
+                                   "DiskSizeComboBox",
+                                   /*diskSizeSecond=*/false,
+                                   {32, {136, 32, 170}},
+                                   {64, {200, 64, 106}},
+                                   {96, {200, 96, 106}},
+                                   {128, {152, 124, 113}},
+                                   {160, {200, 160, 106}},
+                                   {192, {200, 192, 106}}};
+    m_report = new ReportPanel(this, layout, report, context.program, context.version);
+
+    m_modelGroup = layout.group(this, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
+    m_model = layout.comboBox(m_modelGroup, "NVRMachineComboBox", 8, 20, 169, "NVR model");
+
+    hideUntilModelChosen({m_qualityHeader, m_hourHeaderLeft, m_hourHeaderRight, m_hotKeyGroup});
+    m_report->setVisible(false);
 }
 
-void TForm1::resetNvrRows()
+void NvrPage::connectControls()
 {
-    RowControls::clearRows(NVRCheckBoxes, NVRComboBoxes, NVRHourDataLabels);
+    connect(m_model, &EditComboBox::changed, this, &NvrPage::chooseModel);
+    connect(m_hotKeySet, &QPushButton::clicked, this, &NvrPage::applyHotKey);
+    connect(m_hotKeyAll, &QCheckBox::toggled, this, &NvrPage::tickAllChannels);
+    connect(m_calculate, &QPushButton::clicked, this, &NvrPage::calculate);
+    m_report->connectPage(m_model, m_calculate);
+    m_report->makeRowsSelectable(m_hourFigures);
+    Signs::enterCalculates(this, m_calculate);
+    m_report->explain(QStringLiteral("The ticked channels' own bitrates, against the "
+                                     "model's maximum"),
+                      QStringLiteral("The ticked channels with their sub and mobile "
+                                     "streams, plus an allowance per ticked channel"));
 }
 
-void TForm1::NVRMachineComboBoxChange()
+void NvrPage::readSelectors()
 {
-    if (activePage() != NVR_Page)
+    Signs::readModels(m_model, catalogue(), rp::Page::NVR);
+    for (int i = 1; i <= RowCount; ++i)
+        Signs::readBitrates(m_bitrates[i]);
+    Signs::readBitrates(m_hotKeyBitrate);
+    Signs::readDiskSizes(m_report->diskSize());
+    waitForModel({m_calculate, m_hotKeySet});
+}
+
+void NvrPage::focusModelSelector()
+{
+    m_model->setFocus();
+}
+
+void NvrPage::resetRows()
+{
+    RowControls::clearRows(m_ticks, m_bitrates, m_hourFigures);
+}
+
+void NvrPage::chooseModel()
+{
+    if (!isCurrent())
         return;
-    NVRQualityLabel->setVisible(true);
-    NVRHourInfoLabel1->setVisible(true);
-    NVRReportGroupBox->setVisible(false);
-    NVRSetAllGroup->setVisible(true);
-    NVRSelectALLComboBox->clearItems();
-
     // A text that names no model (a typo, a name half typed) chooses nothing,
     // so "Calculate" cannot report on a page without rows. The page has 25
     // rows; no count may reach past them.
-    const std::string name = NVRMachineComboBox->textUtf8();
-    SelectedMachine = catalogue().knows(name) ? name : std::string();
-    SelectedChannelCount = std::clamp(catalogue().channelCount(name), 0, NVRRowCount);
-    updatePageActions();
+    const std::string name = m_model->textUtf8();
+    showModel(name);
+    select(catalogue().knows(name) ? name : std::string(), m_rows);
+}
+
+void NvrPage::showModel(const std::string &name)
+{
+    m_qualityHeader->setVisible(true);
+    m_hourHeaderLeft->setVisible(true);
+    m_report->setVisible(false);
+    m_hotKeyGroup->setVisible(true);
+    m_hotKeyBitrate->clearItems();
+    m_rows = std::clamp(catalogue().channelCount(name), 0, RowCount);
 
     // Over 16 channels the right column is in use and the report goes under
     // its last row; otherwise it fills the empty column below "Select Record".
-    const bool twoColumns = SelectedChannelCount > PageRowCount;
-    NVRHourInfoLabel2->setVisible(twoColumns);
-    const QWidget *above = twoColumns ? static_cast<QWidget *>(NVRComboBoxes[NVRRowCount])
-                                      : static_cast<QWidget *>(NVRSelectStreamGB);
-    NVRReportGroupBox->move(NVRReportGroupBox->x(), above->y() + above->height() + 10);
+    const bool twoColumns = m_rows > PageRowCount;
+    m_hourHeaderRight->setVisible(twoColumns);
+    m_report->placeBelow(twoColumns ? static_cast<QWidget *>(m_bitrates[RowCount])
+                                    : static_cast<QWidget *>(m_streamGroup));
 
-    const rp::MACHINE_TYPE type = catalogue().machineType(SelectedMachine);
-    resetNvrRows();
-    for (int i = 1; i <= SelectedChannelCount; ++i) {
-        NVRCheckBoxes[i]->setVisible(true);
-        NVRCheckBoxes[i]->setChecked(true);
-        NVRComboBoxes[i]->setVisible(true);
-        showBitrateChoices(NVRComboBoxes[i], type);
+    const rp::MACHINE_TYPE type = catalogue().machineType(name);
+    resetRows();
+    for (int i = 1; i <= m_rows; ++i) {
+        m_ticks[i]->setVisible(true);
+        m_ticks[i]->setChecked(true);
+        m_bitrates[i]->setVisible(true);
+        showBitrateChoices(m_bitrates[i], type);
     }
-    showBitrateChoices(NVRSelectALLComboBox, type);
+    showBitrateChoices(m_hotKeyBitrate, type);
 }
 
-void TForm1::NVRSetAllButtonClick()
+void NvrPage::applyHotKey()
 {
     // Copied as it stands, also a typed text that is not among the choices.
-    const QString text = NVRSelectALLComboBox->text();
+    const QString text = m_hotKeyBitrate->text();
     for (int i = 1; i <= hotKeyRowCount(); ++i) {
-        NVRComboBoxes[i]->setText(text);
-        NVRComboBoxes[i]->checkReadable();
+        m_bitrates[i]->setText(text);
+        m_bitrates[i]->checkReadable();
     }
 }
 
-void TForm1::NVRSetAllCheckBoxClick()
+void NvrPage::tickAllChannels()
 {
-    const bool checked = NVRSetAllCheckBox->isChecked();
+    const bool checked = m_hotKeyAll->isChecked();
     for (int i = 1; i <= hotKeyRowCount(); ++i)
-        NVRCheckBoxes[i]->setChecked(checked);
+        m_ticks[i]->setChecked(checked);
 }
 
-void TForm1::NVRCalculateBtnClick()
+rp::NvrPlan NvrPage::plan() const
 {
-    if (activePage() != NVR_Page || SelectedMachine.empty())
-        return;
-    NVRReportGroupBox->setVisible(true);
+    rp::NvrPlan plan;
+    plan.model = m_model->textUtf8();
+    plan.recordSubStream = m_subStream->isChecked();
+    plan.recordMobileStream = m_mobileStream->isChecked();
+    for (int i = 1; i <= m_rows; ++i)
+        plan.rows.push_back({m_ticks[i]->isChecked(), m_bitrates[i]->textUtf8()});
+    plan.diskSize = m_report->diskSize()->textUtf8();
+    return plan;
+}
 
-    const rp::NvrEstimateInput input = nvrEstimateInput(*this);
+void NvrPage::setPlan(const rp::NvrPlan &plan)
+{
+    m_model->setText(QString::fromStdString(plan.model));
+    showModel(plan.model);
+    m_report->forget();
+    const int rows = std::min(m_rows, int(plan.rows.size()));
+    for (int i = 1; i <= rows; ++i) {
+        const rp::NvrRowPlan &row = plan.rows[std::size_t(i - 1)];
+        m_ticks[i]->setChecked(row.ticked);
+        m_bitrates[i]->setText(QString::fromStdString(row.bitrate));
+        m_bitrates[i]->checkReadable();
+    }
+    m_subStream->setChecked(plan.recordSubStream);
+    m_mobileStream->setChecked(plan.recordMobileStream);
+    m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
+    m_report->diskSize()->checkReadable();
+    if (isCurrent())
+        select(catalogue().knows(plan.model) ? plan.model : std::string(), m_rows);
+}
+
+void NvrPage::calculate()
+{
+    if (!isCurrent() || !selection().chosen())
+        return;
+    m_report->setVisible(true);
+
+    const rp::NvrEstimateInput input = rp::estimateInput(plan(), catalogue(), decimalSeparator());
     const rp::NvrEstimateResult result = rp::NvrEstimate(input);
-    ReportLabels::writeRows(NVRHourDataLabels, result.rowTexts);
-    ReportLabels::writeTotals(result.totals, NVRHourTotalDataValueLabel, NVRDayTotalDataValueLabel,
-                              NVRFullRecordTimeValueLabel, NVRFullRecordDayValueLabel);
-    ReportLabels::writeBitrateLine(NVRTotalBitRateValueLabel, result.bitrate);
-    NVRReportMenu->setReport(
-        rp::nvrReportCopy(ReportActions::heading(SelectedMachine, DiskSizeComboBox->textUtf8()),
-                          input, result),
-        result.totals.totalHour, input.decimalSeparator);
+    ReportLabels::writeRows(m_hourFigures, result.rowTexts);
+    m_report->writeTotals(result.totals);
+    m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
+    m_report->setReport(rp::nvrReport(m_report->heading(selection().model()), input, result),
+                        result.totals.totalHour, input.decimalSeparator);
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText));

@@ -5,7 +5,6 @@
 #include "controls/UpDown.h"
 #include "estimate/DvrEstimate.h"
 #include "estimate/ReportCaptions.h"
-#include "window/TForm1.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -22,8 +21,6 @@ namespace {
 constexpr int RowTop = 72;
 constexpr int RowPitch = 24;
 constexpr int RowHeight = 24;
-// A column holds as many rows as a page with one column has.
-constexpr int RowsPerColumn = TForm1::PageRowCount;
 constexpr int ColumnPitch = 312;
 
 QString channelSuffix(int channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ChannelArray.h"
+#include "controls/FromView.h"
 
 #include <QRect>
 #include <QString>
@@ -74,12 +75,6 @@ struct ReportLineText {
     const char *placeholder;
 };
 
-// A text written once for the window and the copied report, as the window takes it.
-inline QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Where a line's figure (or selector) goes, relative to its "Report" group.
 struct ValueAt {
     int left;
@@ -94,6 +89,9 @@ struct ValueAt {
 class Placement
 {
 public:
+    // A column holds as many rows as a page with one column has.
+    static constexpr int RowsPerColumn = 16;
+
     explicit Placement(double scaleX)
         : m_scaleX(scaleX)
     { }

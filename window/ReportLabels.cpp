@@ -1,5 +1,7 @@
 #include "window/ReportLabels.h"
 
+#include "controls/AlertRed.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
@@ -20,17 +22,9 @@ namespace {
 constexpr const char *kOverLimit = "rpOverLimit";
 constexpr const char *kFollowsScheme = "rpFollowsScheme";
 
-// Pure red on a light window; a lighter red on a dark one, where pure red
-// reaches only about 3:1 (this one over 4.5:1).
-QColor limitRed(const QPalette &palette)
-{
-    const bool dark = palette.color(QPalette::Window).lightnessF() < 0.5;
-    return dark ? QColor(0xff, 0x80, 0x80) : QColor(Qt::red);
-}
-
 void applyLimitRed(QLabel *label)
 {
-    const QColor red = limitRed(label->palette());
+    const QColor red = alertRed(label->palette());
     if (label->palette().color(QPalette::WindowText) == red)
         return;
     QPalette palette;

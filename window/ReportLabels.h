@@ -23,8 +23,8 @@ inline QString text(const std::string &utf8)
 void writeTotals(const rp::ReportTotals &totals, QLabel *hourTotal, QLabel *dayTotal,
                  QLabel *fullRecordHours, QLabel *fullRecordDays);
 
-// The palette's text colour within the model's limit, red above it: a red
-// that stays legible on the scheme's window colour, light or dark.
+// The palette's text colour within the model's limit, the scheme's alert red
+// above it.
 void setLimitColour(QLabel *label, bool overLimit);
 
 // Shows one row's figure label with its text.

@@ -1,5 +1,7 @@
 #include "window/ReportPrinter.h"
 
+#include "controls/AlertRed.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QPageSize>
@@ -47,7 +49,7 @@ QString tableRow(const std::vector<std::string> &cells, const char *tag)
     return row + QStringLiteral("</tr>");
 }
 
-QString channelTable(const rp::ReportCopy &report)
+QString channelTable(const rp::Report &report)
 {
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
                     + tableRow(report.columns, "th");
@@ -58,24 +60,27 @@ QString channelTable(const rp::ReportCopy &report)
 
 // The limit lines come first among the figures; over the limit they are
 // marked in words and weight, not by colour alone.
-QString figureTable(const rp::ReportCopy &report)
+QString figureTable(const rp::Report &report)
 {
     const bool over = !report.overLimit.caption.empty();
+    // Paper is white.
+    QPalette paper;
+    paper.setColor(QPalette::Window, Qt::white);
+    const QString marked =
+        QStringLiteral(" style=\"color:%1; font-weight:bold\"").arg(alertRed(paper).name());
     QString rows;
     for (std::size_t i = 0; i < report.figures.size(); ++i) {
         const rp::ReportLine &line = report.figures[i];
         const bool limit = over && i < 2;
         rows += QStringLiteral(
                     "<tr%1><td>%2</td><td width=\"16\"></td><td align=\"right\">%3</td></tr>")
-                    .arg(limit ? QStringLiteral(" style=\"color:#c00000; font-weight:bold\"")
-                               : QString(),
-                         cell(line.caption), cell(line.value));
+                    .arg(limit ? marked : QString(), cell(line.caption), cell(line.value));
     }
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows
                    + QStringLiteral("</table>");
     if (over)
-        html += QStringLiteral("<p style=\"color:#c00000; font-weight:bold\">%1: %2</p>")
-                    .arg(cell(report.overLimit.caption), cell(report.overLimit.value));
+        html += QStringLiteral("<p%1>%2: %3</p>")
+                    .arg(marked, cell(report.overLimit.caption), cell(report.overLimit.value));
     return html;
 }
 
@@ -93,7 +98,7 @@ constexpr qreal LayoutWidth = 640;
 
 } // namespace
 
-QString ReportPrinter::pageHtml(const rp::ReportCopy &report, const QString &date)
+QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date)
 {
     QString html =
         QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
@@ -108,7 +113,7 @@ QString ReportPrinter::pageHtml(const rp::ReportCopy &report, const QString &dat
     return html + noteParagraphs(report.notes);
 }
 
-void ReportPrinter::render(const rp::ReportCopy &report, QPagedPaintDevice *device)
+void ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device)
 {
     QTextDocument document;
     QFont font = document.defaultFont();
@@ -152,7 +157,7 @@ QPageSize ReportPrinter::localePageSize()
     }
 }
 
-void ReportPrinter::print(const rp::ReportCopy &report, QWidget *parent)
+void ReportPrinter::print(const rp::Report &report, QWidget *parent)
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
@@ -161,7 +166,7 @@ void ReportPrinter::print(const rp::ReportCopy &report, QWidget *parent)
         render(report, &printer);
 }
 
-QString ReportPrinter::savePdf(const rp::ReportCopy &report, const QString &path)
+QString ReportPrinter::savePdf(const rp::Report &report, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -15,21 +15,21 @@ namespace ReportPrinter {
 // The report as a page: the program, the date, the settings, the channel
 // table, the figures with the limit marked when over it, the retention period
 // if one was asked for, and what the totals include.
-QString pageHtml(const rp::ReportCopy &report, const QString &date);
+QString pageHtml(const rp::Report &report, const QString &date);
 
 // Draws the page onto the device's current page, shrunk to fit if need be.
-void render(const rp::ReportCopy &report, QPagedPaintDevice *device);
+void render(const rp::Report &report, QPagedPaintDevice *device);
 
 // The paper size of the user's locale: its LC_PAPER where the C library
 // knows one, otherwise Letter in the Americas that use it and A4 elsewhere.
 QPageSize localePageSize();
 
 // Asks through the system's print dialog and prints; nothing when cancelled.
-void print(const rp::ReportCopy &report, QWidget *parent);
+void print(const rp::Report &report, QWidget *parent);
 
 // Writes the PDF under a temporary name and puts it in place only once it is
 // complete, so a failure leaves no partial file and an older file of that
 // name as it was. Returns the reason on failure, an empty text on success.
-QString savePdf(const rp::ReportCopy &report, const QString &path);
+QString savePdf(const rp::Report &report, const QString &path);
 
 } // namespace ReportPrinter

@@ -1,7 +1,9 @@
 #include "window/RetentionDialog.h"
 
 #include "catalogue/ChoiceLists.h"
+#include "controls/FromView.h"
 #include "estimate/NumberFormat.h"
+#include "estimate/ReportCaptions.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -11,15 +13,6 @@
 #include <QVBoxLayout>
 
 #include <utility>
-
-namespace {
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSeparator, int days,
                                  QWidget *parent)
@@ -52,9 +45,10 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
 
     auto *form = new QFormLayout;
     form->addRow(tr("Days to &keep:"), m_days);
-    form->addRow(tr("Usable capacity needed (GB):"), m_capacity);
-    form->addRow(tr("Hard disk size needed (GB):"), m_disk);
-    form->addRow(tr("Smallest listed size:"), m_listed);
+    const auto caption = [](std::string_view text) { return fromView(text) + QLatin1Char(':'); };
+    form->addRow(caption(rp::RetentionCapacityCaption), m_capacity);
+    form->addRow(caption(rp::RetentionDiskCaption), m_disk);
+    form->addRow(caption(rp::RetentionListedCaption), m_listed);
 
     auto *buttons = new QDialogButtonBox(this);
     m_use = buttons->addButton(tr("&Use This Size"), QDialogButtonBox::AcceptRole);

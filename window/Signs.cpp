@@ -1,9 +1,11 @@
 #include "window/Signs.h"
 
+#include "catalogue/ChoiceLists.h"
 #include "catalogue/SelectorReadings.h"
 #include "controls/EditComboBox.h"
+#include "controls/FromView.h"
 #include "estimate/NvrEstimate.h"
-#include "window/TForm1.h"
+#include "window/DecimalSeparator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,20 +13,9 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 UnreadableMark::Hint fixedHint(std::string_view hint)
 {
-    return [hint](const QString &) { return text(hint); };
-}
-
-// The locale's separator as the window's figures show it; a typed number may use it.
-std::string separator()
-{
-    return TForm1::decimalSeparator();
+    return [hint](const QString &) { return fromView(hint); };
 }
 
 } // namespace
@@ -41,7 +32,9 @@ void Signs::readModels(EditComboBox *box, const rp::Catalogue &catalogue, rp::Pa
 void Signs::readBitrates(EditComboBox *box)
 {
     box->setReading(
-        [](const QString &t) { return rp::NVRChannelReadable(t.toStdString(), separator()); },
+        [](const QString &t) {
+            return rp::NVRChannelReadable(t.toStdString(), decimalSeparator());
+        },
         fixedHint(rp::BitrateHint));
 }
 
@@ -57,7 +50,7 @@ void Signs::readHybridQualities(EditComboBox *quality, const EditComboBox *camer
         [camera](const QString &t) {
             return rp::readsAsHybridQuality(t.toStdString(), camera->textUtf8());
         },
-        [camera](const QString &) { return text(rp::hybridQualityHint(camera->textUtf8())); });
+        [camera](const QString &) { return fromView(rp::hybridQualityHint(camera->textUtf8())); });
 }
 
 void Signs::readResolutions(EditComboBox *box)
@@ -76,12 +69,12 @@ void Signs::readDiskSizes(EditComboBox *box)
 {
     box->setReading(
         [](const QString &t) {
-            return rp::readDiskCapacityGB(t.toStdString(), separator()).has_value();
+            return rp::readDiskCapacityGB(t.toStdString(), decimalSeparator()).has_value();
         },
         fixedHint(rp::DiskSizeHint));
 }
 
-void Signs::waitForModel(std::initializer_list<QPushButton *> buttons, bool modelChosen)
+void Signs::waitForModel(const std::vector<QPushButton *> &buttons, bool modelChosen)
 {
     const QString why = modelChosen ? QString() : QStringLiteral("Choose a model first");
     for (QPushButton *button : buttons) {
@@ -94,8 +87,10 @@ void Signs::waitForModel(std::initializer_list<QPushButton *> buttons, bool mode
 void Signs::explainReport(const ReportCaptions &captions, const QString &limitHolds,
                           const QString &hourTotalHolds)
 {
-    const QString usable = QStringLiteral(
-        "How long the disk's usable share (93 % of its size) lasts at the total per hour");
+    const QString usable =
+        QStringLiteral("How long the disk's usable share (%1 % of its size) lasts at the total "
+                       "per hour")
+            .arg(qRound(rp::UsableDiskShare * 100));
     captions.limit->setToolTip(limitHolds);
     captions.hourTotal->setToolTip(hourTotalHolds);
     captions.dayTotal->setToolTip(QStringLiteral("The total per hour, times 24"));

@@ -2,8 +2,8 @@
 
 #include "catalogue/Catalogue.h"
 
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 class EditComboBox;
 class QLabel;
@@ -25,7 +25,7 @@ void readDvrQualities(EditComboBox *box);
 void readDiskSizes(EditComboBox *box);
 
 // Disabled while no model is chosen, saying why.
-void waitForModel(std::initializer_list<QPushButton *> buttons, bool modelChosen);
+void waitForModel(const std::vector<QPushButton *> &buttons, bool modelChosen);
 
 // What the report's figures hold, as the tooltips of their captions.
 struct ReportCaptions {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -52,25 +53,15 @@ constexpr std::array<ModelCase, 47> kExpectedModels = {{
 class CatalogueTest : public ::testing::Test
 {
 protected:
-    const Catalogue catalogue = Catalogue::build();
+    const Catalogue catalogue;
 };
 
 TEST_F(CatalogueTest, EveryModelHasItsChannelsLimitAndType)
 {
     for (const ModelCase &m : kExpectedModels) {
         SCOPED_TRACE(m.name);
-        ASSERT_EQ(catalogue.ChannelCountMap.count(m.name), 1u);
-        EXPECT_EQ(catalogue.ChannelCountMap.at(m.name), m.channels);
-        ASSERT_EQ(catalogue.MachineTypeMap.count(m.name), 1u);
-        EXPECT_EQ(catalogue.MachineTypeMap.at(m.name), m.type);
-        if (m.maxBitRate == kNoEntry) {
-            EXPECT_EQ(catalogue.MaxBitRateMap.count(m.name), 0u);
-            EXPECT_EQ(catalogue.maxBitRate(m.name), 0);
-        } else {
-            ASSERT_EQ(catalogue.MaxBitRateMap.count(m.name), 1u);
-            EXPECT_EQ(catalogue.MaxBitRateMap.at(m.name), m.maxBitRate);
-            EXPECT_EQ(catalogue.maxBitRate(m.name), m.maxBitRate);
-        }
+        ASSERT_TRUE(catalogue.knows(m.name));
+        EXPECT_EQ(catalogue.maxBitRate(m.name), m.maxBitRate == kNoEntry ? 0 : m.maxBitRate);
         EXPECT_EQ(catalogue.channelCount(m.name), m.channels);
         EXPECT_EQ(catalogue.machineType(m.name), m.type);
         const Page own = m.type == T::DVR_MODEL                             ? Page::DVR
@@ -99,45 +90,50 @@ TEST_F(CatalogueTest, LightSubStreamOnlyOnTheModelsOwnPage)
     }
 }
 
-TEST_F(CatalogueTest, MapsHoldNoOtherNames)
+// The expected table above is the whole catalogue: 47 models, 33 of them with a limit.
+TEST_F(CatalogueTest, ExpectedTableIsComplete)
 {
-    EXPECT_EQ(catalogue.ChannelCountMap.size(), 47u);
-    EXPECT_EQ(catalogue.MachineTypeMap.size(), 47u);
-    EXPECT_EQ(catalogue.MaxBitRateMap.size(), 33u);
+    EXPECT_EQ(std::size(kExpectedModels), 47u);
+    EXPECT_EQ(std::count_if(std::begin(kExpectedModels), std::end(kExpectedModels),
+                            [](const ModelCase &m) { return m.maxBitRate != kNoEntry; }),
+              33);
 }
 
 TEST_F(CatalogueTest, ModelListsKeepSelectorOrder)
 {
     using Names = std::vector<std::string>;
-    EXPECT_EQ(catalogue.NVRModelList1, (Names{"MT-101", "MT-102", "MT-103"}));
-    EXPECT_EQ(catalogue.NVRModelList2,
-              (Names{"MT-104", "MT-105", "MT-106", "MT-107", "MT-108", "MT-109"}));
-    EXPECT_EQ(catalogue.HYBRIDModelList1, (Names{"MT-301", "MT-302", "MT-303"}));
-    EXPECT_EQ(catalogue.HYBRIDModelList2, (Names{"MT-304", "MT-305"}));
-    EXPECT_EQ(catalogue.DVRModelList, (Names{"MT-501", "MT-502"}));
+    EXPECT_EQ(catalogue.offeredModels(Page::NVR),
+              (Names{"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107",
+                     "MT-108", "MT-109"}));
+    EXPECT_EQ(catalogue.offeredModels(Page::HYBRID),
+              (Names{"MT-301", "MT-302", "MT-303", "MT-304", "MT-305"}));
+    EXPECT_EQ(catalogue.offeredModels(Page::DVR), (Names{"MT-501", "MT-502"}));
 }
 
-// The list a model sits in decides nothing by itself, but the split must agree
-// with its type, or the NVR page would offer the wrong bitrates.
-TEST_F(CatalogueTest, ListSplitFollowsMachineType)
+// The first of a page's lists offers the lighter class, the second the other,
+// or the NVR page would offer the wrong bitrates.
+TEST_F(CatalogueTest, OfferedModelsFollowMachineType)
 {
     const struct {
-        const std::vector<std::string> &list;
-        MACHINE_TYPE type;
+        Page page;
+        std::vector<MACHINE_TYPE> types; // of the offered models, in order
         bool hasLimit;
-    } lists[] = {
-        {catalogue.NVRModelList1, T::NVR_4MBPS, true},
-        {catalogue.NVRModelList2, T::NVR_8MBPS, true},
-        {catalogue.HYBRIDModelList1, T::HYBRID_A, true},
-        {catalogue.HYBRIDModelList2, T::HYBRID_B, true},
-        {catalogue.DVRModelList, T::DVR_MODEL, false},
+    } pages[] = {
+        {Page::NVR,
+         {T::NVR_4MBPS, T::NVR_4MBPS, T::NVR_4MBPS, T::NVR_8MBPS, T::NVR_8MBPS, T::NVR_8MBPS,
+          T::NVR_8MBPS, T::NVR_8MBPS, T::NVR_8MBPS},
+         true},
+        {Page::HYBRID, {T::HYBRID_A, T::HYBRID_A, T::HYBRID_A, T::HYBRID_B, T::HYBRID_B}, true},
+        {Page::DVR, {T::DVR_MODEL, T::DVR_MODEL}, false},
     };
-    for (const auto &l : lists) {
-        for (const std::string &name : l.list) {
-            SCOPED_TRACE(name);
-            EXPECT_EQ(catalogue.machineType(name), l.type);
-            EXPECT_GT(catalogue.channelCount(name), 0);
-            EXPECT_EQ(catalogue.MaxBitRateMap.count(name), l.hasLimit ? 1u : 0u);
+    for (const auto &p : pages) {
+        const std::vector<std::string> offered = catalogue.offeredModels(p.page);
+        ASSERT_EQ(offered.size(), p.types.size());
+        for (std::size_t i = 0; i < offered.size(); ++i) {
+            SCOPED_TRACE(offered[i]);
+            EXPECT_EQ(catalogue.machineType(offered[i]), p.types[i]);
+            EXPECT_GT(catalogue.channelCount(offered[i]), 0);
+            EXPECT_EQ(catalogue.maxBitRate(offered[i]) > 0, p.hasLimit);
         }
     }
 }

@@ -120,7 +120,7 @@ TEST(SelectorReadingsTest, HybridQualityIsReadByTheRowsCameraType)
 
 TEST(SelectorReadingsTest, AModelIsReadableWhenItNamesAKnownModelOfAnyPage)
 {
-    const Catalogue catalogue = Catalogue::build();
+    const Catalogue catalogue;
     const struct {
         const char *name;
         std::string text;

@@ -78,7 +78,7 @@ std::vector<std::string> texts(std::initializer_list<std::pair<int, const char *
 HybridEstimateInput input(const char *model, int n, std::vector<HybridChannelInput> channelRows,
                           bool sub, bool mobile, std::optional<double> capacity, int max)
 {
-    static const Catalogue catalogue = Catalogue::build();
+    static const Catalogue catalogue;
     return {catalogue.lightSubStream(model, Page::HYBRID),
             n,
             std::move(channelRows),

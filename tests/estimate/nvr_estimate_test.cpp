@@ -105,7 +105,7 @@ struct ReportCase {
 NvrEstimateInput input(const char *model, int n, std::vector<NvrChannelInput> channelRows,
                        bool streams, std::optional<double> capacity, int max)
 {
-    static const Catalogue catalogue = Catalogue::build();
+    static const Catalogue catalogue;
     return {catalogue.lightSubStream(model, Page::NVR),
             n,
             std::move(channelRows),

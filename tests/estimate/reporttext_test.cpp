@@ -28,7 +28,7 @@ NvrEstimateInput nvrInput()
 TEST(ReportTextTest, NvrEstimate)
 {
     const NvrEstimateInput input = nvrInput();
-    EXPECT_EQ(reportText(nvrReportCopy(kHeading, input, NvrEstimate(input))),
+    EXPECT_EQ(reportText(nvrReport(kHeading, input, NvrEstimate(input))),
               "Recording Planner\t1.0.2\n"
               "Page\tNVR\n"
               "Model\tMT-104\n"
@@ -61,7 +61,7 @@ TEST(ReportTextTest, HybridOverTheLimit)
     input.capacityGB = 232.5;
     input.maxBitRate = 16;
     const ReportHeading heading{"Recording Planner", "1.0.2", "MT-301", "250GB"};
-    EXPECT_EQ(reportText(hybridReportCopy(heading, input, HybridEstimate(input))),
+    EXPECT_EQ(reportText(hybridReport(heading, input, HybridEstimate(input))),
               "Recording Planner\t1.0.2\n"
               "Page\tHybrid\n"
               "Model\tMT-301\n"
@@ -95,8 +95,7 @@ TEST(ReportTextTest, DvrWithCommaAndRetention)
     input.capacityGB = 232.5;
     input.decimalSeparator = ",";
     const DvrEstimateResult result = DvrEstimate(input);
-    ReportCopy sheet =
-        dvrReportCopy({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
+    Report sheet = dvrReport({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
     addRetention(sheet, diskForRetention(30, result.totals.totalHour), ",");
     EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
                                  "Page\tDVR\n"
@@ -127,7 +126,7 @@ TEST(ReportTextTest, TypedTabsAndLineBreaksStayInTheirCell)
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1.0\tMbps\r\n";
     input.rows[2].bitrateText = "4.0  Mbps"; // blanks the user typed are kept as typed
-    const ReportCopy sheet = nvrReportCopy({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
+    const Report sheet = nvrReport({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
                                            input, NvrEstimate(input));
     EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
                                  "Page\tNVR\n"
@@ -157,8 +156,8 @@ TEST(ReportTextTest, WarningBeforeRetention)
     input.capacityGB = 232.5;
     input.maxBitRate = 4;
     const HybridEstimateResult result = HybridEstimate(input);
-    ReportCopy sheet =
-        hybridReportCopy({"Recording Planner", "1.0.2", "MT-301", "250GB"}, input, result);
+    Report sheet =
+        hybridReport({"Recording Planner", "1.0.2", "MT-301", "250GB"}, input, result);
     addRetention(sheet, diskForRetention(30, result.totals.totalHour), ".");
     EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
                                  "Page\tHybrid\n"
@@ -183,7 +182,7 @@ TEST(ReportTextTest, WarningBeforeRetention)
 }
 
 // The value of the figure line with this caption; empty when there is none.
-std::string figure(const ReportCopy &report, const std::string &caption)
+std::string figure(const Report &report, const std::string &caption)
 {
     for (const ReportLine &line : report.figures) {
         if (line.caption == caption)
@@ -215,7 +214,7 @@ TEST(ReportCopyTest, DiskLine)
         NvrEstimateInput input = nvrInput();
         input.capacityGB = c.capacityGB;
         input.decimalSeparator = c.separator;
-        const ReportCopy report = nvrReportCopy(
+        const Report report = nvrReport(
             {"Recording Planner", "1.0.2", "MT-104", c.diskSize}, input, NvrEstimate(input));
         EXPECT_EQ(figure(report, "Hard Disk Size (GB)"), c.line);
     }
@@ -230,23 +229,23 @@ TEST(ReportCopyTest, NotesSayWhatTheTotalsInclude)
     DvrEstimateInput dvr;
     const struct {
         const char *name;
-        ReportCopy report;
+        Report report;
         std::vector<std::string> notes;
     } cases[] = {
         {"NVR",
-         nvrReportCopy(kHeading, nvr, NvrEstimate(nvr)),
+         nvrReport(kHeading, nvr, NvrEstimate(nvr)),
          {"A channel's Data/Hour includes its sub stream and mobile stream when they are "
           "recorded; the total per hour also holds an allowance for each ticked channel, on the "
           "line \"Allowance and rounding\".",
           usableShare}},
         {"Hybrid",
-         hybridReportCopy(kHeading, hybrid, HybridEstimate(hybrid)),
+         hybridReport(kHeading, hybrid, HybridEstimate(hybrid)),
          {"A channel's Data/Hour includes its mobile stream when it is recorded, and on an IP "
           "camera its sub stream; the total per hour also holds an allowance for each ticked "
           "channel, on the line \"Allowance and rounding\".",
           usableShare}},
         {"DVR",
-         dvrReportCopy(kHeading, dvr, DvrEstimate(dvr)),
+         dvrReport(kHeading, dvr, DvrEstimate(dvr)),
          {"A channel's Data/Hour includes its mobile stream when it is recorded; the total per "
           "hour also holds an allowance for each ticked channel among CH01 to CH04, on the line "
           "\"Allowance and rounding\".",
@@ -265,7 +264,7 @@ TEST(ReportCopyTest, RestBesideAnEnormousRow)
 {
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1e20Mbps";
-    const ReportCopy report = nvrReportCopy(kHeading, input, NvrEstimate(input));
+    const Report report = nvrReport(kHeading, input, NvrEstimate(input));
     ASSERT_EQ(report.channels.size(), 3u);
     EXPECT_EQ(report.channels[0].back(), "41909515857696538624.000");
     EXPECT_EQ(report.rest.back(), "0.000");
@@ -277,14 +276,14 @@ TEST(ReportCopyTest, RestOfAnInfiniteTotalIsNotANumber)
 {
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1e400Mbps";
-    const ReportCopy report = nvrReportCopy(kHeading, input, NvrEstimate(input));
+    const Report report = nvrReport(kHeading, input, NvrEstimate(input));
     ASSERT_EQ(report.channels.size(), 3u);
     EXPECT_EQ(report.channels[0].back(), "INF");
     EXPECT_EQ(report.rest.back(), "NAN");
 }
 
 // The figure column of the channel lines and the line no channel shows.
-double figureColumnSum(const ReportCopy &sheet)
+double figureColumnSum(const Report &sheet)
 {
     double thousandths = 0;
     for (const std::vector<std::string> &line : sheet.channels)
@@ -319,7 +318,7 @@ TEST(ReportCopyTest, NvrLinesAddUpToTheTotal)
         input.recordSubStream = true;
         input.recordMobileStream = true;
         const NvrEstimateResult result = NvrEstimate(input);
-        const ReportCopy sheet = nvrReportCopy(kHeading, input, result);
+        const Report sheet = nvrReport(kHeading, input, result);
         ASSERT_EQ(sheet.channels.size(), std::size_t(c.ticked));
         if (c.ticked == 25) {
             EXPECT_EQ(sheet.channels[15].front(), "CH16");
@@ -348,7 +347,7 @@ TEST(ReportCopyTest, DvrLinesAddUpToTheTotal)
                 input.firstFourEnabled[std::size_t(i)] = true;
         }
         const DvrEstimateResult result = DvrEstimate(input);
-        const ReportCopy sheet = dvrReportCopy(kHeading, input, result);
+        const Report sheet = dvrReport(kHeading, input, result);
         EXPECT_EQ(figureColumnSum(sheet),
                   std::round(std::stod(result.totals.totalHourText) * 1000));
     }
@@ -356,7 +355,7 @@ TEST(ReportCopyTest, DvrLinesAddUpToTheTotal)
 
 TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
 {
-    ReportCopy sheet;
+    Report sheet;
     addRetention(sheet, diskForRetention(3650, 100.0), ".");
     ASSERT_EQ(sheet.retention.size(), 4u);
     EXPECT_EQ(sheet.retention[0].value, "3650");

@@ -24,14 +24,14 @@ void write(const QPixmap &picture, const QString &path)
     qInfo("wrote %s", qPrintable(path));
 }
 
-void save(TForm1 &form, const QString &folder, const QString &name)
+void save(MainWindow &form, const QString &folder, const QString &name)
 {
     QApplication::processEvents();
     QTest::qWait(200);
     write(form.grab(), QDir(folder).filePath(name));
 }
 
-void activate(TForm1 &form)
+void activate(MainWindow &form)
 {
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
@@ -39,11 +39,11 @@ void activate(TForm1 &form)
 }
 
 // The NVR page's Report menu, opened with Shift+F10 from "Calculate".
-QMenu *openReportMenu(TForm1 &form)
+QMenu *openReportMenu(MainWindow &form)
 {
     activate(form);
-    form.NVRCalculateBtn->setFocus();
-    QTest::keyClick(form.NVRCalculateBtn, Qt::Key_F10, Qt::ShiftModifier);
+    find<QPushButton>(form, "NVRCalculateBtn")->setFocus();
+    QTest::keyClick(find<QPushButton>(form, "NVRCalculateBtn"), Qt::Key_F10, Qt::ShiftModifier);
     QTest::qWait(300);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu)
@@ -53,7 +53,7 @@ QMenu *openReportMenu(TForm1 &form)
 
 // Opens "Disk for a Retention Period..." from the NVR page's Report menu with
 // the keyboard and saves a picture of the dialog at its first 30 days.
-void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &name)
+void saveRetentionDialog(MainWindow &form, const QString &folder, const QString &name)
 {
     QMenu *menu = openReportMenu(form);
     for (QAction *action : menu->actions()) {
@@ -73,7 +73,7 @@ void saveRetentionDialog(TForm1 &form, const QString &folder, const QString &nam
 }
 
 // The window as the screen shows it, menus and tooltips over it included.
-void saveScreen(TForm1 &form, const QString &folder, const QString &name)
+void saveScreen(MainWindow &form, const QString &folder, const QString &name)
 {
     const QRect frame = form.frameGeometry();
     write(form.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
@@ -82,10 +82,10 @@ void saveScreen(TForm1 &form, const QString &folder, const QString &name)
 
 // A bitrate the page cannot read, marked once the user leaves the field, with
 // its tooltip shown as the pointer rests on it.
-void saveMarkedSelector(TForm1 &form, const QString &folder, const QString &name)
+void saveMarkedSelector(MainWindow &form, const QString &folder, const QString &name)
 {
     activate(form);
-    EditComboBox *row = form.NVRComboBoxes[2];
+    EditComboBox *row = NVRComboBoxes(form)[2];
     typeInto(row, "abc");
     QTest::keyClick(row->lineEdit(), Qt::Key_Tab);
     QTest::qWait(300);
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     WarningRecorder warnings;
     const QPalette light = QApplication::palette();
 
-    TForm1 form;
+    MainWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("window not shown");
@@ -118,28 +118,28 @@ int main(int argc, char *argv[])
     save(form, folder, "window-start" + suffix + ".png");
 
     const auto nvrEstimate = [&form] {
-        typeInto(form.NVRMachineComboBox, "MT-109");
-        pick(form.NVRComboBoxes[3], "8.0Mbps");
-        form.NVRCheckBoxes[5]->setChecked(false);
-        click(form.NVRCalculateBtn);
+        typeInto(find<EditComboBox>(form, "NVRMachineComboBox"), "MT-109");
+        pick(NVRComboBoxes(form)[3], "8.0Mbps");
+        NVRCheckBoxes(form)[5]->setChecked(false);
+        click(find<QPushButton>(form, "NVRCalculateBtn"));
     };
     nvrEstimate();
     save(form, folder, "nvr-page" + suffix + ".png");
     saveRetentionDialog(form, folder, "retention-dialog" + suffix + ".png");
 
     showPage(form, "Hybrid_Page");
-    typeInto(form.HYBRIDMachineComboBox, "MT-303");
-    pick(form.HYBRIDCameraComboBoxes[1], "IP-Camera");
-    pick(form.HYBRIDComboBoxes[1], "8.0MKbps");
-    pick(form.HYBRIDComboBoxes[2], "1.0Mbps(Standard)");
-    click(form.HYBRIDCalculateBtn);
+    typeInto(find<EditComboBox>(form, "HYBRIDMachineComboBox"), "MT-303");
+    pick(HYBRIDCameraComboBoxes(form)[1], "IP-Camera");
+    pick(HYBRIDComboBoxes(form)[1], "8.0MKbps");
+    pick(HYBRIDComboBoxes(form)[2], "1.0Mbps(Standard)");
+    click(find<QPushButton>(form, "HYBRIDCalculateBtn"));
     save(form, folder, "hybrid-page" + suffix + ".png");
 
     showPage(form, "DVR_Page");
-    typeInto(form.DVRMachineComboBox, "QV-503");
-    pick(form.DVRResolutionComboBoxes[2], "Half-D1");
-    pick(form.DVRQualityComboBoxes[3], "Standard");
-    click(form.DVRCalculateBtn);
+    typeInto(find<EditComboBox>(form, "DVRMachineComboBox"), "QV-503");
+    pick(DVRResolutionComboBoxes(form)[2], "Half-D1");
+    pick(DVRQualityComboBoxes(form)[3], "Standard");
+    click(find<QPushButton>(form, "DVRCalculateBtn"));
     save(form, folder, "dvr-page" + suffix + ".png");
 
     // The NVR estimate again (a page change forgets the model), in a dark

@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -195,8 +197,9 @@ inline void stepDown(UpDown *upDown)
     click(upDownArrow(upDown, false));
 }
 
-// Records every warning box as it opens, then closes it with its OK button.
-class WarningRecorder
+// Records every box with an OK button as it opens, then closes it with that
+// button, as a user who reads it and presses OK.
+class WarningRecorder : public QObject
 {
 public:
     struct Seen {
@@ -208,17 +211,7 @@ public:
         QMessageBox::Icon icon;
     };
 
-    WarningRecorder()
-    {
-        WarningBox::setObserver([this](QMessageBox &box) {
-            m_seen.push_back({box.windowTitle(), box.text(), box.parentWidget(), box.isModal(),
-                              int(box.buttons().size()), box.icon()});
-            if (m_whileOpen)
-                m_whileOpen();
-            box.button(QMessageBox::Ok)->click();
-        });
-    }
-    ~WarningRecorder() { WarningBox::setObserver({}); }
+    WarningRecorder() { QApplication::instance()->installEventFilter(this); }
     WarningRecorder(const WarningRecorder &) = delete;
     WarningRecorder &operator=(const WarningRecorder &) = delete;
 
@@ -229,7 +222,32 @@ public:
     // window shows at that moment.
     void whileOpen(std::function<void()> look) { m_whileOpen = std::move(look); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A box that asks (the file dialog's "replace it?") is the test's to answer.
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show && box->button(QMessageBox::Ok)) {
+            // Answered once its own event loop runs, as the user sees it then.
+            QPointer<QMessageBox> open(box);
+            QTimer::singleShot(0, this, [this, open] {
+                if (open)
+                    answer(*open);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    void answer(QMessageBox &box)
+    {
+        m_seen.push_back({box.windowTitle(), box.text(), box.parentWidget(), box.isModal(),
+                          int(box.buttons().size()), box.icon()});
+        if (m_whileOpen)
+            m_whileOpen();
+        box.button(QMessageBox::Ok)->click();
+    }
+
     std::vector<Seen> m_seen;
     std::function<void()> m_whileOpen;
 };

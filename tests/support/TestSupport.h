@@ -3,7 +3,7 @@
 // Helpers for the window tests: the pages and what the window shows on them.
 
 #include "tests/support/ControlSupport.h"
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -23,11 +23,11 @@ inline QString pagePrefix(const QString &pageName)
     return {};
 }
 
-// The red of an over-limit figure: pure red on a light scheme, a lighter red
-// on a dark one, where pure red is hard to read.
+// The red of an over-limit figure: a dark red on a light scheme, a lighter red
+// on a dark one, where a dark red is hard to read.
 inline QColor limitRed(bool darkScheme)
 {
-    return darkScheme ? QColor(0xff, 0x80, 0x80) : QColor(Qt::red);
+    return darkScheme ? QColor(0xff, 0x80, 0x80) : QColor(0xb0, 0x00, 0x20);
 }
 
 // The colour a limit figure is drawn in, as the user sees it: "text" for the
@@ -44,7 +44,45 @@ inline QString ink(const QLabel *label)
     return drawn.name();
 }
 
-inline void showPage(TForm1 &form, const QString &pageName)
+// One family of a page's channel-row controls, found by name as a user's
+// script finds them: NVRCheckBoxes(window)[3] is "NVRCheckBox03".
+template <typename T>
+class RowFamily
+{
+public:
+    RowFamily(const QWidget &window, const char *family)
+        : m_window(&window),
+          m_family(QLatin1String(family))
+    { }
+
+    T *operator[](int channel) const { return find<T>(*m_window, m_family + two(channel)); }
+
+private:
+    const QWidget *m_window;
+    QString m_family;
+};
+
+#define RP_ROW_FAMILY(Function, Type, Family)                                                     \
+    inline RowFamily<Type> Function(const QWidget &window)                                        \
+    {                                                                                             \
+        return RowFamily<Type>(window, Family);                                                   \
+    }
+RP_ROW_FAMILY(NVRCheckBoxes, QCheckBox, "NVRCheckBox")
+RP_ROW_FAMILY(NVRComboBoxes, EditComboBox, "NVRComboBox")
+RP_ROW_FAMILY(NVRHourDataLabels, QLabel, "NVRHourDataLabel")
+RP_ROW_FAMILY(HYBRIDCheckBoxes, QCheckBox, "HYBRIDCheckBox")
+RP_ROW_FAMILY(HYBRIDComboBoxes, EditComboBox, "HYBRIDComboBox")
+RP_ROW_FAMILY(HYBRIDCameraComboBoxes, EditComboBox, "HYBRIDCameraComboBox")
+RP_ROW_FAMILY(HYBRIDHourDataLabels, QLabel, "HYBRIDHourDataLabel")
+RP_ROW_FAMILY(DVRCheckBoxes, QCheckBox, "DVRCheckBox")
+RP_ROW_FAMILY(DVRResolutionComboBoxes, EditComboBox, "DVRResolutionComboBox")
+RP_ROW_FAMILY(DVRQualityComboBoxes, EditComboBox, "DVRQualityComboBox")
+RP_ROW_FAMILY(DVRCHFPSUPs, UpDown, "DVRCHFPSUP")
+RP_ROW_FAMILY(DVRFPSPanels, Panel, "DVRFPSPanel")
+RP_ROW_FAMILY(DVRHourDataLabels, QLabel, "DVRHourDataLabel")
+#undef RP_ROW_FAMILY
+
+inline void showPage(MainWindow &form, const QString &pageName)
 {
     QTabWidget *tabs = find<QTabWidget>(form, "MachinePage");
     for (int i = 0; i < tabs->count(); ++i) {

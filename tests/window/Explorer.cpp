@@ -77,7 +77,7 @@ void quietRoutineWarnings(QtMsgType type, const QMessageLogContext &context, con
 }
 
 // A page whose controls are named by its prefix: "NVRCheckBox01"...
-Page describePage(TForm1 &f, const QString &name, const QString &diskSize, int rowCount,
+Page describePage(MainWindow &f, const QString &name, const QString &diskSize, int rowCount,
                   std::initializer_list<const char *> columns, const QString &limit)
 {
     const QString prefix = pagePrefix(name);
@@ -109,16 +109,16 @@ Page describePage(TForm1 &f, const QString &name, const QString &diskSize, int r
     };
 }
 
-std::vector<Page> describePages(TForm1 &f)
+std::vector<Page> describePages(MainWindow &f)
 {
-    Page nvr = describePage(f, "NVR_Page", "DiskSizeComboBox", TForm1::NVRRowCount,
+    Page nvr = describePage(f, "NVR_Page", "DiskSizeComboBox", MainWindow::NVRRowCount,
                             {"CheckBox", "ComboBox"}, "BitRate");
     nvr.rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2");
     return {
         nvr,
-        describePage(f, "Hybrid_Page", "HYBRIDDiskSizeComboBox", TForm1::PageRowCount,
+        describePage(f, "Hybrid_Page", "HYBRIDDiskSizeComboBox", MainWindow::PageRowCount,
                      {"CheckBox", "CameraComboBox", "ComboBox"}, "BitRate"),
-        describePage(f, "DVR_Page", "DVRDiskSizeComboBox", TForm1::PageRowCount,
+        describePage(f, "DVR_Page", "DVRDiskSizeComboBox", MainWindow::PageRowCount,
                      {"CheckBox", "ResolutionComboBox", "QualityComboBox", "CHFPSUP", "FPSPanel"},
                      "CIF")};
 }
@@ -166,7 +166,7 @@ std::span<const Explorer::Invariant> Explorer::invariants()
     return table;
 }
 
-Explorer::Explorer(TForm1 &form, std::uint64_t seed)
+Explorer::Explorer(MainWindow &form, std::uint64_t seed)
     : m_form(form),
       m_seed(seed),
       m_random(seed),
@@ -180,11 +180,11 @@ Explorer::Explorer(TForm1 &form, std::uint64_t seed)
 
 void Explorer::collectControls()
 {
-    TForm1 &f = m_form;
+    MainWindow &f = m_form;
     // Looked up once: a lookup by name walks the whole window, and the
     // checks run after every one of thousands of steps.
     m_tabs = find<QTabWidget>(f, "MachinePage");
-    for (int ch = 1; ch <= TForm1::PageRowCount; ++ch)
+    for (int ch = 1; ch <= MainWindow::PageRowCount; ++ch)
         m_frameRates.emplace_back(find<Panel>(f, "DVRFPSPanel" + two(ch)),
                                   find<UpDown>(f, "DVRCHFPSUP" + two(ch)));
     m_frameRates.emplace_back(find<Panel>(f, "DVRSelectALLFPSPanel"),

@@ -79,7 +79,7 @@ struct Page {
 class Explorer
 {
 public:
-    Explorer(TForm1 &form, std::uint64_t seed);
+    Explorer(MainWindow &form, std::uint64_t seed);
 
     // Runs the walk; the failure report, or empty when everything held.
     QString run(int actions);
@@ -151,7 +151,7 @@ private:
     void note(const QString &description);
     QString failureReport(int index, const QString &what) const;
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     std::uint64_t m_seed;
     Random m_random;
     QObject m_context; // owns the walk's signal connections

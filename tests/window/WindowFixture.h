@@ -20,13 +20,13 @@ class WindowTest : public QObject
     Q_OBJECT
 
 protected:
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     // Builds the window without showing it.
     void build()
     {
         useShortDoubleClickInterval();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<MainWindow>();
     }
 
     // Builds, shows and activates the window, as the program starts it;

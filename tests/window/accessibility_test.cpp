@@ -44,7 +44,7 @@ QString describe(const QWidget *w)
 // or reacts to a click (the up-downs' arrows take no focus but are buttons).
 // The combo boxes' drop-down lists live in their own popup windows and are
 // spoken item by item, so they are left out.
-QList<QWidget *> interactiveControls(TForm1 &form)
+QList<QWidget *> interactiveControls(MainWindow &form)
 {
     QList<QWidget *> found;
     for (QWidget *w : form.findChildren<QWidget *>()) {
@@ -79,7 +79,7 @@ QStringList labelledBy(QWidget *w)
 
 // Every label showing a figure: the report lines, the channel rows and the
 // frame-rate panels.
-QList<QLabel *> figureLabels(TForm1 &form)
+QList<QLabel *> figureLabels(MainWindow &form)
 {
     QList<QLabel *> found;
     for (QLabel *l : form.findChildren<QLabel *>()) {

@@ -85,7 +85,7 @@ Measured measure(const QImage &image, const QRect &box)
 
 // Where each visible text of the page (and of the tab bar) is drawn, as the
 // style lays it out.
-std::vector<TextBox> texts(const TForm1 &form, const QWidget *page)
+std::vector<TextBox> texts(const MainWindow &form, const QWidget *page)
 {
     std::vector<TextBox> boxes;
     const QStyle *style = form.style();

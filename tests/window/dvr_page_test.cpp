@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(hotPanel()->caption(), QString::number(hotKeyFps));
         QCOMPARE(hotUp()->position(), hotKeyFps);
         QVERIFY(ntsc()->isChecked());
-        QVERIFY(!form->palSelected());
+        QVERIFY(!form->plan().dvr.pal);
     }
 
     void nameTypedLetterByLetter()
@@ -236,7 +236,7 @@ private slots:
         choose("MT-501");
         if (palSystem)
             click(pal());
-        QCOMPARE(form->palSelected(), palSystem);
+        QCOMPARE(form->plan().dvr.pal, palSystem);
         auto *target = find<UpDown>(*form, upDown);
         QVERIFY(stepTo(target, start));
         QCOMPARE(find<Panel>(*form, panel)->caption(), QString::number(start));
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(stepTo(hotUp(), 28));
 
         click(pal());
-        QVERIFY(form->palSelected());
+        QVERIFY(form->plan().dvr.pal);
         QVERIFY(!ntsc()->isChecked());
         const QList<int> lowered = {25, 25, 25, 15};
         for (int ch = 1; ch <= 4; ++ch) {
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(hotUp()->max(), 25);
 
         click(ntsc());
-        QVERIFY(!form->palSelected());
+        QVERIFY(!form->plan().dvr.pal);
         for (int ch = 1; ch <= 4; ++ch) {
             QCOMPARE(rowUp(ch)->position(), lowered[ch - 1]);
             QCOMPARE(rowPanel(ch)->caption(), QString::number(lowered[ch - 1]));
@@ -300,7 +300,7 @@ private slots:
         choose("QV-501");
         QVERIFY(ntsc()->isChecked());
         QVERIFY(!pal()->isChecked());
-        QVERIFY(!form->palSelected());
+        QVERIFY(!form->plan().dvr.pal);
         // The switch back to NTSC runs over the previous model's 16 rows, so
         // even the rows now hidden have the full range again.
         for (int ch = 1; ch <= 16; ++ch) {
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(!shown(find<QGroupBox>(*form, "DVRReportGroupBox")));
         QVERIFY(warnings.seen().empty());
         // The video system still switches, and with it the hot key's range.
-        QVERIFY(form->palSelected());
+        QVERIFY(form->plan().dvr.pal);
         QCOMPARE(hotUp()->max(), 25);
 
         choose("MT-501");

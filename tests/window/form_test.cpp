@@ -3,6 +3,8 @@
 
 #include "tests/window/WindowFixture.h"
 
+#include "controls/ChannelArray.h"
+
 #include "rp_version.h"
 
 #include <QGroupBox>
@@ -208,98 +210,101 @@ void FormTest::pagesInTabOrder()
         QCOMPARE(find<QTabWidget>(*form, "MachinePage")->widget(i)->objectName(), names[i]);
         QCOMPARE(find<QTabWidget>(*form, "MachinePage")->tabText(i), captions[i]);
     }
-    QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("NVR_Page"));
+    QCOMPARE(find<QTabWidget>(*form, "MachinePage")->currentWidget()->objectName(), QString("NVR_Page"));
 }
 
 void FormTest::channelArraysReferToTheirRowsAndStartEmpty()
 {
     for (int ch = 1; ch <= 25; ++ch) {
-        QCOMPARE(form->NVRCheckBoxes[ch]->objectName(), "NVRCheckBox" + two(ch));
-        QCOMPARE(form->NVRCheckBoxes[ch]->text(), "CH" + two(ch));
-        QCOMPARE(form->NVRComboBoxes[ch]->objectName(), "NVRComboBox" + two(ch));
-        QCOMPARE(form->NVRHourDataLabels[ch]->objectName(), "NVRHourDataLabel" + two(ch));
-        QVERIFY(form->NVRCheckBoxes[ch]->isHidden() && !form->NVRCheckBoxes[ch]->isChecked());
-        QVERIFY(form->NVRComboBoxes[ch]->isHidden() && form->NVRComboBoxes[ch]->count() == 0);
-        QVERIFY(form->NVRComboBoxes[ch]->text().isEmpty());
-        QVERIFY(form->NVRHourDataLabels[ch]->isHidden()
-                && form->NVRHourDataLabels[ch]->text().isEmpty());
+        QCOMPARE(NVRCheckBoxes(*form)[ch]->objectName(), "NVRCheckBox" + two(ch));
+        QCOMPARE(NVRCheckBoxes(*form)[ch]->text(), "CH" + two(ch));
+        QCOMPARE(NVRComboBoxes(*form)[ch]->objectName(), "NVRComboBox" + two(ch));
+        QCOMPARE(NVRHourDataLabels(*form)[ch]->objectName(), "NVRHourDataLabel" + two(ch));
+        QVERIFY(NVRCheckBoxes(*form)[ch]->isHidden() && !NVRCheckBoxes(*form)[ch]->isChecked());
+        QVERIFY(NVRComboBoxes(*form)[ch]->isHidden() && NVRComboBoxes(*form)[ch]->count() == 0);
+        QVERIFY(NVRComboBoxes(*form)[ch]->text().isEmpty());
+        QVERIFY(NVRHourDataLabels(*form)[ch]->isHidden()
+                && NVRHourDataLabels(*form)[ch]->text().isEmpty());
     }
     for (int ch = 1; ch <= 16; ++ch) {
         const std::pair<QWidget *, QString> named[] = {
-            {form->HYBRIDCheckBoxes[ch], "HYBRIDCheckBox"},
-            {form->DVRCheckBoxes[ch], "DVRCheckBox"},
-            {form->HYBRIDComboBoxes[ch], "HYBRIDComboBox"},
-            {form->HYBRIDCameraComboBoxes[ch], "HYBRIDCameraComboBox"},
-            {form->DVRResolutionComboBoxes[ch], "DVRResolutionComboBox"},
-            {form->DVRQualityComboBoxes[ch], "DVRQualityComboBox"},
-            {form->DVRCHFPSUPs[ch], "DVRCHFPSUP"},
-            {form->DVRFPSPanels[ch], "DVRFPSPanel"},
-            {form->HYBRIDHourDataLabels[ch], "HYBRIDHourDataLabel"},
-            {form->DVRHourDataLabels[ch], "DVRHourDataLabel"},
+            {HYBRIDCheckBoxes(*form)[ch], "HYBRIDCheckBox"},
+            {DVRCheckBoxes(*form)[ch], "DVRCheckBox"},
+            {HYBRIDComboBoxes(*form)[ch], "HYBRIDComboBox"},
+            {HYBRIDCameraComboBoxes(*form)[ch], "HYBRIDCameraComboBox"},
+            {DVRResolutionComboBoxes(*form)[ch], "DVRResolutionComboBox"},
+            {DVRQualityComboBoxes(*form)[ch], "DVRQualityComboBox"},
+            {DVRCHFPSUPs(*form)[ch], "DVRCHFPSUP"},
+            {DVRFPSPanels(*form)[ch], "DVRFPSPanel"},
+            {HYBRIDHourDataLabels(*form)[ch], "HYBRIDHourDataLabel"},
+            {DVRHourDataLabels(*form)[ch], "DVRHourDataLabel"},
         };
         for (const auto &[widget, prefix] : named) {
             QCOMPARE(widget->objectName(), prefix + two(ch));
             QVERIFY2(widget->isHidden(), qPrintable(widget->objectName()));
         }
-        QVERIFY(!form->HYBRIDCheckBoxes[ch]->isChecked() && !form->DVRCheckBoxes[ch]->isChecked());
+        QVERIFY(!HYBRIDCheckBoxes(*form)[ch]->isChecked() && !DVRCheckBoxes(*form)[ch]->isChecked());
         for (EditComboBox *box :
-             {form->HYBRIDComboBoxes[ch], form->HYBRIDCameraComboBoxes[ch],
-              form->DVRResolutionComboBoxes[ch], form->DVRQualityComboBoxes[ch]}) {
+             {HYBRIDComboBoxes(*form)[ch], HYBRIDCameraComboBoxes(*form)[ch],
+              DVRResolutionComboBoxes(*form)[ch], DVRQualityComboBoxes(*form)[ch]}) {
             QCOMPARE(box->count(), 0);
             QVERIFY(box->text().isEmpty());
         }
-        QCOMPARE(form->DVRCHFPSUPs[ch]->position(), 0);
-        QCOMPARE(form->DVRCHFPSUPs[ch]->min(), 0);
-        QCOMPARE(form->DVRCHFPSUPs[ch]->max(), 30);
-        QVERIFY(form->DVRCHFPSUPs[ch]->wrap());
-        QVERIFY(form->DVRFPSPanels[ch]->caption().isEmpty());
-        QVERIFY(form->HYBRIDHourDataLabels[ch]->text().isEmpty());
-        QVERIFY(form->DVRHourDataLabels[ch]->text().isEmpty());
+        QCOMPARE(DVRCHFPSUPs(*form)[ch]->position(), 0);
+        QCOMPARE(DVRCHFPSUPs(*form)[ch]->min(), 0);
+        QCOMPARE(DVRCHFPSUPs(*form)[ch]->max(), 30);
+        QVERIFY(DVRCHFPSUPs(*form)[ch]->wrap());
+        QVERIFY(DVRFPSPanels(*form)[ch]->caption().isEmpty());
+        QVERIFY(HYBRIDHourDataLabels(*form)[ch]->text().isEmpty());
+        QVERIFY(DVRHourDataLabels(*form)[ch]->text().isEmpty());
     }
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->NVRCheckBoxes[26]);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->HYBRIDComboBoxes[17]);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, form->DVRFPSPanels[0]);
+    // No row past the last, nor before the first; an index there throws.
+    for (const char *name : {"NVRCheckBox26", "HYBRIDComboBox17", "DVRFPSPanel00"})
+        QVERIFY2(!form->findChild<QWidget *>(name), name);
+    ChannelArray<QCheckBox, MainWindow::NVRRowCount> nvrRows;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, nvrRows[26]);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, nvrRows[0]);
 }
 
 void FormTest::rowsSitInTheirColumnsAndRows()
 {
     // Channels 1-16 fill the left column, 17-25 the right one, one row apart.
-    auto *ch1 = form->NVRCheckBoxes[1];
-    auto *ch17 = form->NVRCheckBoxes[17];
+    auto *ch1 = NVRCheckBoxes(*form)[1];
+    auto *ch17 = NVRCheckBoxes(*form)[17];
     QCOMPARE(ch17->y(), ch1->y());
-    QVERIFY(ch17->x() > form->NVRHourDataLabels[16]->x());
-    QCOMPARE(form->NVRCheckBoxes[25]->y(), 264);
-    QCOMPARE(form->NVRComboBoxes[25]->y(), 264);
-    QCOMPARE(form->NVRCheckBoxes[16]->y(), 72 + 24 * 15);
+    QVERIFY(ch17->x() > NVRHourDataLabels(*form)[16]->x());
+    QCOMPARE(NVRCheckBoxes(*form)[25]->y(), 264);
+    QCOMPARE(NVRComboBoxes(*form)[25]->y(), 264);
+    QCOMPARE(NVRCheckBoxes(*form)[16]->y(), 72 + 24 * 15);
     for (int ch = 1; ch <= 25; ++ch) {
         const int row = ch > 16 ? ch - 16 : ch;
-        QCOMPARE(form->NVRCheckBoxes[ch]->y(), 72 + 24 * (row - 1));
-        QCOMPARE(form->NVRComboBoxes[ch]->y(), form->NVRCheckBoxes[ch]->y());
-        QVERIFY(form->NVRComboBoxes[ch]->geometry().right() < form->NVRHourDataLabels[ch]->x());
+        QCOMPARE(NVRCheckBoxes(*form)[ch]->y(), 72 + 24 * (row - 1));
+        QCOMPARE(NVRComboBoxes(*form)[ch]->y(), NVRCheckBoxes(*form)[ch]->y());
+        QVERIFY(NVRComboBoxes(*form)[ch]->geometry().right() < NVRHourDataLabels(*form)[ch]->x());
     }
     for (int ch = 1; ch <= 16; ++ch) {
         const int top = 72 + 24 * (ch - 1);
         for (QWidget *w : std::initializer_list<QWidget *>{
-                 form->HYBRIDCheckBoxes[ch], form->HYBRIDCameraComboBoxes[ch],
-                 form->HYBRIDComboBoxes[ch], form->DVRCheckBoxes[ch],
-                 form->DVRResolutionComboBoxes[ch], form->DVRQualityComboBoxes[ch],
-                 form->DVRFPSPanels[ch], form->DVRCHFPSUPs[ch]}) {
+                 HYBRIDCheckBoxes(*form)[ch], HYBRIDCameraComboBoxes(*form)[ch],
+                 HYBRIDComboBoxes(*form)[ch], DVRCheckBoxes(*form)[ch],
+                 DVRResolutionComboBoxes(*form)[ch], DVRQualityComboBoxes(*form)[ch],
+                 DVRFPSPanels(*form)[ch], DVRCHFPSUPs(*form)[ch]}) {
             QCOMPARE(w->y(), top);
         }
         // Camera left of quality; panel left of its own up-down.
-        QVERIFY(form->HYBRIDCameraComboBoxes[ch]->geometry().right()
-                < form->HYBRIDComboBoxes[ch]->x());
-        QVERIFY(form->DVRFPSPanels[ch]->geometry().right() < form->DVRCHFPSUPs[ch]->x());
-        QVERIFY(form->DVRCHFPSUPs[ch]->geometry().right() < form->DVRHourDataLabels[ch]->x());
+        QVERIFY(HYBRIDCameraComboBoxes(*form)[ch]->geometry().right()
+                < HYBRIDComboBoxes(*form)[ch]->x());
+        QVERIFY(DVRFPSPanels(*form)[ch]->geometry().right() < DVRCHFPSUPs(*form)[ch]->x());
+        QVERIFY(DVRCHFPSUPs(*form)[ch]->geometry().right() < DVRHourDataLabels(*form)[ch]->x());
     }
-    QCOMPARE(form->DVRCHFPSUPs[16]->y(), 432);
+    QCOMPARE(DVRCHFPSUPs(*form)[16]->y(), 432);
 }
 
 void FormTest::stateAfterConstruction()
 {
     QVERIFY(form->selectedMachine().empty());
     QCOMPARE(form->selectedChannelCount(), 0);
-    QVERIFY(!form->palSelected());
+    QVERIFY(!form->plan().dvr.pal);
     const std::pair<EditComboBox *, QStringList> selectors[] = {
         {find<EditComboBox>(*form, "NVRMachineComboBox"),
          {"MT-101", "MT-102", "MT-103", "MT-104", "MT-105", "MT-106", "MT-107", "MT-108",
@@ -325,7 +330,9 @@ void FormTest::stateAfterConstruction()
     }
     QVERIFY(find<QRadioButton>(*form, "DVRNTSCRB")->isChecked());
     QCOMPARE(find<QGroupBox>(*form, "NVRReportGroupBox")->y(), 59);
-    QCOMPARE(form->DiskCapacityGB(), std::optional<double>(232.5));
+    // What an estimate of the page shown takes as the disk's usable size.
+    QCOMPARE(rp::estimateInput(form->plan().nvr, rp::Catalogue(), ".").capacityGB,
+             std::optional<double>(232.5));
 }
 
 void FormTest::fixedWindowAsWideAsThePageControl()
@@ -363,7 +370,7 @@ void FormTest::captionFromVersion()
 {
     QFETCH(QString, version);
     QFETCH(QString, caption);
-    QCOMPARE(TForm1::captionFromVersion(version), caption);
+    QCOMPARE(MainWindow::captionFromVersion(version), caption);
 }
 
 void FormTest::focusOrderOfEachPage()
@@ -417,7 +424,7 @@ void FormTest::pageChangeForgetsTheModelAndNothingElse()
     typeInto(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
     QCOMPARE(form->selectedMachine(), std::string("MT-101"));
     QCOMPARE(form->selectedChannelCount(), 4);
-    click(form->NVRCheckBoxes[2]);
+    click(NVRCheckBoxes(*form)[2]);
 
     showPage(*form, "DVR_Page");
     QVERIFY(form->selectedMachine().empty());
@@ -427,9 +434,9 @@ void FormTest::pageChangeForgetsTheModelAndNothingElse()
     // The rows of the earlier choice stay as they were.
     QCOMPARE(find<EditComboBox>(*form, "NVRMachineComboBox")->text(), QString("MT-101"));
     for (int ch = 1; ch <= 4; ++ch) {
-        QVERIFY(form->NVRCheckBoxes[ch]->isVisible());
-        QCOMPARE(form->NVRCheckBoxes[ch]->isChecked(), ch != 2);
-        QCOMPARE(form->NVRComboBoxes[ch]->text(), QString("1.0Mbps"));
+        QVERIFY(NVRCheckBoxes(*form)[ch]->isVisible());
+        QCOMPARE(NVRCheckBoxes(*form)[ch]->isChecked(), ch != 2);
+        QCOMPARE(NVRComboBoxes(*form)[ch]->text(), QString("1.0Mbps"));
     }
     QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
 }

@@ -62,7 +62,7 @@ QByteArray described(const HybridRow &row)
     return QByteArray(text.get());
 }
 
-HybridRow hybridRow(const TForm1 &form, int i)
+HybridRow hybridRow(const MainWindow &form, int i)
 {
     const QCheckBox *check = find<QCheckBox>(form, "HYBRIDCheckBox" + two(i));
     const EditComboBox *camera = find<EditComboBox>(form, "HYBRIDCameraComboBox" + two(i));
@@ -79,10 +79,10 @@ bool unused(const HybridRow &row)
            && !row.qualityShown && row.qualities.isEmpty();
 }
 
-QList<HybridRow> hybridRows(const TForm1 &form)
+QList<HybridRow> hybridRows(const MainWindow &form)
 {
     QList<HybridRow> rows;
-    for (int i = 1; i <= TForm1::PageRowCount; ++i)
+    for (int i = 1; i <= MainWindow::PageRowCount; ++i)
         rows << hybridRow(form, i);
     return rows;
 }
@@ -111,10 +111,10 @@ char *toString(const DvrRow &row)
     return qstrdup(text.toUtf8().constData());
 }
 
-QList<DvrRow> dvrRows(const TForm1 &form)
+QList<DvrRow> dvrRows(const MainWindow &form)
 {
     QList<DvrRow> rows;
-    for (int i = 1; i <= TForm1::PageRowCount; ++i) {
+    for (int i = 1; i <= MainWindow::PageRowCount; ++i) {
         const EditComboBox *resolution = find<EditComboBox>(form, "DVRResolutionComboBox" + two(i));
         const EditComboBox *quality = find<EditComboBox>(form, "DVRQualityComboBox" + two(i));
         rows << DvrRow{shown(resolution),
@@ -148,7 +148,7 @@ char *toString(const HotKeys &keys)
     return qstrdup(text.toUtf8().constData());
 }
 
-HotKeys hotKeys(const TForm1 &form)
+HotKeys hotKeys(const MainWindow &form)
 {
     const EditComboBox *camera = find<EditComboBox>(form, "HYBRIDSelectALLCameraComboBox");
     const EditComboBox *quality = find<EditComboBox>(form, "HYBRIDSelectALLComboBox");
@@ -156,15 +156,15 @@ HotKeys hotKeys(const TForm1 &form)
             find<QCheckBox>(form, "HYBRIDSetAllCheckBox")->isChecked()};
 }
 
-QStringList checkStates(const TForm1 &form)
+QStringList checkStates(const MainWindow &form)
 {
     QStringList states;
-    for (int i = 1; i <= TForm1::PageRowCount; ++i)
+    for (int i = 1; i <= MainWindow::PageRowCount; ++i)
         states << (find<QCheckBox>(form, "HYBRIDCheckBox" + two(i))->isChecked() ? "on" : "off");
     return states;
 }
 
-QStringList reportTotals(const TForm1 &form)
+QStringList reportTotals(const MainWindow &form)
 {
     return {find<QLabel>(form, "HYBRIDHourTotalDataValueLabel")->text(),
             find<QLabel>(form, "HYBRIDDayTotalDataValueLabel")->text(),

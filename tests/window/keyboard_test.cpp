@@ -81,7 +81,7 @@ QStringList tabOrder()
 }
 
 // The figures of the first rows of a column, such as "NVRHourDataLabel".
-QStringList texts(const TForm1 &form, const QString &column, int count)
+QStringList texts(const MainWindow &form, const QString &column, int count)
 {
     QStringList shown;
     for (int ch = 1; ch <= count; ++ch)
@@ -146,7 +146,7 @@ void KeyboardTest::pageKeysSwitchPages()
     QStringList shown;
     for (int i = 0; i < pages.size(); ++i) {
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        shown << form->MachinePage->currentWidget()->objectName();
+        shown << find<QTabWidget>(*form, "MachinePage")->currentWidget()->objectName();
         // The focus stays on the tabs or goes along to the page now shown.
         QWidget *page = find<QTabWidget>(*form, "MachinePage")->currentWidget();
         QVERIFY2(page->isAncestorOf(QApplication::focusWidget())
@@ -219,7 +219,7 @@ void KeyboardTest::hybridEstimate()
 {
     WarningRecorder warnings;
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("Hybrid_Page"));
+    QCOMPARE(find<QTabWidget>(*form, "MachinePage")->currentWidget()->objectName(), QString("Hybrid_Page"));
     QCOMPARE(tabOrder(),
              (QStringList{"tabs", "HYBRIDMachineComboBox", "HYBRIDRecordSubStreamCheckBox",
                           "HYBRIDRecordMobileStreamCheckBox"}));
@@ -269,7 +269,7 @@ void KeyboardTest::dvrEstimate()
 {
     WarningRecorder warnings;
     press(Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(form->MachinePage->currentWidget()->objectName(), QString("DVR_Page"));
+    QCOMPARE(find<QTabWidget>(*form, "MachinePage")->currentWidget()->objectName(), QString("DVR_Page"));
     // Tab stops at the chosen video system only; the arrows move between them.
     QCOMPARE(tabOrder(), (QStringList{"tabs", "DVRMachineComboBox", "DVRRecordMobileStreamCheckBox",
                                       "DVRNTSCRB"}));
@@ -301,11 +301,11 @@ void KeyboardTest::dvrEstimate()
     press(Qt::Key_Right);
     QCOMPARE(focusedControl(), QString("DVRPALRB"));
     QVERIFY(find<QRadioButton>(*form, "DVRPALRB")->isChecked());
-    QVERIFY(form->palSelected());
+    QVERIFY(form->plan().dvr.pal);
     QCOMPARE(find<Panel>(*form, "DVRFPSPanel" + two(1))->caption(), QString("25"));
     press(Qt::Key_Left);
     QVERIFY(find<QRadioButton>(*form, "DVRNTSCRB")->isChecked());
-    QVERIFY(!form->palSelected());
+    QVERIFY(!form->plan().dvr.pal);
     QVERIFY(tabTo("DVRCHFPSUP01", Qt::Key_Backtab));
     press(Qt::Key_Up, Qt::NoModifier, 5);
     QCOMPARE(find<Panel>(*form, "DVRFPSPanel" + two(1))->caption(), QString("30"));

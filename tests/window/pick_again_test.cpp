@@ -34,7 +34,7 @@ struct Page {
     std::function<EditComboBox *(int)> quality;
 };
 
-Page page(TForm1 &f, const QString &name)
+Page page(MainWindow &f, const QString &name)
 {
     const QString prefix = pagePrefix(name);
     const QString quality = prefix + (name == "DVR_Page" ? "QualityComboBox" : "ComboBox");
@@ -47,7 +47,7 @@ Page page(TForm1 &f, const QString &name)
             [&f, quality](int i) { return find<EditComboBox>(f, quality + two(i)); }};
 }
 
-QStringList frameRates(const TForm1 &f, int rows)
+QStringList frameRates(const MainWindow &f, int rows)
 {
     QStringList rates;
     for (int i = 1; i <= rows; ++i)

@@ -227,9 +227,9 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         for (const char *stop :
              {"Days to keep | Days to keep: | From 1 to 3650 days",
-              "2378.985 | Usable capacity needed (GB): | Usable capacity needed in GB",
-              "2558.049 | Hard disk size needed (GB): | Hard disk size needed in GB",
-              "3.0TB | Smallest listed size: | Smallest listed hard disk size"})
+              "2378.985 | Usable Capacity Needed (GB): | Usable capacity needed in GB",
+              "2558.049 | Hard Disk Size Needed (GB): | Hard disk size needed in GB",
+              "3.0TB | Smallest Listed Hard Disk Size: | Smallest listed hard disk size"})
             QVERIFY2(reached.contains(stop), qPrintable(reached.join("\n")));
     }
 };

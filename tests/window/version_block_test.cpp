@@ -3,7 +3,7 @@
 // Windows this program carries a block of its own, version 2.15.0.7, and reads
 // it as the window does.
 
-#include "window/TForm1.h"
+#include "window/MainWindow.h"
 #include "window/VersionBlock.h"
 
 #include <QDir>
@@ -71,7 +71,7 @@ Block withParts(quint16 major, quint16 minor, quint16 release, quint16 build)
 
 QString captionOf(const QByteArray &block)
 {
-    return TForm1::captionFromVersion(VersionBlock::fileVersion(block));
+    return MainWindow::captionFromVersion(VersionBlock::fileVersion(block));
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void VersionBlockTest::captionOfTheRunningProgram()
     QSKIP("only Windows executables carry a version block; elsewhere the caption shows the "
           "build's version, which form_test checks");
 #endif
-    TForm1 form;
+    MainWindow form;
     QCOMPARE(form.windowTitle(), QString("Recording Planner 2.15.0"));
 }
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "controls/ChannelArray.h"
+#include "controls/UpDown.h"
+#include "estimate/Plan.h"
+#include "window/RecorderPage.h"
+
+class EditComboBox;
+class Panel;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class ReportPanel;
+
+// The DVR page: up to 16 analog channels, each with a resolution, a quality
+// and a frame rate under the video system, against the model's recording
+// performance in CIF.
+class DvrPage : public RecorderPage
+{
+    Q_OBJECT
+
+public:
+    static constexpr int RowCount = PageRowCount;
+
+    explicit DvrPage(const PageContext &context);
+
+    rp::DvrPlan plan() const;
+    void setPlan(const rp::DvrPlan &plan);
+    void focusModelSelector() override;
+
+private slots:
+    void chooseModel();
+    void applyHotKeyResolution();
+    void applyHotKeyQuality();
+    void applyHotKeyFrameRate();
+    void tickAllChannels();
+    void chooseNtsc();
+    void choosePal();
+    void calculate();
+
+private:
+    void createControls(const Placement &layout, const PageContext &context);
+    void connectControls();
+    void readSelectors();
+    void resetRows();
+    void showModel(const std::string &name);
+    // A step of an up-down shows its new rate in the panel beside it.
+    void showFrameRate(const UpDown *upDown, Panel *panel);
+    // Lowers every frame rate of the first rows above the video system's limit
+    // and narrows the ranges to it; rates below the limit are kept.
+    void limitFrameRates(int limit, int rows);
+    int selectedRows() const;
+
+    QGroupBox *m_modelGroup = nullptr;
+    EditComboBox *m_model = nullptr;
+    QGroupBox *m_streamGroup = nullptr;
+    QCheckBox *m_mobileStream = nullptr;
+    QGroupBox *m_videoSystemGroup = nullptr;
+    QRadioButton *m_ntsc = nullptr;
+    QRadioButton *m_pal = nullptr;
+    QPushButton *m_calculate = nullptr;
+    QLabel *m_resolutionHeader = nullptr;
+    QLabel *m_qualityHeader = nullptr;
+    QLabel *m_frameRateHeader = nullptr;
+    QLabel *m_hourHeader = nullptr;
+    QGroupBox *m_hotKeyGroup = nullptr;
+    EditComboBox *m_hotKeyResolution = nullptr;
+    QPushButton *m_hotKeySetResolution = nullptr;
+    EditComboBox *m_hotKeyQuality = nullptr;
+    QPushButton *m_hotKeySetQuality = nullptr;
+    Panel *m_hotKeyFrameRatePanel = nullptr;
+    UpDown *m_hotKeyFrameRate = nullptr;
+    QPushButton *m_hotKeySetFrameRate = nullptr;
+    QCheckBox *m_hotKeyAll = nullptr;
+    ReportPanel *m_report = nullptr;
+
+    ChannelArray<QCheckBox, RowCount> m_ticks;
+    ChannelArray<EditComboBox, RowCount> m_resolutions;
+    ChannelArray<EditComboBox, RowCount> m_qualities;
+    ChannelArray<UpDown, RowCount> m_frameRates;
+    ChannelArray<Panel, RowCount> m_frameRatePanels;
+    ChannelArray<QLabel, RowCount> m_hourFigures;
+    int m_rows = 0;
+};

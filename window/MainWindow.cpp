@@ -1,0 +1,137 @@
+#include "window/MainWindow.h"
+
+#include "window/DvrPage.h"
+#include "window/HybridPage.h"
+#include "window/Placement.h"
+#include "window/Selection.h"
+#include "window/VersionBlock.h"
+
+#include "rp_version.h"
+
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <cstring>
+
+MainWindow::MainWindow(QWidget *owner)
+    : QWidget(owner),
+      m_selection(new Selection(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    // A fixed window: minimise, no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromLatin1(Title));
+    // Every control as the window opens: column headers, "Hot Key" and "Report"
+    // groups hidden, the NVR report under "Select Record", the size fixed.
+    createPages();
+    SetCaptionFromVersion();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::changePage);
+    m_nvr->focusModelSelector();
+}
+
+MainWindow::~MainWindow()
+{
+    // A window destroyed while shown closes only in QWidget's destructor, after
+    // the catalogue that the fields' readers use is gone: close it first.
+    hide();
+}
+
+void MainWindow::createPages()
+{
+#ifdef Q_OS_WIN
+    // Windows has no family "Sans Serif", and with it editable selectors draw no text;
+    // its own UI face, else the one older systems and Wine carry.
+    QFont windowFont;
+    windowFont.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")});
+#else
+    QFont windowFont(QStringLiteral("Sans Serif"));
+#endif
+    windowFont.setStyleHint(QFont::SansSerif);
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    QFont pageFont = windowFont;
+    pageFont.setPixelSize(13);
+    const Placement layout = Placement::forFont(pageFont, *style());
+
+    m_tabs = layout.place(new QTabWidget(this), QStringLiteral("MachinePage"), 0, 0, 665, 689);
+    m_tabs->setAccessibleName(QStringLiteral("Recorder type"));
+
+    // The report names the program and its version; a malformed version leaves the title alone.
+    const QString caption = captionFromVersion(QStringLiteral(RP_FILE_VERSION));
+    const QString version = caption.mid(int(std::strlen(Title))).trimmed();
+    const PageContext context{m_tabs,   m_selection, &m_catalogue,         &layout,
+                              pageFont, Title,       version.toStdString()};
+    // Each page joins the tabs as it is made, in the tabs' order.
+    m_nvr = new NvrPage(context);
+    m_dvr = new DvrPage(context);
+    m_hybrid = new HybridPage(context);
+    m_tabs->setCurrentWidget(m_nvr);
+
+    // Neither wider nor taller than the pages.
+    setFixedSize(m_tabs->width(), m_tabs->y() + m_tabs->height());
+}
+
+QString MainWindow::captionFromVersion(const QString &fileVersion)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?$"));
+    const QRegularExpressionMatch match = pattern.match(fileVersion);
+    if (!match.hasMatch())
+        return QString::fromLatin1(Title);
+    // Each part of a file version is a 16-bit number, shown without leading zeros.
+    QStringList parts;
+    for (int i = 1; i <= 3; ++i) {
+        const uint value = match.captured(i).toUInt();
+        if (value > 0xFFFF)
+            return QString::fromLatin1(Title);
+        parts << QString::number(value);
+    }
+    return QString::fromLatin1(Title) + QLatin1Char(' ') + parts.join(QLatin1Char('.'));
+}
+
+void MainWindow::SetCaptionFromVersion()
+{
+    setWindowTitle(captionFromVersion(VersionBlock::programFileVersion()));
+}
+
+const std::string &MainWindow::selectedMachine() const
+{
+    return m_selection->model();
+}
+
+int MainWindow::selectedChannelCount() const
+{
+    return m_selection->channelCount();
+}
+
+void MainWindow::changePage()
+{
+    m_selection->clear();
+}
+
+rp::WindowPlan MainWindow::plan() const
+{
+    rp::WindowPlan plan;
+    const QWidget *shown = m_tabs->currentWidget();
+    plan.current = shown == m_hybrid ? rp::Page::HYBRID
+                   : shown == m_dvr  ? rp::Page::DVR
+                                     : rp::Page::NVR;
+    plan.nvr = m_nvr->plan();
+    plan.hybrid = m_hybrid->plan();
+    plan.dvr = m_dvr->plan();
+    return plan;
+}
+
+void MainWindow::setPlan(const rp::WindowPlan &plan)
+{
+    QWidget *shown = plan.current == rp::Page::HYBRID ? static_cast<QWidget *>(m_hybrid)
+                     : plan.current == rp::Page::DVR  ? static_cast<QWidget *>(m_dvr)
+                                                      : static_cast<QWidget *>(m_nvr);
+    m_tabs->setCurrentWidget(shown);
+    m_nvr->setPlan(plan.nvr);
+    m_hybrid->setPlan(plan.hybrid);
+    m_dvr->setPlan(plan.dvr);
+}

@@ -1,0 +1,121 @@
+#include "window/ReportPanel.h"
+
+#include "controls/EditComboBox.h"
+#include "estimate/ReportCaptions.h"
+#include "window/PageReport.h"
+#include "window/ReportActions.h"
+#include "window/ReportLabels.h"
+#include "window/ReportMenu.h"
+#include "window/Signs.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <tuple>
+
+namespace {
+
+// The lines of every page's "Report" group; the first one shows the page's limit.
+constexpr ReportLineText BitRateLine{"TotalBitRate", rp::TotalBitRateCaption, "BitRateValue"};
+constexpr ReportLineText CifLine{"TotalCIF", rp::TotalCifCaption, "CIFValue"};
+constexpr ReportLineText HourTotalLine{"HourTotalData", rp::TotalHourCaption, "HourValue"};
+constexpr ReportLineText DayTotalLine{"DayTotalData", rp::TotalDayCaption, "DayValue"};
+constexpr ReportLineText FullHoursLine{"FullRecordTime", rp::FullHoursCaption, "HourValue"};
+constexpr ReportLineText FullDaysLine{"FullRecordDay", rp::FullDaysCaption, "DayValue"};
+
+} // namespace
+
+ReportPanel::ReportPanel(QWidget *page, const Placement &layout, const ReportPanelLayout &where,
+                         std::string program, std::string version)
+    : QObject(page),
+      m_page(page),
+      m_program(std::move(program)),
+      m_version(std::move(version)),
+      m_group(layout.group(page, QLatin1String(where.prefix) + QLatin1String("ReportGroupBox"),
+                           QStringLiteral("Report"), where.left, where.top, where.width,
+                           where.height)),
+      m_figures(new SelectableFigures(this)),
+      m_report(new PageReport(this))
+{
+    const QString prefix = QLatin1String(where.prefix);
+    const auto line = [&](const ReportLineText &text, const ReportLineAt &at) {
+        return layout.reportLine(m_group, prefix, text, at.top, at.value);
+    };
+    const auto diskSizeLine = [&] {
+        std::tie(m_diskSizeCaption, m_diskSize) =
+            layout.diskSizeLine(m_group, prefix, where.diskSize.top,
+                                QLatin1String(where.diskSizeName), where.diskSize.value);
+    };
+    std::tie(m_limitCaption, m_limit) = line(where.cifLimit ? CifLine : BitRateLine, where.limit);
+    emphasise(m_limit, page->font());
+    if (where.diskSizeSecond)
+        diskSizeLine();
+    std::tie(m_hourTotalCaption, m_hourTotal) = line(HourTotalLine, where.hourTotal);
+    std::tie(m_dayTotalCaption, m_dayTotal) = line(DayTotalLine, where.dayTotal);
+    if (!where.diskSizeSecond)
+        diskSizeLine();
+    std::tie(m_fullHoursCaption, m_fullHours) = line(FullHoursLine, where.fullHours);
+    std::tie(m_fullDaysCaption, m_fullDays) = line(FullDaysLine, where.fullDays);
+}
+
+void ReportPanel::connectPage(EditComboBox *model, QPushButton *calculate)
+{
+    m_actions = new ReportActions(m_page, m_report, m_diskSize, calculate);
+    for (QLabel *figure : {m_limit, m_hourTotal, m_dayTotal, m_fullHours, m_fullDays})
+        m_figures->add(figure);
+    m_menu = new ReportMenu(m_page, m_group, m_actions);
+    // Hidden by a handler, not merely with its page.
+    m_group->installEventFilter(this);
+    connect(model, &EditComboBox::changed, this, &ReportPanel::forget);
+}
+
+void ReportPanel::setVisible(bool visible)
+{
+    m_group->setVisible(visible);
+}
+
+void ReportPanel::placeBelow(const QWidget *above)
+{
+    m_group->move(m_group->x(), above->y() + above->height() + 10);
+}
+
+void ReportPanel::explain(const QString &limitHolds, const QString &hourTotalHolds)
+{
+    Signs::explainReport({m_limitCaption, m_hourTotalCaption, m_dayTotalCaption, m_fullHoursCaption,
+                          m_fullDaysCaption},
+                         limitHolds, hourTotalHolds);
+}
+
+rp::ReportHeading ReportPanel::heading(const std::string &model) const
+{
+    return {m_program, m_version, model, m_diskSize->textUtf8()};
+}
+
+void ReportPanel::writeTotals(const rp::ReportTotals &totals)
+{
+    ReportLabels::writeTotals(totals, m_hourTotal, m_dayTotal, m_fullHours, m_fullDays);
+}
+
+void ReportPanel::writeLimit(const std::string &text, bool overLimit)
+{
+    m_limit->setText(ReportLabels::text(text));
+    ReportLabels::setLimitColour(m_limit, overLimit);
+}
+
+void ReportPanel::setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator)
+{
+    m_report->set(std::move(report), totalGBPerHour, std::move(decimalSeparator));
+}
+
+void ReportPanel::forget()
+{
+    m_report->forget();
+}
+
+bool ReportPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_group && event->type() == QEvent::HideToParent)
+        forget();
+    return QObject::eventFilter(watched, event);
+}
