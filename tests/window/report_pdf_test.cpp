@@ -36,35 +36,71 @@ struct FileDialogSeen {
     bool closed = false;
 };
 
-// Clicks "Save" in the open file dialog, keeping the name it offers, and
-// confirms the replacement of an existing file when asked.
-void answerFileDialog(FileDialogSeen &seen)
+// Clicks "Save" in the open file dialog, keeping the name it offers unless
+// `typed` replaces it, and confirms the replacement of an existing file when
+// asked. "Save" is enabled once the dialog has read the name, and then one
+// click accepts the dialog.
+void answerFileDialog(FileDialogSeen &seen, const QString &typed = {})
 {
-    whenModalOpens<QFileDialog>([&seen](QFileDialog *dialog) {
+    whenModalOpens<QFileDialog>([&seen, typed](QFileDialog *dialog) {
         seen.title = dialog->windowTitle();
         seen.folder = dialog->directory().path();
         QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         if (!name)
             qFatal("the file dialog has no name field");
         seen.name = name->text();
+        if (!typed.isEmpty()) {
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, typed);
+        }
         if (QFileInfo::exists(dialog->selectedFiles().value(0)))
             whenModalOpens<QMessageBox>(
                 [](QMessageBox *ask) {
                     QTest::mouseClick(ask->button(QMessageBox::Yes), Qt::LeftButton);
                 },
                 dialog);
-        // The dialog drops the odd first click just after it opens, as a list
-        // does; a user clicks again.
         QAbstractButton *save =
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
-        for (int clicks = 0; clicks < 3 && dialog->isVisible(); ++clicks)
-            QTest::mouseClick(save, Qt::LeftButton);
+        if (!QTest::qWaitFor([save] { return save->isEnabled(); }, 2000))
+            qFatal("Save stayed disabled for %s", qPrintable(name->text()));
+        QTest::mouseClick(save, Qt::LeftButton);
         seen.closed = !dialog->isVisible();
         // Left open, it would hold the test forever.
         if (dialog->isVisible())
             dialog->reject();
     });
 }
+
+// Records every modal dialog that opens while it lives, and closes it: to show
+// that a key opened none. A dialog runs its own event loop inside the key
+// press that opens it, so the check runs in there.
+class ModalSpy
+{
+public:
+    ModalSpy()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_seen << modal->windowTitle();
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    // What opened, once the events the key left behind have run.
+    QStringList seen()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return m_seen;
+    }
+
+private:
+    QTimer m_timer;
+    QStringList m_seen;
+};
 
 #ifdef Q_OS_WIN
 // Poppler's pdfinfo and pdftotext, which read the PDFs back, are Linux
@@ -100,6 +136,29 @@ QString pdfInfo(const QString &path)
     process.start("pdfinfo", {path});
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// How a text stands on the printed page, as pdftohtml reads it: its colour,
+// and " bold" when it is; empty when the page does not hold the text alone.
+QString printedStyle(const QString &path, const QString &text)
+{
+    QProcess process;
+    process.start("pdftohtml", {"-xml", "-i", "-stdout", path});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return "pdftohtml failed: " + process.readAllStandardError();
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    QMap<QString, QString> colours;
+    static const QRegularExpression font(
+        "<fontspec id=\"(\\d+)\"[^>]*color=\"(#[0-9a-f]{6})\"");
+    for (const QRegularExpressionMatch &m : font.globalMatch(xml))
+        colours[m.captured(1)] = m.captured(2);
+    const QRegularExpression placed("font=\"(\\d+)\">(<b>)?"
+                                    + QRegularExpression::escape(text.toHtmlEscaped())
+                                    + "(</b>)?</text>");
+    const QRegularExpressionMatch m = placed.match(xml);
+    if (!m.hasMatch())
+        return QString();
+    return colours.value(m.captured(1)) + (m.captured(2).isEmpty() ? "" : " bold");
 }
 
 // The line of the text that starts with the caption, blanks collapsed.
@@ -215,7 +274,7 @@ private:
 
     // Opens the page's Report menu (a right click on the report, or the Menu
     // key in the model field) and clicks "Save Report as PDF...".
-    void saveAs(const QString &page, bool byKey, FileDialogSeen &seen)
+    void saveAs(const QString &page, bool byKey, FileDialogSeen &seen, const QString &typed = {})
     {
         QMenu *menu = nullptr;
         regainActivation(form.get());
@@ -232,7 +291,7 @@ private:
         QAction *save = menuEntry(menu, "Save Report as PDF...");
         QVERIFY(save);
         QVERIFY(save->isEnabled());
-        answerFileDialog(seen);
+        answerFileDialog(seen, typed);
         clickEntry(menu, save);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         regainActivation(form.get());
@@ -279,6 +338,7 @@ private slots:
         QTest::addColumn<bool>("byKey");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QStringList>("settings");
+        // The title is the offered name: the page and the model.
         QTest::newRow("NVR, right click")
             << "NVR_Page" << false << "NVR MT-104.pdf"
             << QStringList{"Record SubStream Yes", "Record MobileStream Yes"};
@@ -312,14 +372,16 @@ private slots:
 #endif
 
         const QString info = pdfInfo(path);
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        QCOMPARE(lineOf(info, "Pages:"), "Pages: 1");
         // The C locale's paper.
-        QVERIFY2(info.contains("(A4)"), qPrintable(info));
+        QCOMPARE(lineOf(info, "Page size:"), "Page size: 595 x 842 pts (A4)");
+        QCOMPARE(lineOf(info, "Title:"), "Title: " + offered.chopped(4));
+        QCOMPARE(lineOf(info, "Creator:"), "Creator: Recording Planner " RP_SHOWN_VERSION);
 
         const QString text = pdfText(path);
         const QString model =
             find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->text();
-        QVERIFY2(text.contains("Recording Planner 1.0.2"), qPrintable(text));
+        QCOMPARE(lineOf(text, "Recording Planner"), "Recording Planner " RP_SHOWN_VERSION);
         QCOMPARE(lineOf(text, "Model"), "Model " + model);
         for (const QString &setting : settings)
             QCOMPARE(lineOf(text, setting.section(' ', 0, -2)), setting);
@@ -346,9 +408,15 @@ private slots:
         const QString unit = page == "DVR_Page" ? "CIF" : "BitRate (Mbps)";
         QCOMPARE(lineOf(text, "Total " + unit), "Total " + unit + ' ' + sum);
         QCOMPARE(lineOf(text, "Max " + unit), "Max " + unit + ' ' + max);
-        // The Hybrid estimate is over its maximum: the page says so in words.
-        QCOMPARE(text.contains("Warning: Total BitRate is above the model's maximum."),
-                 page == "Hybrid_Page");
+        // The Hybrid estimate is over its maximum: the page says so in words,
+        // and both limit lines in red and bold, as the window shows it.
+        const bool over = page == "Hybrid_Page";
+        QCOMPARE(lineOf(text, "Warning"),
+                 over ? "Warning: Total BitRate is above the model's maximum." : "");
+        const QString limitStyle = over ? "#c00000 bold" : "#000000";
+        QCOMPARE(printedStyle(path, "Total " + unit), limitStyle);
+        QCOMPARE(printedStyle(path, "Max " + unit), limitStyle);
+        QCOMPARE(printedStyle(path, "Total Data/Hour (GB)"), "#000000");
         // Its text is text: found by a plain search without layout too.
         QVERIFY(pdfText(path, {}).contains(figure(page, "HourTotalDataValueLabel")));
     }
@@ -407,9 +475,11 @@ private slots:
         showPage(*form, page);
         QCOMPARE(enabledEntries(), QStringList());
         // Ctrl+P does nothing while there is nothing to print.
-        QTest::keyClick(model->lineEdit(), Qt::Key_P, Qt::ControlModifier);
-        QTest::qWait(200);
-        QVERIFY(!QApplication::activeModalWidget());
+        {
+            ModalSpy opened;
+            QTest::keyClick(model->lineEdit(), Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(opened.seen(), QStringList());
+        }
         estimate(page);
         QCOMPARE(enabledEntries(), all);
         pick(model, otherModel);
@@ -432,6 +502,7 @@ private slots:
         const QString path = folder.filePath("printed.pdf");
         QString title;
         QString printer;
+        bool printed = false;
         whenModalOpens<QDialog>([&](QDialog *dialog) {
             title = dialog->windowTitle();
             // Without a print server the dialog offers only printing to a file.
@@ -442,8 +513,10 @@ private slots:
             QTest::keyClicks(file, path);
             QAbstractButton *print =
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-            for (int clicks = 0; clicks < 3 && dialog->isVisible(); ++clicks)
-                QTest::mouseClick(print, Qt::LeftButton);
+            if (!QTest::qWaitFor([print] { return print->isEnabled(); }, 2000))
+                qFatal("Print stayed disabled");
+            QTest::mouseClick(print, Qt::LeftButton);
+            printed = !dialog->isVisible();
             if (dialog->isVisible())
                 dialog->reject();
         });
@@ -451,6 +524,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(title, "Print Report");
         QCOMPARE(printer, "Print to File (PDF)");
+        QVERIFY(printed);
         QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
                  qPrintable(pdfInfo(path)));
         const QString text = pdfText(path);
