@@ -13,13 +13,16 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #endif
@@ -225,6 +228,50 @@ private:
 };
 #endif
 
+#ifndef Q_OS_WIN
+// While it lives, the folder takes no new file while its files stay
+// writable, as a shared folder may. Root is refused too: it gives up its
+// rights on files for the time, and the folders above are opened to all.
+class NewFilesRefused
+{
+public:
+    NewFilesRefused(const QString &folder, const QStringList &above)
+        : m_folder(folder),
+          m_above(above)
+    {
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        for (const QString &path : m_above)
+            QFile::setPermissions(path, open);
+        QFile::setPermissions(folder, open & ~QFile::WriteOwner);
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner
+                                                       | QFile::ReadOther | QFile::WriteOther);
+        if (geteuid() == 0)
+            setfsuid(65534);
+        QFile probe(QDir(folder).filePath("probe"));
+        m_holds = !probe.open(QIODevice::WriteOnly);
+    }
+    ~NewFilesRefused()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+        const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(m_folder, owner);
+        for (const QString &path : m_above)
+            QFile::setPermissions(path, owner);
+    }
+    NewFilesRefused(const NewFilesRefused &) = delete;
+    NewFilesRefused &operator=(const NewFilesRefused &) = delete;
+    bool holds() const { return m_holds; }
+
+private:
+    QString m_folder;
+    QStringList m_above;
+    bool m_holds = false;
+};
+#endif
+
 } // namespace
 
 class ReportPdfTest : public WindowTest
@@ -270,6 +317,29 @@ private:
             click(find<QRadioButton>(*form, "DVRPALRB"));
             click(find<QPushButton>(*form, "DVRCalculateBtn"));
         }
+    }
+
+    // "Disk for a Retention Period..." from the Menu key in the model field:
+    // the days typed, then Close.
+    void askRetention(const QString &page, int days)
+    {
+        regainActivation(form.get());
+        QTest::mouseClick(
+            find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
+            Qt::LeftButton);
+        QMenu *menu = keyMenu();
+        QVERIFY(menu);
+        whenModalOpens<QDialog>([days](QDialog *dialog) {
+            QSpinBox *field = dialog->findChild<QSpinBox *>("RetentionDays");
+            field->selectAll();
+            QTest::keyClicks(field, QString::number(days));
+            QTest::mouseClick(
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
+                Qt::LeftButton);
+        });
+        clickEntry(menu, menuEntry(menu, "Disk for a Retention Period..."));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
     }
 
     // Opens the page's Report menu (a right click on the report, or the Menu
@@ -533,6 +603,144 @@ private slots:
         QCOMPARE(lineOf(text, "Full Record Time (Day)"),
                  "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
     }
+
+    // The period asked for is part of the printed report, after the figures.
+    void retentionIsPrinted()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        askRetention("NVR_Page", 30);
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
+        // 3.304 GB per hour for 30 days.
+        const QString text = pdfText(path);
+        QCOMPARE(lineOf(text, "Retention Period"), "Retention Period");
+        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
+        QCOMPARE(lineOf(text, "Usable Capacity Needed (GB)"),
+                 "Usable Capacity Needed (GB) 2378.985");
+        QCOMPARE(lineOf(text, "Hard Disk Size Needed (GB)"), "Hard Disk Size Needed (GB) 2558.049");
+        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size 3.0TB");
+    }
+
+    // The longest report there is, some 60 lines (25 channels over the
+    // limit, with a retention period), is shrunk onto its one page: down to
+    // its last line, which a report that fits as it is ends with too.
+    void longestReportShrunkOntoOnePage()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        FileDialogSeen shortSeen;
+        saveAs("NVR_Page", false, shortSeen);
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-109");
+        typeInto(find<EditComboBox>(*form, "NVRSelectALLComboBox"), "8.0Mbps");
+        click(find<QPushButton>(*form, "NVRSetAllButton"));
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        askRetention("NVR_Page", 3650);
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-109.pdf");
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
+        QCOMPARE(lineOf(pdfInfo(path), "Pages:"), "Pages: 1");
+        const QStringList lines = pdfText(path).split('\n', Qt::SkipEmptyParts);
+        const QStringList shortLines =
+            pdfText(QDir(documents()).filePath("NVR MT-104.pdf")).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.last().simplified(), shortLines.last().simplified());
+        QCOMPARE(lineOf(lines.join('\n'), "CH25"),
+                 "CH25 8.0Mbps " + figure("NVR_Page", "HourDataLabel25"));
+        QCOMPARE(lineOf(lines.join('\n'), "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size none: even the largest listed size is not enough");
+    }
+
+    // The file dialog opens in the documents folder, or in the home folder
+    // when there is none.
+    void withoutADocumentsFolderTheHomeFolderIsOffered()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has a documents folder; the fallback is checked in the Linux run");
+#endif
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        QVERIFY(QDir(folder.path()).rename("Documents", "Documents.away"));
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        QVERIFY(QDir(folder.path()).rename("Documents.away", "Documents"));
+        QCOMPARE(seen.folder, folder.path());
+        QCOMPARE(seen.name, "NVR MT-104.pdf");
+        QVERIFY(seen.closed);
+        QVERIFY(isWholePdf(folder.filePath("NVR MT-104.pdf")));
+        QCOMPARE(warnings.seen().size(), std::size_t(0));
+    }
+
+    // A name whose folder is a file: the PDF cannot be opened, and the user
+    // is told so.
+    void aFileThatCannotBeOpened()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        const QString notAFolder = QDir(documents()).filePath("notes.txt");
+        {
+            QFile notes(notAFolder);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+        }
+        const QString path = notAFolder + "/NVR MT-104.pdf";
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen, path);
+        QVERIFY(seen.closed);
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        const QString start = "The report could not be saved as " + QDir::toNativeSeparators(path);
+        const QString end = "). Nothing was written: an older file of that name is unchanged.";
+#ifdef Q_OS_WIN
+        QVERIFY2(message.startsWith(start + " (") && message.endsWith(end), qPrintable(message));
+#else
+        QCOMPARE(message, start + " (Not a directory" + end);
+#endif
+        QCOMPARE(QFileInfo(notAFolder).size(), 0);
+    }
+
+#ifndef Q_OS_WIN
+    // A folder that takes no new file, while the older report in it could be
+    // written over: the save fails and leaves that file's bytes as they were.
+    void aFolderThatRefusesNewFilesKeepsTheOlderFile()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        const QString shared = QDir(documents()).filePath("Shared");
+        QVERIFY(QDir().mkpath(shared));
+        const QString path = QDir(shared).filePath("NVR MT-104.pdf");
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            older.write("older report");
+        }
+        FileDialogSeen seen;
+        {
+            const NewFilesRefused refused(shared, {folder.path(), documents()});
+            QVERIFY(refused.holds());
+            saveAs("NVR_Page", false, seen, path);
+        }
+        QVERIFY(seen.closed);
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        QCOMPARE(warnings.seen().front().text,
+                 "The report could not be saved as " + path
+                     + " (Permission denied). Nothing was written: an older file of that name "
+                       "is unchanged.");
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older report"));
+        QCOMPARE(QDir(shared).entryList(QDir::Files), QStringList{"NVR MT-104.pdf"});
+    }
+#endif
 
     // A save that cannot finish: on Linux the disk fills up while the PDF is
     // written; on Windows the older report is open in a viewer.
