@@ -53,6 +53,8 @@ private slots:
     void aTextNamingNoModelChoosesNothing();
     void unreadableSelectorsAreMarked_data();
     void unreadableSelectorsAreMarked();
+    void aCameraChangeRereadsItsQuality_data();
+    void aCameraChangeRereadsItsQuality();
     void setMarksTheRowsItWritesUnreadable_data();
     void setMarksTheRowsItWritesUnreadable();
     void keysGoOnFromWhatSetWrote_data();
@@ -234,6 +236,39 @@ void SignsTest::unreadableSelectorsAreMarked()
     QCOMPARE(field->toolTip(), QString());
 }
 
+void SignsTest::aCameraChangeRereadsItsQuality_data()
+{
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QString>("analogHint");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("hint");
+    const QString analog = "an Analog-Camera quality such as 2.0Mbps(Best)";
+    QTest::newRow("an IP quality, then no camera type")
+        << "8.0MKbps" << analog << "Dome" << "";
+    QTest::newRow("no quality, then no camera type")
+        << "zzz" << analog << "Dome"
+        << "a quality such as 2.0Mbps(Best) or 1.0Mbps";
+    QTest::newRow("no quality, then IP-Camera") << "zzz" << analog << "IP-Camera" << "";
+}
+
+// What a row's quality can be depends on its camera type: a change of the
+// type reads the quality again at once, whether or not its list changes.
+void SignsTest::aCameraChangeRereadsItsQuality()
+{
+    QFETCH(QString, quality);
+    QFETCH(QString, analogHint);
+    QFETCH(QString, camera);
+    QFETCH(QString, hint);
+    choose("Hybrid_Page");
+    EditComboBox *qualityBox = box("HYBRIDComboBox02");
+    typeInto(qualityBox, quality);
+    leave(qualityBox);
+    QCOMPARE(qualityBox->accessibleDescription(), analogHint);
+    typeInto(box("HYBRIDCameraComboBox02"), camera);
+    QCOMPARE(qualityBox->accessibleDescription(), hint);
+    QCOMPARE(qualityBox->toolTip(), hint);
+}
+
 void SignsTest::setMarksTheRowsItWritesUnreadable_data()
 {
     QTest::addColumn<QString>("page");
@@ -342,25 +377,26 @@ void SignsTest::typedDiskSizes_data()
     QTest::addColumn<QString>("disk");
     QTest::addColumn<QString>("fullHours");
     QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("diskLine"); // of the copied report: the nominal size
     // MT-101 at 4 x 1.0Mbps with both streams: 2.729 GB per hour.
     QTest::newRow("NVR, 10TB") << "NVR_Page"
                                << "10TB"
-                               << "3489.441" << false;
+                               << "3489.441" << false << "10240.000";
     QTest::newRow("NVR, listed 1.0TB") << "NVR_Page"
                                        << "1.0TB"
-                                       << "348.944" << false;
+                                       << "348.944" << false << "1024";
     QTest::newRow("NVR, 1024 gb") << "NVR_Page"
                                   << "1024 gb"
-                                  << "348.944" << false;
+                                  << "348.944" << false << "1024.000";
     QTest::newRow("NVR, no size") << "NVR_Page"
                                   << "huge"
-                                  << "" << true;
+                                  << "" << true << "";
     QTest::newRow("Hybrid, no size") << "Hybrid_Page"
                                      << "2 TB disk"
-                                     << "" << true;
+                                     << "" << true << "";
     QTest::newRow("DVR, no size") << "DVR_Page"
                                   << ""
-                                  << "" << true;
+                                  << "" << true << "";
 }
 
 void SignsTest::typedDiskSizes()
@@ -369,6 +405,7 @@ void SignsTest::typedDiskSizes()
     QFETCH(QString, disk);
     QFETCH(QString, fullHours);
     QFETCH(bool, marked);
+    QFETCH(QString, diskLine);
     choose(page);
     QPushButton *calculate = button(pagePrefix(page) + "CalculateBtn");
     click(calculate);
@@ -380,6 +417,14 @@ void SignsTest::typedDiskSizes()
         QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), QString());
     QCOMPARE(box(diskSizeName(page))->accessibleDescription(),
              marked ? "a disk size such as 250GB or 2.0TB" : "");
+    // Copied with the Menu key and Enter, "Copy Report" being the first entry.
+    QApplication::clipboard()->clear();
+    box(prefix + "MachineComboBox")->lineEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QVERIFY2(lines.contains("Hard Disk Size (GB)\t" + diskLine), qPrintable(lines.join('\n')));
 }
 
 void SignsTest::theModelSelectorHasTheFocusAtStart()
