@@ -553,7 +553,9 @@ private slots:
         QStringList before;
         for (const QString &name : names)
             before << label(qPrintable(name))->text();
-        QVERIFY(!before[1].isEmpty());
+        // 4 x D1, Best, 15 fps with the mobile stream, on 250GB.
+        QCOMPARE(before, (QStringList{"240.0CIF / 240.0CIF", "6.019", "144.462", "38.626",
+                                      "1.609"}));
 
         choose(text);
         QCOMPARE(form->selectedMachine(), rows ? text.toStdString() : std::string());
