@@ -41,8 +41,8 @@ struct FileDialogSeen {
 
 // Clicks "Save" in the open file dialog, keeping the name it offers unless
 // `typed` replaces it, and confirms the replacement of an existing file when
-// asked. "Save" is enabled once the dialog has read the name, and then one
-// click accepts the dialog.
+// asked. The dialog enables "Save" from the name it holds; one click on it,
+// once enabled, accepts the dialog, and the caller checks that it closed.
 void answerFileDialog(FileDialogSeen &seen, const QString &typed = {})
 {
     whenModalOpens<QFileDialog>([&seen, typed](QFileDialog *dialog) {
