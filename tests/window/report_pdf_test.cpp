@@ -742,6 +742,70 @@ private slots:
     }
 #endif
 
+    // The paper is the one of the user's country, from the locale the program
+    // starts with: so each locale runs in a program of its own, this one
+    // started again for paperOfThisLocale().
+    void paperFollowsTheCountry_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pageSize"); // as pdfinfo reads it
+        const QString letter = "612 x 792 pts (letter)";
+        const QString a4 = "595 x 842 pts (A4)";
+        QTest::newRow("United States") << "en_US" << letter;
+        QTest::newRow("Mexico") << "es_MX" << letter;
+        QTest::newRow("Germany") << "de_DE" << a4;
+        QTest::newRow("United Kingdom") << "en_GB" << a4;
+    }
+
+    void paperFollowsTheCountry()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the locales come from the Unix side of Wine, which has only the one "
+              "tests/windows/run-tests.sh compiles; the paper by country is checked in the Linux "
+              "run");
+#else
+        QFETCH(QString, locale);
+        QFETCH(QString, pageSize);
+        // The C library's own paper for the locale, compiled here, as it is on
+        // a system that has the locale.
+        QTemporaryDir locales;
+        QProcess compile;
+        compile.start("localedef", {"-i", locale, "-f", "UTF-8", "-c",
+                                    locales.filePath(locale + ".UTF-8")});
+        if (!compile.waitForFinished(60000) || compile.exitCode() != 0)
+            QSKIP(qPrintable("localedef cannot compile " + locale + " here: "
+                             + compile.readAllStandardError()));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale + ".UTF-8");
+        env.insert("LOCPATH", locales.path());
+        env.insert("RP_EXPECTED_PAGE_SIZE", pageSize);
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {"paperOfThisLocale"});
+        QVERIFY(run.waitForFinished(60000));
+        const QString output = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitCode() == 0
+                     && output.contains("PASS   : ReportPdfTest::paperOfThisLocale()"),
+                 qPrintable(output));
+#endif
+    }
+
+    // Run by paperFollowsTheCountry() under each locale.
+    void paperOfThisLocale()
+    {
+        if (!qEnvironmentVariableIsSet("RP_EXPECTED_PAGE_SIZE"))
+            QSKIP("started with a locale by paperFollowsTheCountry");
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
+        QVERIFY(isWholePdf(path));
+        QCOMPARE(lineOf(pdfInfo(path), "Page size:"),
+                 "Page size: " + qEnvironmentVariable("RP_EXPECTED_PAGE_SIZE"));
+    }
+
     // A save that cannot finish: on Linux the disk fills up while the PDF is
     // written; on Windows the older report is open in a viewer.
     void failedSaveKeepsTheOlderFile()
