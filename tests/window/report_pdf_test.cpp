@@ -557,7 +557,7 @@ private slots:
     }
 
     // Ctrl+P on the page opens the system's print dialog; printed to a file
-    // from there, the report is the same page.
+    // from there, the report is the same page, the period asked for included.
     void printsThroughThePrintDialog()
     {
 #ifdef Q_OS_WIN
@@ -566,6 +566,7 @@ private slots:
 #endif
         WarningRecorder warnings;
         estimate("NVR_Page");
+        askRetention("NVR_Page", 30);
         regainActivation(form.get());
         QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
                           Qt::LeftButton);
@@ -602,10 +603,14 @@ private slots:
                  "Total Data/Hour (GB) " + figure("NVR_Page", "HourTotalDataValueLabel"));
         QCOMPARE(lineOf(text, "Full Record Time (Day)"),
                  "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
+        // 3.304 GB per hour for 30 days.
+        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
+        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size 3.0TB");
     }
 
-    // The period asked for is part of the printed report, after the figures.
-    void retentionIsPrinted()
+    // The period asked for is part of the saved report, after the figures.
+    void retentionIsInTheSavedReport()
     {
         WarningRecorder warnings;
         estimate("NVR_Page");
