@@ -75,6 +75,30 @@ private:
         click(find<QPushButton>(*form, "NVRCalculateBtn"));
     }
 
+    // What "Copy Report" gives after nvrEstimate() on the disk of that
+    // text, its full-record figures as the page shows them.
+    QString copiedNvrEstimate(const QString &diskGB)
+    {
+        const auto shown = [this](const char *name) { return find<QLabel>(*form, name)->text(); };
+        return "Recording Planner\t" RP_SHOWN_VERSION "\n"
+               "Page\tNVR\n"
+               "Model\tMT-104\n"
+               "Record SubStream\tYes\n"
+               "Record MobileStream\tYes\n"
+               "Channel\tQuality\tData/Hour(GB)\n"
+               "CH01\t1.0Mbps\t0.676\n"
+               "CH03\t4.0Mbps\t1.933\n"
+               "CH04\t1.0Mbps\t0.676\n"
+               "Allowance and rounding\t\t0.019\n"
+               "Total BitRate (Mbps)\t6.0\n"
+               "Max BitRate (Mbps)\t24.0\n"
+               "Total Data/Hour (GB)\t3.304\n"
+               "Total Data/Day (GB)\t79.300\n"
+               "Hard Disk Size (GB)\t"
+               + diskGB + "\nFull Record Time (Hour)\t" + shown("NVRFullRecordTimeValueLabel")
+               + "\nFull Record Time (Day)\t" + shown("NVRFullRecordDayValueLabel") + "\n";
+    }
+
     QMenu *menuFromModelField(const QString &page = "NVR_Page")
     {
         regainActivation(form.get());
@@ -175,14 +199,11 @@ private slots:
         // The page now shows the chosen size and a report worked out for it.
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "8.0TB");
         QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), "96.073");
-        const QString text = copied();
-        QVERIFY2(text.contains("Hard Disk Size (GB)\t8192\n"), qPrintable(text));
-        QVERIFY2(text.contains("Full Record Time (Day)\t96.073\n"), qPrintable(text));
-        QVERIFY2(text.endsWith("Retention (Day)\t91\n"
-                               "Usable Capacity Needed (GB)\t7216.255\n"
-                               "Hard Disk Size Needed (GB)\t7759.414\n"
-                               "Smallest Listed Hard Disk Size\t8.0TB\n"),
-                 qPrintable(text));
+        QCOMPARE(copied(), copiedNvrEstimate("8192")
+                               + "Retention (Day)\t91\n"
+                                 "Usable Capacity Needed (GB)\t7216.255\n"
+                                 "Hard Disk Size Needed (GB)\t7759.414\n"
+                                 "Smallest Listed Hard Disk Size\t8.0TB\n");
     }
 
     // With the mouse: the up-down's arrows, a period no listed disk holds,
@@ -224,11 +245,13 @@ private slots:
         QVERIFY(!steps[0].useEnabled);
         QCOMPARE(steps[1].days, 3002);
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "250GB");
-        const QString text = copied();
-        QVERIFY2(text.contains("Retention (Day)\t3002\n"), qPrintable(text));
-        QVERIFY2(text.endsWith("Smallest Listed Hard Disk Size\tnone: even the largest listed "
-                               "size is not enough\n"),
-                 qPrintable(text));
+        QCOMPARE(copied(), copiedNvrEstimate("250") + "Retention (Day)\t3002\n"
+                               + "Usable Capacity Needed (GB)\t"
+                               + steps[1].figures["Usable capacity needed in GB"]
+                               + "\nHard Disk Size Needed (GB)\t"
+                               + steps[1].figures["Hard disk size needed in GB"]
+                               + "\nSmallest Listed Hard Disk Size\tnone: even the largest "
+                                 "listed size is not enough\n");
     }
 
     // Hybrid and DVR as NVR: the page's own total, the size it needs set on
