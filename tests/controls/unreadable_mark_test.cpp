@@ -4,6 +4,8 @@
 #include "tests/support/ColourSchemes.h"
 #include "tests/support/ControlSupport.h"
 
+#include "controls/FrameOverlay.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QToolButton>
@@ -47,6 +49,8 @@ private slots:
     void closingTheWindowIsNoLeaving();
     void theMarkStandsOutInBothSchemes_data();
     void theMarkStandsOutInBothSchemes();
+    void theFrameFollowsTheBoxsSize();
+    void theFrameLiesOverAChildAddedLater();
 
 private:
     // What the user sees of the mark: the icon in the field and the frame.
@@ -223,8 +227,9 @@ void UnreadableMarkTest::theMarkStandsOutInBothSchemes_data()
     QTest::newRow("dark") << true;
 }
 
-// The frame is a colour apart from the window behind the box, by the 3:1 that
-// a control's boundary needs; the icon is there in either scheme.
+// The frame is a colour apart from the window behind the box, by the 4.5:1 of
+// text rather than the 3:1 a control's boundary needs, as the red is also the
+// red of marked figures; the icon is there in either scheme.
 void UnreadableMarkTest::theMarkStandsOutInBothSchemes()
 {
     QFETCH(bool, dark);
@@ -235,8 +240,42 @@ void UnreadableMarkTest::theMarkStandsOutInBothSchemes()
     QVERIFY(iconShown());
     const QColor background = m_window->palette().color(QPalette::Window);
     const QColor edge = edgeColour();
-    QVERIFY2(contrast(edge, background) >= 3.0,
+    QVERIFY2(contrast(edge, background) >= 4.5,
              qPrintable(QString("frame %1 on %2").arg(edge.name(), background.name())));
+}
+
+// A box made wider, as a layout does, keeps its frame on all four edges.
+void UnreadableMarkTest::theFrameFollowsTheBoxsSize()
+{
+    typeInto(m_box, "zzz");
+    QTest::keyClick(m_box->lineEdit(), Qt::Key_Return);
+    const QColor edge = edgeColour();
+    m_box->resize(181, 30);
+    const QImage image = m_box->grab().toImage();
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() / 2), edge);
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), edge);
+    QCOMPARE(image.pixelColor(image.width() / 2, 0), edge);
+}
+
+// A control that gains a child after its frame was made (as a box gains its
+// field) still shows the frame over that child once it is turned on.
+void UnreadableMarkTest::theFrameLiesOverAChildAddedLater()
+{
+    QWidget control(m_window);
+    control.setGeometry(10, 50, 121, 24);
+    FrameOverlay frame(&control, FrameOverlay::Colour::Alert);
+    QWidget child(&control);
+    child.setGeometry(control.rect());
+    child.setAutoFillBackground(true);
+    QPalette green = child.palette();
+    green.setColor(QPalette::Window, Qt::green);
+    child.setPalette(green);
+    control.show();
+    frame.setOn(true);
+    const QImage image = control.grab().toImage();
+    // The light scheme's red.
+    QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(0xb0, 0x00, 0x20));
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::green));
 }
 
 QTEST_MAIN(UnreadableMarkTest)

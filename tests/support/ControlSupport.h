@@ -52,9 +52,9 @@ inline QStringList rowNames(const QString &family, int count)
     return names;
 }
 
-// A list opened by a press ignores clicks for a double-click interval (see
-// pick()). Waiting out a user's half second made every pick slow; a short
-// interval keeps each pick a real click without the wait.
+// A list just opened ignores a release that comes within a double-click
+// interval (see pick()); a short interval keeps any click on a list that
+// pick() does not lead there from waiting out a user's half second.
 inline void useShortDoubleClickInterval()
 {
     QApplication::setDoubleClickInterval(20);
@@ -113,8 +113,41 @@ inline void regainActivation(QWidget *window)
     }
 }
 
-// Picks an entry with the mouse: a click on the box's arrow opens the list, a
-// click on the entry picks it and closes the list.
+// Whether a mouse move has reached a widget since this was made.
+class MoveSeen : public QObject
+{
+public:
+    explicit MoveSeen(QWidget *widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~MoveSeen() override { m_widget->removeEventFilter(this); }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    bool m_seen = false;
+};
+
+// Picks an entry with the mouse: the pointer goes to the box's arrow, a click
+// there opens the list, the pointer goes to the entry, a click picks it and
+// closes the list.
+//
+// A list opened by a press ignores releases until the pointer has travelled
+// from that press (press, drag and release picks too) or a double-click
+// interval has passed, and it picks the entry last under the pointer. A click
+// sent straight onto the entry, with no move before it, was dropped now and
+// then even long after that interval; the move a user makes lifts the guard
+// and shows the entry under the pointer, and then the first click lands.
 inline void pick(EditComboBox *box, const QString &text)
 {
     const int index = indexOf(box, text);
@@ -124,23 +157,29 @@ inline void pick(EditComboBox *box, const QString &text)
     option.subControls = QStyle::SC_All;
     const QRect arrow =
         box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    // From the arrow, so that the move to the entry is a move even when the
+    // pointer rests there from the pick before.
+    QTest::mouseMove(box, arrow.center());
     QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     waitForList(box, true);
-    // A list opened by a press ignores a release that comes sooner than a
-    // double click would (press, drag, release picks); a user is slower.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
     QAbstractItemView *view = box->view();
     const QRect entry = view->visualRect(box->model()->index(index, 0));
     if (!view->viewport()->rect().contains(entry.center()))
         qFatal("%s of %s is not in sight", qPrintable(text), qPrintable(box->objectName()));
-    // Qt drops the odd click on a list just opened (the same happens to a user,
-    // who clicks again), so give it a few.
-    for (int clicks = 0; view->isVisible() && clicks < 5; ++clicks) {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
-        if (view->isVisible())
-            QTest::qWait(50);
-    }
-    waitForList(box, false);
+    // The guard is lifted only by a move of more than 9 pixels from the press.
+    const QPoint travel =
+        view->viewport()->mapToGlobal(entry.center()) - box->mapToGlobal(arrow.center());
+    if (travel.manhattanLength() <= 9)
+        qFatal("%s of %s lies under the arrow", qPrintable(text), qPrintable(box->objectName()));
+    const MoveSeen move(view->viewport());
+    QTest::mouseMove(view->viewport(), entry.center());
+    if (!QTest::qWaitFor([&] { return move.seen() && view->currentIndex().row() == index; }, 2000))
+        qFatal("the pointer on %s of %s does not show it", qPrintable(text),
+               qPrintable(box->objectName()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    if (view->isVisible() || box->currentIndex() != index)
+        qFatal("the click on %s of %s did not pick it", qPrintable(text),
+               qPrintable(box->objectName()));
     regainActivation(box->window());
 }
 

@@ -39,8 +39,9 @@ int channelsOf(const QString &text)
 
 // The NVR page's second column of rows, and its header, start at row 17.
 constexpr int RowsInFirstColumn = 16;
-// A frame rate runs from 0 to 30 fps (25 under PAL, within that).
-constexpr int HighestFrameRate = 30;
+// The highest frame rate of each video system.
+constexpr int NtscFrameRate = 30;
+constexpr int PalFrameRate = 25;
 
 // The figures under LANG=C.UTF-8, as the test runs.
 const QRegularExpression ThreeDecimals(QStringLiteral("^(-?[0-9]+\\.[0-9]{3}|-?INF|NAN)$"));
@@ -187,8 +188,10 @@ void Explorer::collectControls()
     for (int ch = 1; ch <= MainWindow::PageRowCount; ++ch)
         m_frameRates.emplace_back(find<Panel>(f, "DVRFPSPanel" + two(ch)),
                                   find<UpDown>(f, "DVRCHFPSUP" + two(ch)));
-    m_frameRates.emplace_back(find<Panel>(f, "DVRSelectALLFPSPanel"),
-                              find<UpDown>(f, "DVRSelectALLFPSUP"));
+    m_hotKeyFrameRate = find<UpDown>(f, "DVRSelectALLFPSUP");
+    m_frameRates.emplace_back(find<Panel>(f, "DVRSelectALLFPSPanel"), m_hotKeyFrameRate);
+    m_pal = find<QRadioButton>(f, "DVRPALRB");
+    m_ntsc = find<QRadioButton>(f, "DVRNTSCRB");
     const QList<EditComboBox *> selectors = f.findChildren<EditComboBox *>();
     m_selectors.assign(selectors.begin(), selectors.end());
     static const QRegularExpression rowBox(QStringLiteral("CheckBox[0-9]{2}$"));
@@ -243,8 +246,35 @@ void Explorer::watchModelChoices()
                 return;
             page.lastChosen = page.machine->text();
             m_activeChoice = page.lastChosen;
+            // Every model choice builds the DVR rows afresh, under NTSC.
+            if (&page == &m_pages.back())
+                m_rowFrameRateLimit = NtscFrameRate;
         });
     }
+    watchVideoSystem();
+}
+
+// A video system chosen lowers the hot key's limit, and the rows' only while
+// a model is chosen: after a page change, until the next model choice, the
+// rows keep the limit they had. The window's handler has run by the time the
+// walk sees the toggle (it connected first), also when a model choice selects
+// NTSC before it rebuilds the rows; m_activeChoice is then still the model
+// whose rows the handler saw.
+void Explorer::watchVideoSystem()
+{
+    auto chosen = [this](int limit) {
+        m_hotKeyFrameRateLimit = limit;
+        if (modelChosen())
+            m_rowFrameRateLimit = limit;
+    };
+    QObject::connect(m_pal, &QRadioButton::toggled, &m_context, [chosen](bool on) {
+        if (on)
+            chosen(PalFrameRate);
+    });
+    QObject::connect(m_ntsc, &QRadioButton::toggled, &m_context, [chosen](bool on) {
+        if (on)
+            chosen(NtscFrameRate);
+    });
 }
 
 QString Explorer::run(int count)
@@ -820,19 +850,29 @@ QString Explorer::figuresReadAsFigures() const
     return {};
 }
 
-// A frame-rate panel shows its up-down's position as a whole number, 0 to 30.
+// A frame-rate panel shows its up-down's position as a whole number, from 0
+// to the limit of the video system that applies to it (see
+// watchVideoSystem()), and the up-down reaches exactly that limit.
 QString Explorer::frameRatesInRange() const
 {
     const QWidget *dvrPage = m_pages.back().widget;
     for (const auto &[panel, upDown] : m_frameRates) {
         if (!panel->isVisibleTo(dvrPage))
             continue;
+        const int limit =
+            upDown == m_hotKeyFrameRate ? m_hotKeyFrameRateLimit : m_rowFrameRateLimit;
         const QString caption = panel->caption();
         const bool whole = m_wholeNumber.match(caption).hasMatch();
-        if (!whole || caption.toInt() > HighestFrameRate || caption.toInt() != upDown->position()) {
-            return QStringLiteral("%1 reads %2 with %3 at %4")
-                .arg(panel->objectName(), quoted(caption), upDown->objectName(),
-                     QString::number(upDown->position()));
+        if (!whole || caption.toInt() > limit || caption.toInt() != upDown->position()
+            || upDown->min() != 0 || upDown->max() != limit) {
+            return QStringLiteral("%1 reads %2 with %3 at %4 in %5..%6 where the limit is %7 "
+                                  "(%8 chosen)")
+                .arg(panel->objectName(), quoted(caption), upDown->objectName())
+                .arg(upDown->position())
+                .arg(upDown->min())
+                .arg(upDown->max())
+                .arg(limit)
+                .arg(m_pal->isChecked() ? "PAL" : "NTSC");
         }
     }
     return {};

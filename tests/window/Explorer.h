@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QObject>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -109,6 +110,7 @@ private:
     void collectControls();
     void collectTexts();
     void watchModelChoices();
+    void watchVideoSystem();
     QString step();
 
     // What the user does.
@@ -158,6 +160,12 @@ private:
     std::vector<Page> m_pages;
     QTabWidget *m_tabs = nullptr;
     std::vector<std::pair<const Panel *, const UpDown *>> m_frameRates; // rows, then the hot key
+    const UpDown *m_hotKeyFrameRate = nullptr;
+    const QRadioButton *m_pal = nullptr;
+    const QRadioButton *m_ntsc = nullptr;
+    // The highest frame rate the DVR rows and the hot key allow now.
+    int m_rowFrameRateLimit = 30;
+    int m_hotKeyFrameRateLimit = 30;
     std::vector<EditComboBox *> m_selectors;
     std::vector<QAbstractButton *> m_rowButtons;  // a channel's check box
     std::vector<QAbstractButton *> m_pageButtons; // all others

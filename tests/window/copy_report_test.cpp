@@ -50,7 +50,7 @@ QStringList windowState(const QWidget &form)
 } // namespace
 
 // What "Copy Report" puts on the clipboard after enterEstimate() on each page.
-const QString CopiedNvr = "Recording Planner\t1.0.2\n"
+const QString CopiedNvr = "Recording Planner\t" RP_SHOWN_VERSION "\n"
                           "Page\tNVR\n"
                           "Model\tMT-104\n"
                           "Record SubStream\tYes\n"
@@ -67,7 +67,7 @@ const QString CopiedNvr = "Recording Planner\t1.0.2\n"
                           "Hard Disk Size (GB)\t1024\n"
                           "Full Record Time (Hour)\t288.220\n"
                           "Full Record Time (Day)\t12.009\n";
-const QString CopiedHybrid = "Recording Planner\t1.0.2\n"
+const QString CopiedHybrid = "Recording Planner\t" RP_SHOWN_VERSION "\n"
                              "Page\tHybrid\n"
                              "Model\tMT-301\n"
                              "Record SubStream\tYes\n"
@@ -85,7 +85,7 @@ const QString CopiedHybrid = "Recording Planner\t1.0.2\n"
                              "Hard Disk Size (GB)\t250\n"
                              "Full Record Time (Hour)\t36.307\n"
                              "Full Record Time (Day)\t1.513\n";
-const QString CopiedDvr = "Recording Planner\t1.0.2\n"
+const QString CopiedDvr = "Recording Planner\t" RP_SHOWN_VERSION "\n"
                           "Page\tDVR\n"
                           "Model\tMT-501\n"
                           "Record MobileStream\tYes\n"

@@ -394,44 +394,23 @@ private slots:
             QVERIFY2(!rowBox(ch)->isChecked() && !shown(rowBox(ch)), qPrintable(two(ch)));
     }
 
-    void pageChangeForgetsTheModel()
+    // The shortcuts wait for a model after a page change (tests/window/form_test);
+    // a video system chosen then moves the hot key's range, not the rows'.
+    void videoSystemAfterAPageChangeMovesOnlyTheHotKey()
     {
         choose("MT-501");
-        typeInto(find<EditComboBox>(*form, "DVRSelectALLResolution"), "CIF");
-        typeInto(find<EditComboBox>(*form, "DVRSelectALLQuality"), "Low");
-        QVERIFY(stepTo(hotUp(), 10));
-
         showPage(*form, "NVR_Page");
         showPage(*form, "DVR_Page");
-        QVERIFY(form->selectedMachine().empty());
-        QCOMPARE(form->selectedChannelCount(), 0);
-
-        WarningRecorder warnings;
-        click(button("DVRSetAllResolutionButton"));
-        click(button("DVRSetAllQualityButton"));
-        click(button("DVRSelectALLFPSBtn"));
-        click(find<QCheckBox>(*form, "DVRSetAllCheckBox"));
-        click(button("DVRCalculateBtn"));
         click(pal());
         for (int ch = 1; ch <= 4; ++ch) {
-            QVERIFY(shown(rowBox(ch)) && rowBox(ch)->isChecked());
-            QCOMPARE(rowResolution(ch)->text(), "D1");
-            QCOMPARE(rowQuality(ch)->text(), "Best");
             QCOMPARE(rowUp(ch)->position(), 15);
             QCOMPARE(rowUp(ch)->max(), 30);
             QCOMPARE(rowPanel(ch)->caption(), "15");
         }
-        QVERIFY(!shown(find<QGroupBox>(*form, "DVRReportGroupBox")));
-        QVERIFY(warnings.seen().empty());
-        // The video system still switches, and with it the hot key's range.
-        QVERIFY(form->plan().dvr.pal);
         QCOMPARE(hotUp()->max(), 25);
-
+        // A model chosen again selects NTSC.
         choose("MT-501");
-        typeInto(find<EditComboBox>(*form, "DVRSelectALLResolution"), "CIF");
-        click(button("DVRSetAllResolutionButton"));
-        for (int ch = 1; ch <= 4; ++ch)
-            QCOMPARE(rowResolution(ch)->text(), "CIF");
+        QVERIFY(ntsc()->isChecked());
     }
 
     void calculate_data()
@@ -574,7 +553,9 @@ private slots:
         QStringList before;
         for (const QString &name : names)
             before << label(qPrintable(name))->text();
-        QVERIFY(!before[1].isEmpty());
+        // 4 x D1, Best, 15 fps with the mobile stream, on 250GB.
+        QCOMPARE(before, (QStringList{"240.0CIF / 240.0CIF", "6.019", "144.462", "38.626",
+                                      "1.609"}));
 
         choose(text);
         QCOMPARE(form->selectedMachine(), rows ? text.toStdString() : std::string());

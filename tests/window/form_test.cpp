@@ -8,6 +8,7 @@
 #include "rp_version.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <memory>
@@ -182,7 +183,8 @@ private slots:
     void captionFromVersion_data();
     void captionFromVersion();
     void focusOrderOfEachPage();
-    void pageChangeForgetsTheModelAndNothingElse();
+    void pageChangeLeavesThePageIdleUntilAModelIsChosen_data();
+    void pageChangeLeavesThePageIdleUntilAModelIsChosen();
 };
 
 void FormTest::everyControlAsDesigned()
@@ -418,27 +420,121 @@ void FormTest::focusOrderOfEachPage()
     QCOMPARE(focusOrder(find<QWidget>(*form, "DVR_Page")), dvr);
 }
 
-void FormTest::pageChangeForgetsTheModelAndNothingElse()
+// Everything a user can see of a page, one line per named control.
+QStringList pageState(const QWidget &page)
 {
-    form->show();
-    typeInto(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
-    QCOMPARE(form->selectedMachine(), std::string("MT-101"));
-    QCOMPARE(form->selectedChannelCount(), 4);
-    click(NVRCheckBoxes(*form)[2]);
-
-    showPage(*form, "DVR_Page");
-    QVERIFY(form->selectedMachine().empty());
-    QCOMPARE(form->selectedChannelCount(), 0);
-    showPage(*form, "NVR_Page");
-    QVERIFY(form->selectedMachine().empty());
-    // The rows of the earlier choice stay as they were.
-    QCOMPARE(find<EditComboBox>(*form, "NVRMachineComboBox")->text(), QString("MT-101"));
-    for (int ch = 1; ch <= 4; ++ch) {
-        QVERIFY(NVRCheckBoxes(*form)[ch]->isVisible());
-        QCOMPARE(NVRCheckBoxes(*form)[ch]->isChecked(), ch != 2);
-        QCOMPARE(NVRComboBoxes(*form)[ch]->text(), QString("1.0Mbps"));
+    QStringList state;
+    for (const QWidget *w : page.findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+            continue;
+        QString line = w->objectName() + (w->isVisibleTo(&page) ? " shown" : " hidden")
+                       + (w->isEnabled() ? "" : " disabled");
+        if (auto *box = qobject_cast<const QComboBox *>(w))
+            line += " text " + box->currentText() + " items " + items(box).join(',');
+        else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            line += button->isChecked() ? " checked" : " clear";
+        else if (auto *label = qobject_cast<const QLabel *>(w))
+            line += " text " + label->text() + ' ' + ink(label);
+        else if (auto *panel = qobject_cast<const Panel *>(w))
+            line += " caption " + panel->caption();
+        else if (auto *upDown = qobject_cast<const UpDown *>(w))
+            line += QString(" at %1 in %2..%3").arg(upDown->position()).arg(upDown->min()).arg(
+                upDown->max());
+        state << line;
     }
-    QVERIFY(find<QGroupBox>(*form, "NVRSetAllGroup")->isVisible());
+    return state;
+}
+
+void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("hotKeys");   // selector, then the text it is given
+    QTest::addColumn<QStringList>("shortcuts"); // buttons clicked while idle
+    QTest::addColumn<QString>("setButton");
+    QTest::addColumn<QString>("setRow"); // a row selector that "Set" writes once a model is chosen
+    QTest::newRow("NVR") << "NVR_Page"
+                         << "MT-101" << QStringList{"NVRSelectALLComboBox", "2.5Mbps"}
+                         << QStringList{"NVRSetAllButton", "NVRSetAllCheckBox", "NVRCheckBox01",
+                                        "NVRCalculateBtn"}
+                         << "NVRSetAllButton"
+                         << "NVRComboBox04";
+    QTest::newRow("Hybrid") << "Hybrid_Page"
+                            << "MT-303"
+                            << QStringList{"HYBRIDSelectALLCameraComboBox", "IP-Camera",
+                                           "HYBRIDSelectALLComboBox", "8.0MKbps"}
+                            << QStringList{"HYBRIDSetAllButton", "HYBRIDSetAllCheckBox",
+                                           "HYBRIDCalculateBtn"}
+                            << "HYBRIDSetAllButton"
+                            << "HYBRIDComboBox16";
+    QTest::newRow("DVR") << "DVR_Page"
+                         << "MT-501"
+                         << QStringList{"DVRSelectALLResolution", "CIF", "DVRSelectALLQuality",
+                                        "Low"}
+                         << QStringList{"DVRSetAllResolutionButton", "DVRSetAllQualityButton",
+                                        "DVRSelectALLFPSBtn", "DVRSetAllCheckBox",
+                                        "DVRCalculateBtn"}
+                         << "DVRSetAllQualityButton"
+                         << "DVRQualityComboBox04";
+}
+
+// Leaving a page and coming back forgets its model: its rows, its report and
+// every other control stay as they were, and no shortcut and no "Calculate"
+// acts on them (the check boxes clicked change only themselves) until a
+// model is chosen again.
+void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, model);
+    QFETCH(QStringList, hotKeys);
+    QFETCH(QStringList, shortcuts);
+    QFETCH(QString, setButton);
+    QFETCH(QString, setRow);
+    QVERIFY(start());
+    WarningRecorder warnings;
+    const QString prefix = pagePrefix(page);
+    QWidget *pageWidget = find<QWidget>(*form, page);
+    showPage(*form, page);
+    typeInto(find<EditComboBox>(*form, prefix + "MachineComboBox"), model);
+    click(find<QPushButton>(*form, prefix + "CalculateBtn"));
+    const int warningsBefore = int(warnings.seen().size());
+    for (int i = 0; i < hotKeys.size(); i += 2)
+        typeInto(find<EditComboBox>(*form, hotKeys[i]), hotKeys[i + 1]);
+
+    const QStringList leaving = pageState(*pageWidget);
+    showPage(*form, page == "NVR_Page" ? "DVR_Page" : "NVR_Page");
+    showPage(*form, page);
+    QStringList before = pageState(*pageWidget);
+    // Only the buttons that wait for a model tell the change.
+    const auto enabledOrNot = [](QStringList state) {
+        state.replaceInStrings(" disabled", "");
+        return state;
+    };
+    QCOMPARE(enabledOrNot(before), enabledOrNot(leaving));
+    QVERIFY(!find<QPushButton>(*form, prefix + "CalculateBtn")->isEnabled());
+    QStringList ticks;
+    for (const QString &name : shortcuts) {
+        auto *button = find<QAbstractButton>(*form, name);
+        click(button);
+        if (button->isCheckable())
+            ticks << name;
+    }
+    QStringList after = pageState(*pageWidget);
+    // The boxes clicked show their own click, and nothing else changes.
+    for (const QString &name : ticks) {
+        const auto own = [&name](const QString &line) { return line.startsWith(name + ' '); };
+        before.removeIf(own);
+        after.removeIf(own);
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(int(warnings.seen().size()), warningsBefore);
+
+    // The model chosen again, "Set" writes the hot key into the rows.
+    typeInto(find<EditComboBox>(*form, prefix + "MachineComboBox"), model);
+    for (int i = 0; i < hotKeys.size(); i += 2)
+        typeInto(find<EditComboBox>(*form, hotKeys[i]), hotKeys[i + 1]);
+    click(find<QPushButton>(*form, setButton));
+    QCOMPARE(find<EditComboBox>(*form, setRow)->text(), hotKeys.last());
 }
 
 QTEST_MAIN(FormTest)

@@ -200,7 +200,7 @@ private slots:
     void hotKeyCameraAndSetWithIPCamera();
     void setWithUnknownCameraTextKeepsTheLists();
     void allChannelReachesOnlyTheModelsRows();
-    void pageChangeDisablesShortcutsAndCalculate();
+    void aRowStillRefillsAfterAPageChange();
     void typedModelWithMoreChannelsUsesSixteenRows();
     void dvrResolutionChangeTouchesNothing();
     void calculateFillsTheReport_data();
@@ -363,32 +363,15 @@ void HybridPageTest::allChannelReachesOnlyTheModelsRows()
     QVERIFY(find<QCheckBox>(*form, "HYBRIDCheckBox" + two(5))->isHidden());
 }
 
-void HybridPageTest::pageChangeDisablesShortcutsAndCalculate()
+// The shortcuts wait for a model after a page change (tests/window/form_test),
+// but a row's own camera type still refills its row.
+void HybridPageTest::aRowStillRefillsAfterAPageChange()
 {
-    WarningRecorder warnings;
     QVERIFY(choose("MT-303"));
     showPage(*form, "NVR_Page");
     showPage(*form, "Hybrid_Page");
-    const QList<HybridRow> rows = hybridRows(*form);
-
-    pick(find<EditComboBox>(*form, "HYBRIDSelectALLCameraComboBox"), "IP-Camera");
-    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "8.0MKbps");
-    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
-    click(find<QCheckBox>(*form, "HYBRIDSetAllCheckBox"));
-    click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
-    QCOMPARE(hybridRows(*form), rows);
-    QVERIFY(find<QGroupBox>(*form, "HYBRIDReportGroupBox")->isHidden());
-    QCOMPARE(warnings.seen().size(), std::size_t(0));
-
-    // The rows are still there, and a camera change still refills its row.
     pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(5)), "IP-Camera");
     QCOMPARE(items(find<EditComboBox>(*form, "HYBRIDComboBox" + two(5))), IPQualities);
-
-    // A new choice brings them back.
-    QVERIFY(choose("MT-301"));
-    pick(find<EditComboBox>(*form, "HYBRIDSelectALLComboBox"), "256Kbps(Low)");
-    click(find<QPushButton>(*form, "HYBRIDSetAllButton"));
-    QCOMPARE(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1))->text(), QString("256Kbps(Low)"));
 }
 
 void HybridPageTest::typedModelWithMoreChannelsUsesSixteenRows()

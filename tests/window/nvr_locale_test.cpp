@@ -75,6 +75,38 @@ private slots:
         if (!warning.isEmpty())
             QCOMPARE(warnings.seen().front().text, warning);
     }
+
+    // A number with the locale's comma reads, so leaving its field leaves no
+    // mark; a text that still reads as nothing is marked.
+    void marksFollowTheLocalesSeparator_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hint");
+        const QString bitrate = "a bitrate such as 2.0Mbps";
+        const QString disk = "a disk size such as 250GB or 2.0TB";
+        QTest::newRow("bitrate, comma") << "NVRComboBox01" << "1,5Mbps" << QString();
+        QTest::newRow("bitrate, point") << "NVRComboBox01" << "1.5Mbps" << QString();
+        QTest::newRow("bitrate, two numbers") << "NVRComboBox01" << "1 5Mbps" << bitrate;
+        QTest::newRow("hot-key bitrate, comma") << "NVRSelectALLComboBox" << "2,5Mbps" << QString();
+        QTest::newRow("disk size, comma") << "DiskSizeComboBox" << "1,5TB" << QString();
+        QTest::newRow("disk size, comma and no unit") << "DiskSizeComboBox" << "1,5" << disk;
+    }
+
+    void marksFollowTheLocalesSeparator()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, hint);
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+        click(find<QPushButton>(*form, "NVRCalculateBtn")); // shows the disk size
+        EditComboBox *box = find<EditComboBox>(*form, field);
+        typeInto(box, typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->accessibleDescription(), hint);
+        QCOMPARE(box->toolTip(), hint);
+    }
 };
 
 int main(int argc, char **argv)

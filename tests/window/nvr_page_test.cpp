@@ -233,28 +233,6 @@ private slots:
         QCOMPARE(rowMismatch(16, Type1, "1.0Mbps"), QString());
     }
 
-    void shortcutsIdleAfterPageChange()
-    {
-        pick(machine(), "MT-101");
-        leavePageAndReturn("Hybrid_Page");
-
-        typeInto(hotKey(), "2.5Mbps");
-        click(setButton());
-        click(allChannel());
-        for (int ch = 1; ch <= 4; ++ch) {
-            QCOMPARE(bitrate(ch)->text(), "1.0Mbps");
-            QVERIFY(checkBox(ch)->isChecked());
-        }
-
-        typeInto(machine(), "MT-101");
-        typeInto(hotKey(), "2.5Mbps");
-        click(setButton());
-        QCOMPARE(bitrate(4)->text(), "2.5Mbps");
-        click(checkBox(4));
-        click(allChannel()); // back on
-        QVERIFY(checkBox(4)->isChecked());
-    }
-
     void calculateIdleAfterPageChange()
     {
         pick(machine(), "MT-101");

@@ -119,6 +119,11 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
 
     switch (Case(what)) {
     case Case::ModelAfterPageChange: {
+        // The model's rows as chosen: 16 x (1,000 + 192 + 100) kbit/s and
+        // 64 kbit/s; 4 x 2.0Mbps(Best) analog; 4 x D1, Best, 15 fps.
+        const QString hourTotal = pageName == "NVR_Page"      ? "8.690"
+                                  : pageName == "Hybrid_Page" ? "6.813"
+                                                              : "6.019";
         pick(p.machine, entry);
         showPage(*form, pageName == "DVR_Page" ? "NVR_Page" : "DVR_Page");
         showPage(*form, pageName);
@@ -128,7 +133,7 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
         QCOMPARE(form->selectedMachine(), entry.toStdString());
         click(p.calculate);
         QVERIFY(!p.report->isHidden());
-        QVERIFY(!p.hourTotal->text().isEmpty());
+        QCOMPARE(p.hourTotal->text(), hourTotal);
         break;
     }
     case Case::TypedModelThenPicked: {

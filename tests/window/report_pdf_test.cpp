@@ -13,13 +13,16 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #endif
@@ -36,35 +39,71 @@ struct FileDialogSeen {
     bool closed = false;
 };
 
-// Clicks "Save" in the open file dialog, keeping the name it offers, and
-// confirms the replacement of an existing file when asked.
-void answerFileDialog(FileDialogSeen &seen)
+// Clicks "Save" in the open file dialog, keeping the name it offers unless
+// `typed` replaces it, and confirms the replacement of an existing file when
+// asked. The dialog enables "Save" from the name it holds; one click on it,
+// once enabled, accepts the dialog, and the caller checks that it closed.
+void answerFileDialog(FileDialogSeen &seen, const QString &typed = {})
 {
-    whenModalOpens<QFileDialog>([&seen](QFileDialog *dialog) {
+    whenModalOpens<QFileDialog>([&seen, typed](QFileDialog *dialog) {
         seen.title = dialog->windowTitle();
         seen.folder = dialog->directory().path();
         QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         if (!name)
             qFatal("the file dialog has no name field");
         seen.name = name->text();
+        if (!typed.isEmpty()) {
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_Delete);
+            QTest::keyClicks(name, typed);
+        }
         if (QFileInfo::exists(dialog->selectedFiles().value(0)))
             whenModalOpens<QMessageBox>(
                 [](QMessageBox *ask) {
                     QTest::mouseClick(ask->button(QMessageBox::Yes), Qt::LeftButton);
                 },
                 dialog);
-        // The dialog drops the odd first click just after it opens, as a list
-        // does; a user clicks again.
         QAbstractButton *save =
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
-        for (int clicks = 0; clicks < 3 && dialog->isVisible(); ++clicks)
-            QTest::mouseClick(save, Qt::LeftButton);
+        if (!QTest::qWaitFor([save] { return save->isEnabled(); }, 2000))
+            qFatal("Save stayed disabled for %s", qPrintable(name->text()));
+        QTest::mouseClick(save, Qt::LeftButton);
         seen.closed = !dialog->isVisible();
         // Left open, it would hold the test forever.
         if (dialog->isVisible())
             dialog->reject();
     });
 }
+
+// Records every modal dialog that opens while it lives, and closes it: to show
+// that a key opened none. A dialog runs its own event loop inside the key
+// press that opens it, so the check runs in there.
+class ModalSpy
+{
+public:
+    ModalSpy()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_seen << modal->windowTitle();
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    // What opened, once the events the key left behind have run.
+    QStringList seen()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return m_seen;
+    }
+
+private:
+    QTimer m_timer;
+    QStringList m_seen;
+};
 
 #ifdef Q_OS_WIN
 // Poppler's pdfinfo and pdftotext, which read the PDFs back, are Linux
@@ -100,6 +139,29 @@ QString pdfInfo(const QString &path)
     process.start("pdfinfo", {path});
     process.waitForFinished(20000);
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// How a text stands on the printed page, as pdftohtml reads it: its colour,
+// and " bold" when it is; empty when the page does not hold the text alone.
+QString printedStyle(const QString &path, const QString &text)
+{
+    QProcess process;
+    process.start("pdftohtml", {"-xml", "-i", "-stdout", path});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return "pdftohtml failed: " + process.readAllStandardError();
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    QMap<QString, QString> colours;
+    static const QRegularExpression font(
+        "<fontspec id=\"(\\d+)\"[^>]*color=\"(#[0-9a-f]{6})\"");
+    for (const QRegularExpressionMatch &m : font.globalMatch(xml))
+        colours[m.captured(1)] = m.captured(2);
+    const QRegularExpression placed("font=\"(\\d+)\">(<b>)?"
+                                    + QRegularExpression::escape(text.toHtmlEscaped())
+                                    + "(</b>)?</text>");
+    const QRegularExpressionMatch m = placed.match(xml);
+    if (!m.hasMatch())
+        return QString();
+    return colours.value(m.captured(1)) + (m.captured(2).isEmpty() ? "" : " bold");
 }
 
 // The line of the text that starts with the caption, blanks collapsed.
@@ -166,6 +228,50 @@ private:
 };
 #endif
 
+#ifndef Q_OS_WIN
+// While it lives, the folder takes no new file while its files stay
+// writable, as a shared folder may. Root is refused too: it gives up its
+// rights on files for the time, and the folders above are opened to all.
+class NewFilesRefused
+{
+public:
+    NewFilesRefused(const QString &folder, const QStringList &above)
+        : m_folder(folder),
+          m_above(above)
+    {
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        for (const QString &path : m_above)
+            QFile::setPermissions(path, open);
+        QFile::setPermissions(folder, open & ~QFile::WriteOwner);
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner
+                                                       | QFile::ReadOther | QFile::WriteOther);
+        if (geteuid() == 0)
+            setfsuid(65534);
+        QFile probe(QDir(folder).filePath("probe"));
+        m_holds = !probe.open(QIODevice::WriteOnly);
+    }
+    ~NewFilesRefused()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+        const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(m_folder, owner);
+        for (const QString &path : m_above)
+            QFile::setPermissions(path, owner);
+    }
+    NewFilesRefused(const NewFilesRefused &) = delete;
+    NewFilesRefused &operator=(const NewFilesRefused &) = delete;
+    bool holds() const { return m_holds; }
+
+private:
+    QString m_folder;
+    QStringList m_above;
+    bool m_holds = false;
+};
+#endif
+
 } // namespace
 
 class ReportPdfTest : public WindowTest
@@ -213,9 +319,32 @@ private:
         }
     }
 
+    // "Disk for a Retention Period..." from the Menu key in the model field:
+    // the days typed, then Close.
+    void askRetention(const QString &page, int days)
+    {
+        regainActivation(form.get());
+        QTest::mouseClick(
+            find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
+            Qt::LeftButton);
+        QMenu *menu = keyMenu();
+        QVERIFY(menu);
+        whenModalOpens<QDialog>([days](QDialog *dialog) {
+            QSpinBox *field = dialog->findChild<QSpinBox *>("RetentionDays");
+            field->selectAll();
+            QTest::keyClicks(field, QString::number(days));
+            QTest::mouseClick(
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
+                Qt::LeftButton);
+        });
+        clickEntry(menu, menuEntry(menu, "Disk for a Retention Period..."));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
+    }
+
     // Opens the page's Report menu (a right click on the report, or the Menu
     // key in the model field) and clicks "Save Report as PDF...".
-    void saveAs(const QString &page, bool byKey, FileDialogSeen &seen)
+    void saveAs(const QString &page, bool byKey, FileDialogSeen &seen, const QString &typed = {})
     {
         QMenu *menu = nullptr;
         regainActivation(form.get());
@@ -232,7 +361,7 @@ private:
         QAction *save = menuEntry(menu, "Save Report as PDF...");
         QVERIFY(save);
         QVERIFY(save->isEnabled());
-        answerFileDialog(seen);
+        answerFileDialog(seen, typed);
         clickEntry(menu, save);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         regainActivation(form.get());
@@ -279,6 +408,7 @@ private slots:
         QTest::addColumn<bool>("byKey");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<QStringList>("settings");
+        // The title is the offered name: the page and the model.
         QTest::newRow("NVR, right click")
             << "NVR_Page" << false << "NVR MT-104.pdf"
             << QStringList{"Record SubStream Yes", "Record MobileStream Yes"};
@@ -312,14 +442,16 @@ private slots:
 #endif
 
         const QString info = pdfInfo(path);
-        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        QCOMPARE(lineOf(info, "Pages:"), "Pages: 1");
         // The C locale's paper.
-        QVERIFY2(info.contains("(A4)"), qPrintable(info));
+        QCOMPARE(lineOf(info, "Page size:"), "Page size: 595 x 842 pts (A4)");
+        QCOMPARE(lineOf(info, "Title:"), "Title: " + offered.chopped(4));
+        QCOMPARE(lineOf(info, "Creator:"), "Creator: Recording Planner " RP_SHOWN_VERSION);
 
         const QString text = pdfText(path);
         const QString model =
             find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->text();
-        QVERIFY2(text.contains("Recording Planner 1.0.2"), qPrintable(text));
+        QCOMPARE(lineOf(text, "Recording Planner"), "Recording Planner " RP_SHOWN_VERSION);
         QCOMPARE(lineOf(text, "Model"), "Model " + model);
         for (const QString &setting : settings)
             QCOMPARE(lineOf(text, setting.section(' ', 0, -2)), setting);
@@ -346,9 +478,15 @@ private slots:
         const QString unit = page == "DVR_Page" ? "CIF" : "BitRate (Mbps)";
         QCOMPARE(lineOf(text, "Total " + unit), "Total " + unit + ' ' + sum);
         QCOMPARE(lineOf(text, "Max " + unit), "Max " + unit + ' ' + max);
-        // The Hybrid estimate is over its maximum: the page says so in words.
-        QCOMPARE(text.contains("Warning: Total BitRate is above the model's maximum."),
-                 page == "Hybrid_Page");
+        // The Hybrid estimate is over its maximum: the page says so in words,
+        // and both limit lines in red and bold, as the window shows it.
+        const bool over = page == "Hybrid_Page";
+        QCOMPARE(lineOf(text, "Warning"),
+                 over ? "Warning: Total BitRate is above the model's maximum." : "");
+        const QString limitStyle = over ? "#b00020 bold" : "#000000";
+        QCOMPARE(printedStyle(path, "Total " + unit), limitStyle);
+        QCOMPARE(printedStyle(path, "Max " + unit), limitStyle);
+        QCOMPARE(printedStyle(path, "Total Data/Hour (GB)"), "#000000");
         // Its text is text: found by a plain search without layout too.
         QVERIFY(pdfText(path, {}).contains(figure(page, "HourTotalDataValueLabel")));
     }
@@ -407,9 +545,11 @@ private slots:
         showPage(*form, page);
         QCOMPARE(enabledEntries(), QStringList());
         // Ctrl+P does nothing while there is nothing to print.
-        QTest::keyClick(model->lineEdit(), Qt::Key_P, Qt::ControlModifier);
-        QTest::qWait(200);
-        QVERIFY(!QApplication::activeModalWidget());
+        {
+            ModalSpy opened;
+            QTest::keyClick(model->lineEdit(), Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(opened.seen(), QStringList());
+        }
         estimate(page);
         QCOMPARE(enabledEntries(), all);
         pick(model, otherModel);
@@ -417,7 +557,7 @@ private slots:
     }
 
     // Ctrl+P on the page opens the system's print dialog; printed to a file
-    // from there, the report is the same page.
+    // from there, the report is the same page, the period asked for included.
     void printsThroughThePrintDialog()
     {
 #ifdef Q_OS_WIN
@@ -426,12 +566,14 @@ private slots:
 #endif
         WarningRecorder warnings;
         estimate("NVR_Page");
+        askRetention("NVR_Page", 30);
         regainActivation(form.get());
         QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
                           Qt::LeftButton);
         const QString path = folder.filePath("printed.pdf");
         QString title;
         QString printer;
+        bool printed = false;
         whenModalOpens<QDialog>([&](QDialog *dialog) {
             title = dialog->windowTitle();
             // Without a print server the dialog offers only printing to a file.
@@ -442,8 +584,10 @@ private slots:
             QTest::keyClicks(file, path);
             QAbstractButton *print =
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-            for (int clicks = 0; clicks < 3 && dialog->isVisible(); ++clicks)
-                QTest::mouseClick(print, Qt::LeftButton);
+            if (!QTest::qWaitFor([print] { return print->isEnabled(); }, 2000))
+                qFatal("Print stayed disabled");
+            QTest::mouseClick(print, Qt::LeftButton);
+            printed = !dialog->isVisible();
             if (dialog->isVisible())
                 dialog->reject();
         });
@@ -451,6 +595,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(title, "Print Report");
         QCOMPARE(printer, "Print to File (PDF)");
+        QVERIFY(printed);
         QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
                  qPrintable(pdfInfo(path)));
         const QString text = pdfText(path);
@@ -458,6 +603,212 @@ private slots:
                  "Total Data/Hour (GB) " + figure("NVR_Page", "HourTotalDataValueLabel"));
         QCOMPARE(lineOf(text, "Full Record Time (Day)"),
                  "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
+        // 3.304 GB per hour for 30 days.
+        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
+        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size 3.0TB");
+    }
+
+    // The period asked for is part of the saved report, after the figures.
+    void retentionIsInTheSavedReport()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        askRetention("NVR_Page", 30);
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
+        // 3.304 GB per hour for 30 days.
+        const QString text = pdfText(path);
+        QCOMPARE(lineOf(text, "Retention Period"), "Retention Period");
+        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
+        QCOMPARE(lineOf(text, "Usable Capacity Needed (GB)"),
+                 "Usable Capacity Needed (GB) 2378.985");
+        QCOMPARE(lineOf(text, "Hard Disk Size Needed (GB)"), "Hard Disk Size Needed (GB) 2558.049");
+        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size 3.0TB");
+    }
+
+    // The longest report there is, some 60 lines (25 channels over the
+    // limit, with a retention period), is shrunk onto its one page: down to
+    // its last line, which a report that fits as it is ends with too.
+    void longestReportShrunkOntoOnePage()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        FileDialogSeen shortSeen;
+        saveAs("NVR_Page", false, shortSeen);
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-109");
+        typeInto(find<EditComboBox>(*form, "NVRSelectALLComboBox"), "8.0Mbps");
+        click(find<QPushButton>(*form, "NVRSetAllButton"));
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        askRetention("NVR_Page", 3650);
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-109.pdf");
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
+        QCOMPARE(lineOf(pdfInfo(path), "Pages:"), "Pages: 1");
+        const QStringList lines = pdfText(path).split('\n', Qt::SkipEmptyParts);
+        const QStringList shortLines =
+            pdfText(QDir(documents()).filePath("NVR MT-104.pdf")).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.last().simplified(), shortLines.last().simplified());
+        QCOMPARE(lineOf(lines.join('\n'), "CH25"),
+                 "CH25 8.0Mbps " + figure("NVR_Page", "HourDataLabel25"));
+        QCOMPARE(lineOf(lines.join('\n'), "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size none: even the largest listed size is not enough");
+    }
+
+    // The file dialog opens in the documents folder, or in the home folder
+    // when there is none.
+    void withoutADocumentsFolderTheHomeFolderIsOffered()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has a documents folder; the fallback is checked in the Linux run");
+#endif
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        QVERIFY(QDir(folder.path()).rename("Documents", "Documents.away"));
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        QVERIFY(QDir(folder.path()).rename("Documents.away", "Documents"));
+        QCOMPARE(seen.folder, folder.path());
+        QCOMPARE(seen.name, "NVR MT-104.pdf");
+        QVERIFY(seen.closed);
+        QVERIFY(isWholePdf(folder.filePath("NVR MT-104.pdf")));
+        QCOMPARE(warnings.seen().size(), std::size_t(0));
+    }
+
+    // A name whose folder is a file: the PDF cannot be opened, and the user
+    // is told so.
+    void aFileThatCannotBeOpened()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        const QString notAFolder = QDir(documents()).filePath("notes.txt");
+        {
+            QFile notes(notAFolder);
+            QVERIFY(notes.open(QIODevice::WriteOnly));
+        }
+        const QString path = notAFolder + "/NVR MT-104.pdf";
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen, path);
+        QVERIFY(seen.closed);
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        const QString start = "The report could not be saved as " + QDir::toNativeSeparators(path);
+        const QString end = "). Nothing was written: an older file of that name is unchanged.";
+#ifdef Q_OS_WIN
+        QVERIFY2(message.startsWith(start + " (") && message.endsWith(end), qPrintable(message));
+#else
+        QCOMPARE(message, start + " (Not a directory" + end);
+#endif
+        QCOMPARE(QFileInfo(notAFolder).size(), 0);
+    }
+
+#ifndef Q_OS_WIN
+    // A folder that takes no new file, while the older report in it could be
+    // written over: the save fails and leaves that file's bytes as they were.
+    void aFolderThatRefusesNewFilesKeepsTheOlderFile()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        const QString shared = QDir(documents()).filePath("Shared");
+        QVERIFY(QDir().mkpath(shared));
+        const QString path = QDir(shared).filePath("NVR MT-104.pdf");
+        {
+            QFile older(path);
+            QVERIFY(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            older.write("older report");
+        }
+        FileDialogSeen seen;
+        {
+            const NewFilesRefused refused(shared, {folder.path(), documents()});
+            QVERIFY(refused.holds());
+            saveAs("NVR_Page", false, seen, path);
+        }
+        QVERIFY(seen.closed);
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        QCOMPARE(warnings.seen().front().text,
+                 "The report could not be saved as " + path
+                     + " (Permission denied). Nothing was written: an older file of that name "
+                       "is unchanged.");
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::ReadOnly));
+        QCOMPARE(older.readAll(), QByteArray("older report"));
+        QCOMPARE(QDir(shared).entryList(QDir::Files), QStringList{"NVR MT-104.pdf"});
+    }
+#endif
+
+    // The paper is the one of the user's country, from the locale the program
+    // starts with: so each locale runs in a program of its own, this one
+    // started again for paperOfThisLocale().
+    void paperFollowsTheCountry_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("pageSize"); // as pdfinfo reads it
+        const QString letter = "612 x 792 pts (letter)";
+        const QString a4 = "595 x 842 pts (A4)";
+        QTest::newRow("United States") << "en_US" << letter;
+        QTest::newRow("Mexico") << "es_MX" << letter;
+        QTest::newRow("Germany") << "de_DE" << a4;
+        QTest::newRow("United Kingdom") << "en_GB" << a4;
+    }
+
+    void paperFollowsTheCountry()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the locales come from the Unix side of Wine, which has only the one "
+              "tests/windows/run-tests.sh compiles; the paper by country is checked in the Linux "
+              "run");
+#else
+        QFETCH(QString, locale);
+        QFETCH(QString, pageSize);
+        // The C library's own paper for the locale, compiled here, as it is on
+        // a system that has the locale.
+        QTemporaryDir locales;
+        QProcess compile;
+        compile.start("localedef", {"-i", locale, "-f", "UTF-8", "-c",
+                                    locales.filePath(locale + ".UTF-8")});
+        if (!compile.waitForFinished(60000) || compile.exitCode() != 0)
+            QSKIP(qPrintable("localedef cannot compile " + locale + " here: "
+                             + compile.readAllStandardError()));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale + ".UTF-8");
+        env.insert("LOCPATH", locales.path());
+        env.insert("RP_EXPECTED_PAGE_SIZE", pageSize);
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {"paperOfThisLocale"});
+        QVERIFY(run.waitForFinished(60000));
+        const QString output = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitCode() == 0
+                     && output.contains("PASS   : ReportPdfTest::paperOfThisLocale()"),
+                 qPrintable(output));
+#endif
+    }
+
+    // Run by paperFollowsTheCountry() under each locale.
+    void paperOfThisLocale()
+    {
+        if (!qEnvironmentVariableIsSet("RP_EXPECTED_PAGE_SIZE"))
+            QSKIP("started with a locale by paperFollowsTheCountry");
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
+        QVERIFY(isWholePdf(path));
+        QCOMPARE(lineOf(pdfInfo(path), "Page size:"),
+                 "Page size: " + qEnvironmentVariable("RP_EXPECTED_PAGE_SIZE"));
     }
 
     // A save that cannot finish: on Linux the disk fills up while the PDF is

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 
+#include <functional>
+
 using namespace testsupport;
 
 namespace {
@@ -73,17 +75,75 @@ private:
         click(find<QPushButton>(*form, "NVRCalculateBtn"));
     }
 
-    QMenu *menuFromModelField()
+    // What "Copy Report" gives after nvrEstimate() on the disk of that
+    // text, its full-record figures as the page shows them.
+    QString copiedNvrEstimate(const QString &diskGB)
+    {
+        const auto shown = [this](const char *name) { return find<QLabel>(*form, name)->text(); };
+        return "Recording Planner\t" RP_SHOWN_VERSION "\n"
+               "Page\tNVR\n"
+               "Model\tMT-104\n"
+               "Record SubStream\tYes\n"
+               "Record MobileStream\tYes\n"
+               "Channel\tQuality\tData/Hour(GB)\n"
+               "CH01\t1.0Mbps\t0.676\n"
+               "CH03\t4.0Mbps\t1.933\n"
+               "CH04\t1.0Mbps\t0.676\n"
+               "Allowance and rounding\t\t0.019\n"
+               "Total BitRate (Mbps)\t6.0\n"
+               "Max BitRate (Mbps)\t24.0\n"
+               "Total Data/Hour (GB)\t3.304\n"
+               "Total Data/Day (GB)\t79.300\n"
+               "Hard Disk Size (GB)\t"
+               + diskGB + "\nFull Record Time (Hour)\t" + shown("NVRFullRecordTimeValueLabel")
+               + "\nFull Record Time (Day)\t" + shown("NVRFullRecordDayValueLabel") + "\n";
+    }
+
+    QMenu *menuFromModelField(const QString &page = "NVR_Page")
     {
         regainActivation(form.get());
-        QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
+            Qt::LeftButton);
         return keyMenu();
     }
 
-    QString copied()
+    // Opens the dialog from the page's Menu key and runs act in it, which
+    // closes it; whether it opened and closed.
+    bool inDialog(const QString &page, std::function<void(RetentionDialog *)> act)
     {
-        QMenu *menu = menuFromModelField();
+        QMenu *menu = menuFromModelField(page);
+        if (!menu)
+            return false;
+        bool ran = false;
+        whenModalOpens<RetentionDialog>([&ran, act](RetentionDialog *dialog) {
+            act(dialog);
+            ran = true;
+        });
+        clickEntry(menu, menuEntry(menu, "Disk for a Retention Period..."));
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            return false;
+        regainActivation(form.get());
+        return ran;
+    }
+
+    static void typeDays(RetentionDialog *dialog, int days)
+    {
+        QSpinBox *field = dialog->findChild<QSpinBox *>("RetentionDays");
+        field->selectAll();
+        QTest::keyClicks(field, QString::number(days));
+    }
+
+    static void close(RetentionDialog *dialog)
+    {
+        QTest::mouseClick(
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
+            Qt::LeftButton);
+    }
+
+    QString copied(const QString &page = "NVR_Page")
+    {
+        QMenu *menu = menuFromModelField(page);
         if (!menu)
             return "no menu";
         QAction *copy = menuEntry(menu, "Copy Report");
@@ -139,14 +199,11 @@ private slots:
         // The page now shows the chosen size and a report worked out for it.
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "8.0TB");
         QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), "96.073");
-        const QString text = copied();
-        QVERIFY2(text.contains("Hard Disk Size (GB)\t8192\n"), qPrintable(text));
-        QVERIFY2(text.contains("Full Record Time (Day)\t96.073\n"), qPrintable(text));
-        QVERIFY2(text.endsWith("Retention (Day)\t91\n"
-                               "Usable Capacity Needed (GB)\t7216.255\n"
-                               "Hard Disk Size Needed (GB)\t7759.414\n"
-                               "Smallest Listed Hard Disk Size\t8.0TB\n"),
-                 qPrintable(text));
+        QCOMPARE(copied(), copiedNvrEstimate("8192")
+                               + "Retention (Day)\t91\n"
+                                 "Usable Capacity Needed (GB)\t7216.255\n"
+                                 "Hard Disk Size Needed (GB)\t7759.414\n"
+                                 "Smallest Listed Hard Disk Size\t8.0TB\n");
     }
 
     // With the mouse: the up-down's arrows, a period no listed disk holds,
@@ -188,11 +245,122 @@ private slots:
         QVERIFY(!steps[0].useEnabled);
         QCOMPARE(steps[1].days, 3002);
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "250GB");
-        const QString text = copied();
-        QVERIFY2(text.contains("Retention (Day)\t3002\n"), qPrintable(text));
-        QVERIFY2(text.endsWith("Smallest Listed Hard Disk Size\tnone: even the largest listed "
-                               "size is not enough\n"),
+        QCOMPARE(copied(), copiedNvrEstimate("250") + "Retention (Day)\t3002\n"
+                               + "Usable Capacity Needed (GB)\t"
+                               + steps[1].figures["Usable capacity needed in GB"]
+                               + "\nHard Disk Size Needed (GB)\t"
+                               + steps[1].figures["Hard disk size needed in GB"]
+                               + "\nSmallest Listed Hard Disk Size\tnone: even the largest "
+                                 "listed size is not enough\n");
+    }
+
+    // Hybrid and DVR as NVR: the page's own total, the size it needs set on
+    // the page, and the report carrying the period; nothing recorded, any
+    // disk holds it.
+    void everyPageAsksForItsOwnTotal_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("clearChannels");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("figures"); // usable, disk size, listed
+        // 4 x (2,048 + 2,000) + 64 kbit/s: 6.813 GB per hour.
+        QTest::newRow("Hybrid") << "Hybrid_Page" << "MT-301" << false << 7
+                                << QStringList{"1144.552", "1230.701", "1.5TB"};
+        // 4 x (2/3 of 4,194,304 + 786,432) + 32,000 bit/s: 6.019 GB per hour.
+        QTest::newRow("DVR") << "DVR_Page" << "MT-501" << false << 7
+                             << QStringList{"1011.237", "1087.352", "1.5TB"};
+        QTest::newRow("DVR, nothing recorded")
+            << "DVR_Page" << "MT-501" << true << 30
+            << QStringList{"0.000", "0.000", "250GB (nothing is recorded: any disk holds it)"};
+    }
+
+    void everyPageAsksForItsOwnTotal()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, model);
+        QFETCH(bool, clearChannels);
+        QFETCH(int, days);
+        QFETCH(QStringList, figures);
+        const QString prefix = pagePrefix(page);
+        showPage(*form, page);
+        pick(find<EditComboBox>(*form, prefix + "MachineComboBox"), model);
+        if (clearChannels)
+            click(find<QCheckBox>(*form, prefix + "SetAllCheckBox"));
+        click(find<QPushButton>(*form, prefix + "CalculateBtn"));
+        Step shown;
+        QVERIFY(inDialog(page, [&](RetentionDialog *dialog) {
+            typeDays(dialog, days);
+            shown = readDialog(dialog);
+            QTest::keyClick(dialog->findChild<QSpinBox *>("RetentionDays"), Qt::Key_Return);
+        }));
+        QCOMPARE(shown.days, days);
+        QCOMPARE(shown.figures["Usable capacity needed in GB"], figures[0]);
+        QCOMPARE(shown.figures["Hard disk size needed in GB"], figures[1]);
+        QCOMPARE(shown.figures["Smallest listed hard disk size"], figures[2]);
+        QVERIFY(shown.useEnabled);
+        const QString listed = figures[2].section(' ', 0, 0);
+        QCOMPARE(find<EditComboBox>(*form, prefix + "DiskSizeComboBox")->text(), listed);
+        const QString text = copied(page);
+        QVERIFY2(text.endsWith(QString("Full Record Time (Day)\t%1\n"
+                                       "Retention (Day)\t%2\n"
+                                       "Usable Capacity Needed (GB)\t%3\n"
+                                       "Hard Disk Size Needed (GB)\t%4\n"
+                                       "Smallest Listed Hard Disk Size\t%5\n")
+                                   .arg(find<QLabel>(*form, prefix + "FullRecordDayValueLabel")
+                                            ->text())
+                                   .arg(days)
+                                   .arg(figures[0], figures[1], listed)),
                  qPrintable(text));
+    }
+
+    // Close offers no size: the page keeps its disk and its figures, though
+    // a listed size would have done.
+    void closeChangesNoDisk()
+    {
+        nvrEstimate();
+        const QString before = find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text();
+        Step shown;
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            shown = readDialog(dialog);
+            close(dialog);
+        }));
+        QCOMPARE(shown.figures["Smallest listed hard disk size"], "3.0TB");
+        QVERIFY(shown.useEnabled);
+        QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "250GB");
+        QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), before);
+    }
+
+    // The dialog opens with the days asked for last, and the report carries
+    // them, until a model change forgets them.
+    void theDaysLastUntilTheModelChanges()
+    {
+        nvrEstimate();
+        QVERIFY(inDialog("NVR_Page", [](RetentionDialog *dialog) {
+            typeDays(dialog, 45);
+            close(dialog);
+        }));
+        int reopened = 0;
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            reopened = readDialog(dialog).days;
+            close(dialog);
+        }));
+        QCOMPARE(reopened, 45);
+        const QString asked = copied();
+        QVERIFY2(asked.split('\n').contains("Retention (Day)\t45"), qPrintable(asked));
+
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        const QString text = copied();
+        QVERIFY2(text.endsWith(
+                     "\nFull Record Time (Day)\t"
+                     + find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text() + "\n"),
+                 qPrintable(text));
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            reopened = readDialog(dialog).days;
+            close(dialog);
+        }));
+        QCOMPARE(reopened, 30);
     }
 
     // Every control of the dialog is named for a screen reader; Tab reaches

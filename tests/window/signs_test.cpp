@@ -53,6 +53,8 @@ private slots:
     void aTextNamingNoModelChoosesNothing();
     void unreadableSelectorsAreMarked_data();
     void unreadableSelectorsAreMarked();
+    void aCameraChangeRereadsItsQuality_data();
+    void aCameraChangeRereadsItsQuality();
     void setMarksTheRowsItWritesUnreadable_data();
     void setMarksTheRowsItWritesUnreadable();
     void keysGoOnFromWhatSetWrote_data();
@@ -62,6 +64,7 @@ private slots:
     void theModelSelectorHasTheFocusAtStart();
     void enterInAFieldCalculates_data();
     void enterInAFieldCalculates();
+    void enterMarksTheFieldBeforeTheWarning();
     void menuKeyThenEnterCopiesTheReport();
     void aDoubleClickSelectsTheWholeFigure();
     void reportCaptionsSayWhatTheFiguresHold_data();
@@ -233,24 +236,61 @@ void SignsTest::unreadableSelectorsAreMarked()
     QCOMPARE(field->toolTip(), QString());
 }
 
+void SignsTest::aCameraChangeRereadsItsQuality_data()
+{
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<QString>("analogHint");
+    QTest::addColumn<QString>("camera");
+    QTest::addColumn<QString>("hint");
+    const QString analog = "an Analog-Camera quality such as 2.0Mbps(Best)";
+    QTest::newRow("an IP quality, then no camera type")
+        << "8.0MKbps" << analog << "Dome" << "";
+    QTest::newRow("no quality, then no camera type")
+        << "zzz" << analog << "Dome"
+        << "a quality such as 2.0Mbps(Best) or 1.0Mbps";
+    QTest::newRow("no quality, then IP-Camera") << "zzz" << analog << "IP-Camera" << "";
+}
+
+// What a row's quality can be depends on its camera type: a change of the
+// type reads the quality again at once, whether or not its list changes.
+void SignsTest::aCameraChangeRereadsItsQuality()
+{
+    QFETCH(QString, quality);
+    QFETCH(QString, analogHint);
+    QFETCH(QString, camera);
+    QFETCH(QString, hint);
+    choose("Hybrid_Page");
+    EditComboBox *qualityBox = box("HYBRIDComboBox02");
+    typeInto(qualityBox, quality);
+    leave(qualityBox);
+    QCOMPARE(qualityBox->accessibleDescription(), analogHint);
+    typeInto(box("HYBRIDCameraComboBox02"), camera);
+    QCOMPARE(qualityBox->accessibleDescription(), hint);
+    QCOMPARE(qualityBox->toolTip(), hint);
+}
+
 void SignsTest::setMarksTheRowsItWritesUnreadable_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("hotKey");
     QTest::addColumn<QString>("setButton");
     QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("hint");
     QTest::newRow("NVR") << "NVR_Page"
                          << "NVRSelectALLComboBox"
                          << "NVRSetAllButton"
-                         << "NVRComboBox";
+                         << "NVRComboBox"
+                         << "a bitrate such as 2.0Mbps";
     QTest::newRow("Hybrid") << "Hybrid_Page"
                             << "HYBRIDSelectALLCameraComboBox"
                             << "HYBRIDSetAllButton"
-                            << "HYBRIDCameraComboBox";
+                            << "HYBRIDCameraComboBox"
+                            << "Analog-Camera or IP-Camera";
     QTest::newRow("DVR") << "DVR_Page"
                          << "DVRSelectALLResolution"
                          << "DVRSetAllResolutionButton"
-                         << "DVRResolutionComboBox";
+                         << "DVRResolutionComboBox"
+                         << "D1, Half-D1 or CIF";
 }
 
 void SignsTest::setMarksTheRowsItWritesUnreadable()
@@ -259,12 +299,13 @@ void SignsTest::setMarksTheRowsItWritesUnreadable()
     QFETCH(QString, hotKey);
     QFETCH(QString, setButton);
     QFETCH(QString, row);
+    QFETCH(QString, hint);
     choose(page);
     typeInto(box(hotKey), "zzz");
     click(button(setButton));
     for (int ch = 1; ch <= 4; ++ch) {
         QCOMPARE(box(row + two(ch))->text(), "zzz");
-        QVERIFY(!box(row + two(ch))->accessibleDescription().isEmpty());
+        QCOMPARE(box(row + two(ch))->accessibleDescription(), hint);
     }
     // A readable text set over it takes the marks away.
     const QString readable = page == "NVR_Page"   ? "2.0Mbps"
@@ -336,25 +377,26 @@ void SignsTest::typedDiskSizes_data()
     QTest::addColumn<QString>("disk");
     QTest::addColumn<QString>("fullHours");
     QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("diskLine"); // of the copied report: the nominal size
     // MT-101 at 4 x 1.0Mbps with both streams: 2.729 GB per hour.
     QTest::newRow("NVR, 10TB") << "NVR_Page"
                                << "10TB"
-                               << "3489.441" << false;
+                               << "3489.441" << false << "10240.000";
     QTest::newRow("NVR, listed 1.0TB") << "NVR_Page"
                                        << "1.0TB"
-                                       << "348.944" << false;
+                                       << "348.944" << false << "1024";
     QTest::newRow("NVR, 1024 gb") << "NVR_Page"
                                   << "1024 gb"
-                                  << "348.944" << false;
+                                  << "348.944" << false << "1024.000";
     QTest::newRow("NVR, no size") << "NVR_Page"
                                   << "huge"
-                                  << "" << true;
+                                  << "" << true << "";
     QTest::newRow("Hybrid, no size") << "Hybrid_Page"
                                      << "2 TB disk"
-                                     << "" << true;
+                                     << "" << true << "";
     QTest::newRow("DVR, no size") << "DVR_Page"
                                   << ""
-                                  << "" << true;
+                                  << "" << true << "";
 }
 
 void SignsTest::typedDiskSizes()
@@ -363,6 +405,7 @@ void SignsTest::typedDiskSizes()
     QFETCH(QString, disk);
     QFETCH(QString, fullHours);
     QFETCH(bool, marked);
+    QFETCH(QString, diskLine);
     choose(page);
     QPushButton *calculate = button(pagePrefix(page) + "CalculateBtn");
     click(calculate);
@@ -372,7 +415,16 @@ void SignsTest::typedDiskSizes()
     QCOMPARE(label(prefix + "FullRecordTimeValueLabel")->text(), fullHours);
     if (fullHours.isEmpty())
         QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), QString());
-    QCOMPARE(!box(diskSizeName(page))->accessibleDescription().isEmpty(), marked);
+    QCOMPARE(box(diskSizeName(page))->accessibleDescription(),
+             marked ? "a disk size such as 250GB or 2.0TB" : "");
+    // Copied with the Menu key and Enter, "Copy Report" being the first entry.
+    QApplication::clipboard()->clear();
+    box(prefix + "MachineComboBox")->lineEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QVERIFY2(lines.contains("Hard Disk Size (GB)\t" + diskLine), qPrintable(lines.join('\n')));
 }
 
 void SignsTest::theModelSelectorHasTheFocusAtStart()
@@ -385,20 +437,28 @@ void SignsTest::enterInAFieldCalculates_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("hourTotal");
+    // The models' rows as chosen: MT-101 at 4 x 1.0Mbps with both streams,
+    // MT-301 at 4 x 2.0Mbps(Best) analog, MT-501 at 4 x D1, Best, 15 fps.
     QTest::newRow("NVR row") << "NVR_Page"
-                             << "NVRComboBox02";
+                             << "NVRComboBox02"
+                             << "2.729";
     QTest::newRow("NVR model") << "NVR_Page"
-                               << "NVRMachineComboBox";
+                               << "NVRMachineComboBox"
+                               << "2.729";
     QTest::newRow("Hybrid quality") << "Hybrid_Page"
-                                    << "HYBRIDComboBox01";
+                                    << "HYBRIDComboBox01"
+                                    << "6.813";
     QTest::newRow("DVR hot-key resolution") << "DVR_Page"
-                                            << "DVRSelectALLResolution";
+                                            << "DVRSelectALLResolution"
+                                            << "6.019";
 }
 
 void SignsTest::enterInAFieldCalculates()
 {
     QFETCH(QString, page);
     QFETCH(QString, field);
+    QFETCH(QString, hourTotal);
     choose(page);
     auto *report = find<QGroupBox>(*form, pagePrefix(page) + "ReportGroupBox");
     QVERIFY(!report->isVisible());
@@ -413,7 +473,27 @@ void SignsTest::enterInAFieldCalculates()
     regainActivation(form.get());
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     QVERIFY(report->isVisible());
-    QVERIFY(!label(pagePrefix(page) + "HourTotalDataValueLabel")->text().isEmpty());
+    QCOMPARE(label(pagePrefix(page) + "HourTotalDataValueLabel")->text(), hourTotal);
+}
+
+// Enter marks the field it was pressed in before the estimate runs: the mark
+// is there while the over-limit box is open, not only once it is closed.
+void SignsTest::enterMarksTheFieldBeforeTheWarning()
+{
+    choose("NVR_Page");
+    click(button("NVRCalculateBtn"));
+    typeInto(box("NVRSelectALLComboBox"), "8.0Mbps");
+    click(button("NVRSetAllButton")); // 4 x 8.0Mbps, over the 16.0Mbps of MT-101
+    EditComboBox *disk = box(diskSizeName("NVR_Page"));
+    typeInto(disk, "huge");
+    WarningRecorder warnings;
+    QString whileOpen;
+    warnings.whileOpen([&] { whileOpen = disk->accessibleDescription(); });
+    // Where a key goes: the box, which hands it to its field. (Sent to the
+    // field itself, Enter would reach the box after it and press again.)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(warnings.seen().size(), std::size_t(1));
+    QCOMPARE(whileOpen, "a disk size such as 250GB or 2.0TB");
 }
 
 void SignsTest::menuKeyThenEnterCopiesTheReport()
@@ -431,17 +511,22 @@ void SignsTest::menuKeyThenEnterCopiesTheReport()
     QVERIFY(menu->activeAction() != nullptr);
     QCOMPARE(menu->activeAction()->text(), QString("Copy &Report"));
     QTest::keyClick(menu, Qt::Key_Return);
-    QVERIFY(QApplication::clipboard()->text().contains("MT-101"));
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.mid(0, 3), (QStringList{"Recording Planner\t" RP_SHOWN_VERSION, "Page\tNVR",
+                                           "Model\tMT-101"}));
+    QVERIFY2(lines.contains("Total Data/Hour (GB)\t2.729"), qPrintable(lines.join('\n')));
 }
 
 void SignsTest::aDoubleClickSelectsTheWholeFigure()
 {
     choose("NVR_Page");
     click(button("NVRCalculateBtn"));
-    for (const QString &name :
-         {QString("NVRFullRecordTimeValueLabel"), QString("NVRHourDataLabel01")}) {
+    // 232.5 GB usable at 2.729 GB per hour; a channel's 0.676.
+    for (const auto &[name, text] : {std::pair<QString, QString>("NVRFullRecordTimeValueLabel",
+                                                                 "85.191"),
+                                     std::pair<QString, QString>("NVRHourDataLabel01", "0.676")}) {
         QLabel *figure = label(name);
-        QVERIFY(figure->text().contains('.'));
+        QCOMPARE(figure->text(), text);
         const QPoint onFraction(figure->width() - 4, figure->height() / 2);
         QTest::mouseDClick(figure, Qt::LeftButton, {}, onFraction);
         QCOMPARE(figure->selectedText(), figure->text());
@@ -450,20 +535,38 @@ void SignsTest::aDoubleClickSelectsTheWholeFigure()
 
 void SignsTest::reportCaptionsSayWhatTheFiguresHold_data()
 {
-    pages();
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<QString>("hourTotal");
+    QTest::newRow("NVR") << "NVR_Page"
+                         << "The ticked channels' own bitrates, against the model's maximum"
+                         << "The ticked channels with their sub and mobile streams, plus an "
+                            "allowance per ticked channel";
+    QTest::newRow("Hybrid") << "Hybrid_Page"
+                            << "The ticked channels' own bitrates, against the model's maximum"
+                            << "The ticked channels with their sub (IP cameras) and mobile "
+                               "streams, plus an allowance per ticked channel";
+    QTest::newRow("DVR") << "DVR_Page"
+                         << "The ticked channels' load (resolution weight times frames per "
+                            "second), against the model's recording performance"
+                         << "The ticked channels with their mobile streams, plus an allowance "
+                            "for each of channels 1 to 4 ticked";
 }
 
 void SignsTest::reportCaptionsSayWhatTheFiguresHold()
 {
     QFETCH(QString, page);
+    QFETCH(QString, limit);
+    QFETCH(QString, hourTotal);
     const QString p = pagePrefix(page);
-    QVERIFY(label(p + "HourTotalDataLabel")->toolTip().contains("allowance"));
-    QVERIFY(label(p + "HourTotalDataLabel")->toolTip().contains("mobile"));
-    QVERIFY(label(p + "FullRecordTimeLabel")->toolTip().contains("usable share"));
-    QVERIFY(label(p + "FullRecordDayLabel")->toolTip().contains("usable share"));
-    QVERIFY(!label(p + (page == "DVR_Page" ? "TotalCIFLabel" : "TotalBitRateLabel"))
-                 ->toolTip()
-                 .isEmpty());
+    const QString usable =
+        "How long the disk's usable share (93 % of its size) lasts at the total per hour";
+    QCOMPARE(label(p + (page == "DVR_Page" ? "TotalCIFLabel" : "TotalBitRateLabel"))->toolTip(),
+             limit);
+    QCOMPARE(label(p + "HourTotalDataLabel")->toolTip(), hourTotal);
+    QCOMPARE(label(p + "DayTotalDataLabel")->toolTip(), "The total per hour, times 24");
+    QCOMPARE(label(p + "FullRecordTimeLabel")->toolTip(), usable);
+    QCOMPARE(label(p + "FullRecordDayLabel")->toolTip(), usable);
 }
 
 QTEST_MAIN(SignsTest)

@@ -93,7 +93,8 @@ void VersionBlockTest::captionFromBlockBytes_data()
     QTest::addColumn<QByteArray>("block");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("this release") << bytesOf(withParts(1, 0, 2, 0)) << "Recording Planner 1.0.2";
+    QTest::newRow("this release") << bytesOf(withParts(RP_VERSION_PARTS))
+                                  << "Recording Planner " RP_SHOWN_VERSION;
     QTest::newRow("build number never shown")
         << bytesOf(withParts(2, 15, 0, 7)) << "Recording Planner 2.15.0";
     QTest::newRow("largest parts")
