@@ -6,8 +6,6 @@
 #include "window/Selection.h"
 #include "window/VersionBlock.h"
 
-#include "rp_version.h"
-
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -26,7 +24,6 @@ MainWindow::MainWindow(QWidget *owner)
     // Every control as the window opens: column headers, "Hot Key" and "Report"
     // groups hidden, the NVR report under "Select Record", the size fixed.
     createPages();
-    SetCaptionFromVersion();
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::changePage);
     m_nvr->focusModelSelector();
 }
@@ -59,9 +56,12 @@ void MainWindow::createPages()
     m_tabs = layout.place(new QTabWidget(this), QStringLiteral("MachinePage"), 0, 0, 665, 689);
     m_tabs->setAccessibleName(QStringLiteral("Recorder type"));
 
-    // The report names the program and its version; a malformed version leaves the title alone.
-    const QString caption = captionFromVersion(QStringLiteral(RP_FILE_VERSION));
+    // The caption and the reports name the same version: on Windows the one in
+    // the executable's version block, elsewhere the build's. A malformed version
+    // leaves the title alone.
+    const QString caption = captionFromVersion(VersionBlock::programFileVersion());
     const QString version = caption.mid(int(std::strlen(Title))).trimmed();
+    setWindowTitle(caption);
     const PageContext context{m_tabs,   m_selection, &m_catalogue,         &layout,
                               pageFont, Title,       version.toStdString()};
     // Each page joins the tabs as it is made, in the tabs' order.
@@ -90,11 +90,6 @@ QString MainWindow::captionFromVersion(const QString &fileVersion)
         parts << QString::number(value);
     }
     return QString::fromLatin1(Title) + QLatin1Char(' ') + parts.join(QLatin1Char('.'));
-}
-
-void MainWindow::SetCaptionFromVersion()
-{
-    setWindowTitle(captionFromVersion(VersionBlock::programFileVersion()));
 }
 
 const std::string &MainWindow::selectedMachine() const

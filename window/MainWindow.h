@@ -47,7 +47,6 @@ private slots:
 
 private:
     void createPages();
-    void SetCaptionFromVersion();
 
     rp::Catalogue m_catalogue;
     Selection *m_selection;

@@ -5,8 +5,6 @@
 
 #include "controls/ChannelArray.h"
 
-#include "rp_version.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>

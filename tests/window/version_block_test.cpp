@@ -20,6 +20,7 @@ struct Block {
     const char16_t *key = u"VS_VERSION_INFO";
     quint32 signature = 0xFEEF04BD;
     quint16 parts[4] = {1, 0, 2, 0};
+    bool keyTerminated = true;
 };
 
 void putWord(QByteArray &bytes, quint16 value)
@@ -46,7 +47,7 @@ QByteArray bytesOf(const Block &block)
     putWord(bytes, 0);
     for (const char16_t *c = block.key; *c; ++c)
         putWord(bytes, *c);
-    putWord(bytes, 0);
+    putWord(bytes, block.keyTerminated ? 0 : u'X');
     putWord(bytes, 0);
     putDword(bytes, block.signature);
     putDword(bytes, 0x00010000);
@@ -81,52 +82,62 @@ class VersionBlockTest : public QObject
     Q_OBJECT
 
 private slots:
-    void captionFromBlockBytes_data();
-    void captionFromBlockBytes();
+    void versionFromBlockBytes_data();
+    void versionFromBlockBytes();
     void captionOfTheRunningProgram();
     void fileWithoutBlock_data();
     void fileWithoutBlock();
 };
 
-void VersionBlockTest::captionFromBlockBytes_data()
+void VersionBlockTest::versionFromBlockBytes_data()
 {
     QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("fileVersion");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("this release") << bytesOf(withParts(RP_VERSION_PARTS))
+    QTest::newRow("this release") << bytesOf(withParts(RP_VERSION_PARTS)) << RP_FILE_VERSION
                                   << "Recording Planner " RP_SHOWN_VERSION;
-    QTest::newRow("build number never shown")
-        << bytesOf(withParts(2, 15, 0, 7)) << "Recording Planner 2.15.0";
-    QTest::newRow("largest parts")
-        << bytesOf(withParts(65535, 65535, 65535, 65535)) << "Recording Planner 65535.65535.65535";
+    QTest::newRow("build number read, never shown")
+        << bytesOf(withParts(2, 15, 0, 7)) << "2.15.0.7" << "Recording Planner 2.15.0";
+    QTest::newRow("largest parts") << bytesOf(withParts(65535, 65535, 65535, 65535))
+                                   << "65535.65535.65535.65535"
+                                   << "Recording Planner 65535.65535.65535";
     // As Windows's GetFileVersionInfoW returned it for a program built with version 2.15.0.7.
     QFile sample(QStringLiteral(RP_VERSION_BLOCK_SAMPLE));
     QVERIFY(sample.open(QIODevice::ReadOnly));
-    QTest::newRow("read from a program") << sample.readAll() << "Recording Planner 2.15.0";
+    QTest::newRow("read from a program")
+        << sample.readAll() << "2.15.0.7" << "Recording Planner 2.15.0";
     QByteArray followed = bytesOf(withParts(3, 1, 4, 1)) + QByteArray(200, 'x');
     qToLittleEndian<quint16>(92 + 200, followed.data());
-    QTest::newRow("string tables after the fixed part") << followed << "Recording Planner 3.1.4";
+    QTest::newRow("string tables after the fixed part")
+        << followed << "3.1.4.1" << "Recording Planner 3.1.4";
 
-    QTest::newRow("no block") << QByteArray() << "Recording Planner";
-    QTest::newRow("cut inside the fixed part") << bytesOf(Block()).left(80) << "Recording Planner";
+    QTest::newRow("no block") << QByteArray() << "" << "Recording Planner";
+    QTest::newRow("cut inside the fixed part")
+        << bytesOf(Block()).left(80) << "" << "Recording Planner";
     Block longer;
     longer.length = 93;
-    QTest::newRow("length beyond the bytes") << bytesOf(longer) << "Recording Planner";
+    QTest::newRow("length beyond the bytes") << bytesOf(longer) << "" << "Recording Planner";
     Block noValue;
     noValue.valueLength = 0;
-    QTest::newRow("no fixed part") << bytesOf(noValue) << "Recording Planner";
+    QTest::newRow("no fixed part") << bytesOf(noValue) << "" << "Recording Planner";
     Block otherKey;
     otherKey.key = u"VS_VERSION_INFX";
-    QTest::newRow("other key") << bytesOf(otherKey) << "Recording Planner";
+    QTest::newRow("other key") << bytesOf(otherKey) << "" << "Recording Planner";
+    Block unterminated;
+    unterminated.keyTerminated = false;
+    QTest::newRow("key not terminated") << bytesOf(unterminated) << "" << "Recording Planner";
     Block unsigned_;
     unsigned_.signature = 0xFEEF04BC;
-    QTest::newRow("wrong signature") << bytesOf(unsigned_) << "Recording Planner";
+    QTest::newRow("wrong signature") << bytesOf(unsigned_) << "" << "Recording Planner";
 }
 
-void VersionBlockTest::captionFromBlockBytes()
+void VersionBlockTest::versionFromBlockBytes()
 {
     QFETCH(QByteArray, block);
+    QFETCH(QString, fileVersion);
     QFETCH(QString, caption);
+    QCOMPARE(VersionBlock::fileVersion(block), fileVersion);
     QCOMPARE(captionOf(block), caption);
 }
 
