@@ -44,12 +44,13 @@ function(rp_layer target folder)
 endfunction()
 
 # The proof that the layers hold: for each pair, a source in the lower layer
-# that includes a header of the other layer, compiled as the lower layer's
-# library would be (an object library linking it, outside the normal build).
-# The test rp_layers_<lower>_<other> builds it: when other is above lower it
-# must fail for want of the header; when lower links other it must build, which
-# shows the check itself works. The header is the first one found in the folder,
-# so renamed files need no change here.
+# that includes a header of the other layer, compiled (syntax only) with the
+# include path the lower layer's library gives what links it. The target
+# rp_layers_<lower>_<other> links that library only to carry its include path;
+# the test of the same name runs the compiler on the source: when other is
+# above lower it must fail for want of the header; when lower links other it
+# must compile, which shows the check itself works. The header is the first
+# one found in the folder, so renamed files need no change here.
 function(rp_layer_check lower_target lower_folder other_folder)
     cmake_parse_arguments(ARG "ALLOWED" "" "" ${ARGN})
     file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}
@@ -59,13 +60,18 @@ function(rp_layer_check lower_target lower_folder other_folder)
     set(name rp_layers_${lower_folder}_${other_folder})
     set(source ${PROJECT_BINARY_DIR}/layer-checks/${name}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
-    add_library(${name} OBJECT EXCLUDE_FROM_ALL ${source})
-    target_link_libraries(${name} PRIVATE ${lower_target})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${lower_target})
+    # The whole include path of what links the library, its own links' included.
+    set(includes $<TARGET_PROPERTY:${name},INTERFACE_INCLUDE_DIRECTORIES>)
+    set(defines $<TARGET_PROPERTY:${name},INTERFACE_COMPILE_DEFINITIONS>)
     add_test(NAME ${name}
-             COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${name} --config $<CONFIG>)
-    # Builds in the build folder must not overlap.
-    set_tests_properties(${name} PROPERTIES LABELS layers RESOURCE_LOCK build-folder)
+             COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
+                     "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+                     "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>"
+                     ${source}
+             COMMAND_EXPAND_LISTS)
+    set_tests_properties(${name} PROPERTIES LABELS layers)
     if(NOT ARG_ALLOWED)
         # gcc: "estimate/X.h: No such file or directory"; clang: "'estimate/X.h' file not found".
         string(REPLACE "." "\\." header_pattern ${header})
