@@ -3,9 +3,12 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. Widget tests run headless.
 # Both also run the program on a real display (Xvfb) through the
 # accessibility tree (CTest label e2e). Last, a clang build runs each fuzz
-# target briefly from its seed corpus.
+# target briefly from its seed corpus. Every build treats a compiler warning
+# as an error. Each stage's wall and CPU time is printed.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/stages.sh
+stage "Packages"
 # clang and its runtime libraries (libFuzzer among them) for the fuzz stage;
 # a display server, an input tool, the accessibility bus and its Python
 # binding, a session bus and a screenshot tool for the end-to-end stage;
@@ -19,19 +22,24 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
 
-echo "== Normal build"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRP_BUILD_BENCH=ON
+stage "Normal build"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRP_BUILD_BENCH=ON -DRP_WERROR=ON
 cmake --build build-test -j"$jobs"
+stage "Normal build: tests"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON
+stage "AddressSanitizer and UndefinedBehaviorSanitizer build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON -DRP_WERROR=ON
 cmake --build build-asan -j"$jobs"
+stage "AddressSanitizer and UndefinedBehaviorSanitizer build: tests"
 # The end-to-end stage too: only there does our code meet the real display
 # and the accessibility bridge's calls from outside.
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-echo "== Fuzz targets, briefly (clang, libFuzzer)"
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRP_FUZZ=ON -DRP_BUILD_GUI=OFF
-cmake --build build-fuzz -j"$jobs"
+stage "Fuzz targets, briefly (clang, libFuzzer)"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DRP_FUZZ=ON \
+    -DRP_BUILD_GUI=OFF -DRP_WERROR=ON
+# Only the fuzzers: the tests and corpus replays ran in both builds above.
+cmake --build build-fuzz -j"$jobs" --target fuzzers
 ctest --test-dir build-fuzz --output-on-failure -j"$jobs" -L '^fuzz$'
+stage
