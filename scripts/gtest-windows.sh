@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds GoogleTest for 64-bit Windows from Debian's googletest sources with
 # MinGW-w64, once, into a cache folder keyed by version; prints its prefix.
-# The build's output goes to a log; a failure prints the log's last lines.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -14,23 +13,13 @@ prefix=$cache/googletest-${version%%-*}-mingw64-$key
 if [[ ! -f $prefix/.complete ]]; then
     work=$cache/work/googletest-mingw64
     rm -rf "$work" "$prefix"
-    mkdir -p "$work"
-    log=$cache/work/googletest-mingw64.log
-    begin=$SECONDS
-    if ! {
-        cmake -S /usr/src/googletest -B "$work" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_INSTALL_PREFIX="$prefix" \
-            -DBUILD_GMOCK=OFF &&
-        cmake --build "$work" -j"${RP_JOBS:-$(nproc)}" &&
-        cmake --install "$work"
-    } >"$log" 2>&1; then
-        echo "GoogleTest for Windows failed; the last lines of $log:" >&2
-        tail -n 60 "$log" >&2
-        exit 1
-    fi
+    cmake -S /usr/src/googletest -B "$work" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DBUILD_GMOCK=OFF >/dev/null
+    cmake --build "$work" -j"${RP_JOBS:-$(nproc)}" >/dev/null
+    cmake --install "$work" >/dev/null
     touch "$prefix/.complete"
-    echo "GoogleTest for Windows took $((SECONDS - begin)) s; output in $log" >&2
 fi
 echo "$prefix"

@@ -2,12 +2,7 @@
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source (the version
 # the host's Qt tools have) with MinGW-w64, once: the result lands in a cache
 # folder keyed by version and options, and a complete cache makes this a no-op.
-# Only what the program ships and its tests use is built: the modules Core,
-# Gui, Widgets, PrintSupport and Test, the windows platform plugin and the
-# windowsvista style. No OpenGL (the program draws with QPainter), no Direct2D
-# platform plugin, no FreeType (Windows has its own font engines; without it
-# the offscreen plugin is not built either), no image format plugins. The
-# minimal platform plugin has no switch and is built but not shipped.
+# Only what the program and its tests use is built.
 #
 #   scripts/qt-windows.sh           build when missing, then print the prefix
 #   scripts/qt-windows.sh --prefix  print the prefix only
@@ -33,16 +28,13 @@ options=(
     -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_vulkan=OFF
-    -DINPUT_opengl=no
-    -DFEATURE_direct2d=OFF
-    -DFEATURE_freetype=OFF
+    -DFEATURE_opengl=ON
     -DFEATURE_testlib=ON
     -DFEATURE_printsupport=ON
     -DFEATURE_widgets=ON
     -DFEATURE_style_windowsvista=ON
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
-    -DFEATURE_ico=OFF
     # Debian's tarball has no wintab.h.
     -DFEATURE_tabletevent=OFF
 )
@@ -69,34 +61,14 @@ if [[ -f $stamp ]]; then
     exit 0
 fi
 
-# The build folder is keyed like the result, so an interrupted build picks up
-# where it stopped; the source only by version, so new options reuse it.
+# Keyed like the result, so an interrupted build picks up where it stopped.
 work=$cache/work/qt-$upstream-mingw64-$key
-src=$cache/work/qt6-base-$upstream-src
 mkdir -p "$work"
-# Everything the steps print goes to this log; a failure shows its end.
-log=$work/build.log
-: >"$log"
-echo "Building Qt $upstream for Windows; full output in $log" >&2
-
-# Runs one step with its output in the log and prints how long it took; on
-# failure prints the log's last lines and stops.
-step() {
-    local name=$1 begin=$SECONDS
-    shift
-    echo "== $name" >>"$log"
-    if ! "$@" >>"$log" 2>&1; then
-        echo "Qt for Windows: '$name' failed after $((SECONDS - begin)) s; the last lines of $log:" >&2
-        tail -n 80 "$log" >&2
-        exit 1
-    fi
-    echo "Qt for Windows: $name took $((SECONDS - begin)) s" >&2
-}
 
 # A private apt configuration: the system's sources as deb-src, its own
 # lists and archives folders, so the system's apt state is left alone.
 fetch_source() {
-    local apt=$cache/work/apt
+    local apt=$work/apt
     rm -rf "$apt"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/archives/partial" "$apt/src"
     : >"$apt/sources.list"
@@ -118,25 +90,21 @@ fetch_source() {
     )
     apt-get "${conf[@]}" update -q
     (cd "$apt/src" && apt-get "${conf[@]}" source -q "qt6-base=$qt_version")
-    rm -rf "$src"
-    mv "$(find "$apt/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" "$src"
-    rm -rf "$apt"
-    # Run as a step's condition, where set -e does not act: the result decides.
-    [[ -f $src/CMakeLists.txt ]]
+    rm -rf "$work/src"
+    mv "$(find "$apt/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" "$work/src"
 }
 
-[[ -f $src/CMakeLists.txt ]] || step "fetch the source" fetch_source
-[[ ${1:-} == --fetch ]] && exit 0
+[[ -f $work/src/CMakeLists.txt ]] || fetch_source
 
 rm -rf "$prefix"
-step configure cmake -S "$src" -B "$work/build" -G Ninja \
+cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${options[@]}"
-step build cmake --build "$work/build" -j"${RP_JOBS:-$(nproc)}"
-step install cmake --install "$work/build"
-cp "$src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL-3.0" 2>/dev/null \
-    || cp "$src/LICENSE.LGPL3" "$prefix/LICENSE.LGPL-3.0"
+cmake --build "$work/build" -j"${RP_JOBS:-$(nproc)}"
+cmake --install "$work/build"
+cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL-3.0" 2>/dev/null \
+    || cp "$work/src/LICENSE.LGPL3" "$prefix/LICENSE.LGPL-3.0"
 printf 'qt6-base %s\n' "$qt_version" >"$prefix/SOURCE"
 touch "$stamp"
 echo "$prefix"
