@@ -34,14 +34,8 @@ DvrPage::DvrPage(const PageContext &context)
     : RecorderPage(context, QStringLiteral("DVR_Page"), rp::DvrPageName)
 {
     createControls(*context.layout, context);
-    for (const std::string &name : catalogue().offeredModels(rp::Page::DVR))
-        m_model->addItem(QString::fromStdString(name));
-    m_model->setCurrentIndex(-1);
-    m_model->setText(QString());
+    offerChoices(m_model, m_report->diskSize(), rp::Page::DVR);
     resetRows();
-    for (const rp::DiskSize &size : rp::DiskSizeItems)
-        m_report->diskSize()->addItem(fromView(size.text));
-    m_report->diskSize()->setText(fromView(rp::DefaultDiskSize));
     connectControls();
     readSelectors();
 }

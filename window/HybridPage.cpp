@@ -39,14 +39,8 @@ HybridPage::HybridPage(const PageContext &context)
     : RecorderPage(context, QStringLiteral("Hybrid_Page"), rp::HybridPageName)
 {
     createControls(*context.layout, context);
-    for (const std::string &name : catalogue().offeredModels(rp::Page::HYBRID))
-        m_model->addItem(QString::fromStdString(name));
-    m_model->setCurrentIndex(-1);
-    m_model->setText(QString());
+    offerChoices(m_model, m_report->diskSize(), rp::Page::HYBRID);
     resetRows();
-    for (const rp::DiskSize &size : rp::DiskSizeItems)
-        m_report->diskSize()->addItem(fromView(size.text));
-    m_report->diskSize()->setText(fromView(rp::DefaultDiskSize));
     connectControls();
     readSelectors();
 }

@@ -36,15 +36,8 @@ NvrPage::NvrPage(const PageContext &context)
     : RecorderPage(context, QStringLiteral("NVR_Page"), rp::NvrPageName)
 {
     createControls(*context.layout, context);
-    for (const std::string &name : catalogue().offeredModels(rp::Page::NVR))
-        m_model->addItem(QString::fromStdString(name));
-    // No model is chosen at start.
-    m_model->setCurrentIndex(-1);
-    m_model->setText(QString());
+    offerChoices(m_model, m_report->diskSize(), rp::Page::NVR);
     resetRows();
-    for (const rp::DiskSize &size : rp::DiskSizeItems)
-        m_report->diskSize()->addItem(fromView(size.text));
-    m_report->diskSize()->setText(fromView(rp::DefaultDiskSize));
     connectControls();
     readSelectors();
 }

@@ -1,5 +1,7 @@
 #include "window/RecorderPage.h"
 
+#include "catalogue/ChoiceLists.h"
+#include "controls/EditComboBox.h"
 #include "controls/FromView.h"
 #include "controls/WarningBox.h"
 #include "window/Selection.h"
@@ -49,4 +51,15 @@ void RecorderPage::waitForModel(std::initializer_list<QPushButton *> buttons)
 void RecorderPage::showWarning(const QString &text)
 {
     WarningBox::show(window(), text);
+}
+
+void RecorderPage::offerChoices(EditComboBox *model, EditComboBox *diskSize, rp::Page page) const
+{
+    for (const std::string &name : catalogue().offeredModels(page))
+        model->addItem(QString::fromStdString(name));
+    model->setCurrentIndex(-1);
+    model->setText(QString());
+    for (const rp::DiskSize &size : rp::DiskSizeItems)
+        diskSize->addItem(fromView(size.text));
+    diskSize->setText(fromView(rp::DefaultDiskSize));
 }

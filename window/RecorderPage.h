@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class EditComboBox;
 class Placement;
 class QPushButton;
 class QTabWidget;
@@ -53,6 +54,9 @@ protected:
     // Disabled while no model is chosen on this page, saying why.
     void waitForModel(std::initializer_list<QPushButton *> buttons);
     void showWarning(const QString &text);
+    // Fills the model selector with the page's models, none chosen, and the
+    // disk-size selector with the listed sizes, the default shown.
+    void offerChoices(EditComboBox *model, EditComboBox *diskSize, rp::Page page) const;
 
 private:
     QTabWidget *m_tabs;
