@@ -19,12 +19,40 @@ localedef -i de_DE -f UTF-8 -c "$build/wine/locale/de_DE.UTF-8"
 # One display for all: the widget tests run one at a time, so that none takes
 # another's window activation.
 status=0
-# Wine now and then fails to create a test's window ("CreateWindowEx failed",
-# with no error set); a test that fails runs once more, so a real fault,
-# which fails both times, still fails the run.
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 --repeat until-pass:2 || status=$?
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 || status=$?
+log=$build/Testing/Temporary/LastTest.log
+cp "$log" "$build/wine/first-run.log"
 echo "Skipped under Wine, with the reasons given:"
-grep -hE '^(skipped:|SKIP   :)' "$build/Testing/Temporary/LastTest.log" | sort | uniq -c || echo "  none"
+grep -hE '^(skipped:|SKIP   :)' "$build/wine/first-run.log" | sort | uniq -c || echo "  none"
+
+# Wine now and then fails to create a test's window, with no error set; Qt then
+# says "CreateWindowEx failed". A test that failed so, and only so, runs once
+# more; any other failure stands.
+if ((status != 0)); then
+    retry=() other=()
+    while IFS=: read -r _ name; do
+        if awk -v name="$name" '
+            $2 == "Test:" && $3 == name { inside = 1 }
+            inside && /CreateWindowEx failed/ { found = 1 }
+            inside && index($0, "\"" name "\" end time:") == 1 { inside = 0 }
+            END { exit !found }' "$build/wine/first-run.log"; then
+            retry+=("$name")
+        else
+            other+=("$name")
+        fi
+    done <"$build/Testing/Temporary/LastTestsFailed.log"
+    if ((${#retry[@]})); then
+        echo "Wine failed to create a window (\"CreateWindowEx failed\") in: ${retry[*]}; running these once more"
+        pattern=$(printf '%s|' "${retry[@]}")
+        if ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 -R "^(${pattern%|})\$" \
+            && ((${#other[@]} == 0)); then
+            status=0
+        fi
+    fi
+    if ((${#other[@]})); then
+        echo "Failed under Wine: ${other[*]}"
+    fi
+fi
 # Pictures of the pages after an estimate, as Wine draws them.
 mkdir -p "$build/wine/screenshots"
 QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion bash "$build/wine-run.sh" \
