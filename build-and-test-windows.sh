@@ -4,6 +4,8 @@
 # and the portable zip, then every test under Wine and the installer test.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/stages.sh
+stage "Packages"
 # fonts-wine: Wine's own Windows fonts (Tahoma among them), which the window asks for.
 bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis zip ninja-build dpkg-dev \
     googletest qt6-base-dev-tools xvfb xdotool imagemagick locales
@@ -11,20 +13,20 @@ jobs=${RP_JOBS:-$(nproc)}
 export RP_JOBS=$jobs
 build=build-windows
 
-echo "== Qt for Windows (cached)"
-start=$(date +%s)
+stage "Qt and GoogleTest for Windows (built once, then cached)"
 qt=$(bash scripts/qt-windows.sh | tail -n1)
 gtest=$(bash scripts/gtest-windows.sh | tail -n1)
-echo "Qt: $qt ($(($(date +%s) - start)) s)"
+echo "Qt: $qt"
 
-echo "== Windows build"
+stage "Windows build"
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DGTest_DIR="$gtest/lib/cmake/GTest"
 cmake --build "$build" -j"$jobs"
 
-echo "== Installer and portable zip"
+stage "Installer and portable zip"
 cmake --build "$build" --target windows-packages
 
-echo "== Tests under Wine"
+stage "Tests under Wine, the screenshots and the installer test"
 bash tests/windows/run-tests.sh "$build"
+stage

@@ -37,3 +37,7 @@ stage() {
         printf '== all stages took %d s (CPU %d s)\n' $((SECONDS - _stage_total_begin)) "$cpu"
     fi
 }
+
+# A command that stops the script names itself and its stage, so the log says
+# what failed.
+trap '_stage_status=$?; echo "== failed in ${_stage_name:-set-up}: \"$BASH_COMMAND\" (exit status $_stage_status)" >&2' ERR

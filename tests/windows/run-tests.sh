@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine in a fresh prefix on a virtual
-# display: every CTest test (core and widget tests), then the installer test.
+# Runs the Windows build's tests under Wine in fresh prefixes on virtual
+# displays: every CTest test (core and widget tests), then the installer test.
 #   tests/windows/run-tests.sh <Windows build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 source "$here/wine-session.sh"
 
-wine_session_start "$build/wine/prefix" persistent
+# Tests run side by side, each in one of a few Wine sessions (a prefix, its
+# server and its own display, so that no test takes another's window
+# activation): CTest hands each test one free session (resource "wine"), and
+# wine-run.sh runs it there.
+sessions=${RP_JOBS:-$(nproc)}
+((sessions >= 1 && sessions <= 4)) || sessions=2
 trap wine_session_end EXIT
 export LANG=C.UTF-8
+ids=()
+for ((i = 0; i < sessions; i++)); do
+    wine_session_start "$build/wine/prefix-$i" persistent
+    printf 'export WINEPREFIX=%q DISPLAY=%q\n' "$WINEPREFIX" "$DISPLAY" >"$build/wine/session-$i.env"
+    ids+=("{\"id\": \"$i\", \"slots\": 1}")
+done
+resources=$build/wine/resources.json
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"wine": [%s]}]}\n' \
+    "$(IFS=,; echo "${ids[*]}")" >"$resources"
+run_ctest() {
+    ctest --test-dir "$build" --output-on-failure --timeout 600 \
+        --resource-spec-file "$resources" -j"$sessions" "$@"
+}
 
 # The German locale for nvr_locale_test, in the build folder: the system's
 # locales stay as they are.
 mkdir -p "$build/wine/locale"
 localedef -i de_DE -f UTF-8 -c "$build/wine/locale/de_DE.UTF-8"
 
-# One display for all: the widget tests run one at a time, so that none takes
-# another's window activation.
 status=0
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 || status=$?
+run_ctest || status=$?
 log=$build/Testing/Temporary/LastTest.log
 cp "$log" "$build/wine/first-run.log"
 echo "Skipped under Wine, with the reasons given:"
@@ -44,7 +60,7 @@ if ((status != 0)); then
     if ((${#retry[@]})); then
         echo "Wine failed to create a window (\"CreateWindowEx failed\") in: ${retry[*]}; running these once more"
         pattern=$(printf '%s|' "${retry[@]}")
-        if ctest --test-dir "$build" --output-on-failure --timeout 600 -j1 -R "^(${pattern%|})\$" \
+        if run_ctest -R "^(${pattern%|})\$" \
             && ((${#other[@]} == 0)); then
             status=0
         fi
@@ -55,8 +71,10 @@ if ((status != 0)); then
 fi
 # Pictures of the pages after an estimate, as Wine draws them.
 mkdir -p "$build/wine/screenshots"
+source "$build/wine/session-0.env"
 QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion bash "$build/wine-run.sh" \
-    "$build/screenshots.exe" "$(winepath -w "$build/wine/screenshots")" -wine || status=$?
+    "$build/screenshots.exe" "$(winepath -w "$build/wine/screenshots")" -wine \
+    || { status=$?; echo "screenshots.exe failed (exit status $status)"; }
 wine_session_end
 trap - EXIT
 ((status == 0)) || exit "$status"

@@ -4,6 +4,8 @@
 # A persistent session keeps one Wine server for all its programs (then
 # `wineserver -w` would wait for ever); otherwise it ends with the last one.
 #   wine_session_end
+# Several sessions may run side by side, each with its own prefix, server and
+# display; wine_session_end ends every one this shell started.
 
 wine_session_start() {
     export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
@@ -14,7 +16,8 @@ wine_session_start() {
     local display_file
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    RP_XVFB_PID=$!
+    RP_XVFB_PIDS+=($!)
+    RP_WINE_PREFIXES+=("$WINEPREFIX")
     for _ in $(seq 50); do
         [[ -s $display_file ]] && break
         sleep 0.1
@@ -40,7 +43,17 @@ wine_session_start() {
 }
 
 wine_session_end() {
-    wineserver -k 2>/dev/null || true
-    [[ -n ${RP_XVFB_PID:-} ]] && kill "$RP_XVFB_PID" 2>/dev/null || true
-    RP_XVFB_PID=
+    local prefix pid
+    for prefix in "${RP_WINE_PREFIXES[@]}"; do
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    done
+    for pid in "${RP_XVFB_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    RP_XVFB_PIDS=() RP_WINE_PREFIXES=()
+
+# A step that stops the script names itself, so the log says which one did.
+trap 'rp_status=$?; echo "$(basename "$0"): \"$BASH_COMMAND\" failed (exit status $rp_status, line $LINENO)" >&2' ERR
 }
+
+RP_XVFB_PIDS=() RP_WINE_PREFIXES=()
