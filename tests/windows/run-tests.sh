@@ -72,7 +72,8 @@ fi
 # Pictures of the pages after an estimate, as Wine draws them.
 mkdir -p "$build/wine/screenshots"
 source "$build/wine/session-0.env"
-QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion bash "$build/wine-run.sh" \
+# Qt's messages (a fatal one says what stopped it) to the log, not to a debugger.
+QT_QPA_PLATFORM=windows QT_STYLE_OVERRIDE=fusion QT_FORCE_STDERR_LOGGING=1 bash "$build/wine-run.sh" \
     "$build/screenshots.exe" "$(winepath -w "$build/wine/screenshots")" -wine \
     || { status=$?; echo "screenshots.exe failed (exit status $status)"; }
 wine_session_end
