@@ -10,7 +10,7 @@ build=$(cd "$1" && pwd)
 source "$here/wine-session.sh"
 
 installer=$(ls "$build"/recording-planner-*-setup.exe)
-expected_title="Recording Planner 1.0.2"
+expected_title="Recording Planner 1.1.0"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RecordingPlanner'
 fail() {
     echo "installer test FAILED: $*"
@@ -27,7 +27,7 @@ wine "$installer" /S
 wineserver -w
 [[ -f $install_dir/recording-planner.exe ]] || fail "no program in $install_dir"
 [[ -f $shortcut ]] || fail "no Start-menu entry"
-wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.0\.2' \
+wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.1\.0' \
     || fail "no uninstall entry with the version"
 echo "installed into $install_dir, Start-menu entry and uninstall entry present"
 
