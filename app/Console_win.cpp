@@ -4,6 +4,8 @@
 
 #include "app/Console.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -18,19 +20,26 @@ bool redirected(DWORD stream)
            && GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
-} // namespace
-
-void Console::attachToParent()
+void reopenOnParentConsole(bool outputTaken, bool errorTaken)
 {
-    const bool outputTaken = redirected(STD_OUTPUT_HANDLE);
-    const bool errorTaken = redirected(STD_ERROR_HANDLE);
     if (outputTaken && errorTaken)
         return;
     // Started from Explorer there is no parent console, and nothing to show.
     if (!AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    if (!outputTaken && std::freopen("CONOUT$", "w", stdout) == nullptr)
-        return;
+    if (!outputTaken)
+        std::freopen("CONOUT$", "w", stdout);
     if (!errorTaken)
         std::freopen("CONOUT$", "w", stderr);
+}
+
+} // namespace
+
+void Console::attachToParent()
+{
+    reopenOnParentConsole(redirected(STD_OUTPUT_HANDLE), redirected(STD_ERROR_HANDLE));
+    // A text report goes out byte for byte as "Copy Report" copies it, its
+    // lines ending in a line feed, also when sent to a file.
+    if (_fileno(stdout) >= 0)
+        _setmode(_fileno(stdout), _O_BINARY);
 }
