@@ -1,9 +1,12 @@
+#include "app/CommandLine.h"
+#include "app/Console.h"
 #include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -15,11 +18,67 @@ int failedToStart(const QString &reason)
     return 1;
 }
 
+QStringList argumentList(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Standard error of a run without a window is what scripts read: the
+// program's own messages. Qt's warnings about the session it runs in (no
+// XDG_RUNTIME_DIR under cron, say) are left out unless its logging rules are
+// set; its critical and fatal messages always pass.
+void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+// A report, the help or the version: no window, and no display needed. A
+// text report needs no GUI at all; a PDF lays out its page with fonts, which
+// the offscreen platform provides without a display unless the user chose
+// another.
+int runWithoutWindow(int argc, char *argv[], bool drawsPages)
+{
+    Console::attachToParent();
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qInstallMessageHandler(keepQtQuiet);
+    std::unique_ptr<QCoreApplication> application;
+    if (drawsPages) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // Read again from the application, which has the arguments in full Unicode
+    // on every system.
+    return CommandLine::run(
+        CommandLine::parse(CommandLine::withoutQtOptions(QCoreApplication::arguments())));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    {
+        const CommandLine::Request request =
+            CommandLine::parse(CommandLine::withoutQtOptions(argumentList(argc, argv)));
+        if (request.action != CommandLine::Request::Action::Window)
+            return runWithoutWindow(argc, argv,
+                                    request.action == CommandLine::Request::Action::Report
+                                        && request.format == QStringLiteral("pdf"));
+    }
     QApplication application(argc, argv);
+    // What is left once Qt has taken its own options (-platform, -style, ...).
+    const CommandLine::Request request =
+        CommandLine::parse(CommandLine::withoutQtOptions(QCoreApplication::arguments()));
+    if (request.action != CommandLine::Request::Action::Window) {
+        Console::attachToParent();
+        return CommandLine::run(request);
+    }
 #ifdef Q_OS_WIN
     // Qt's native Windows style draws check-box text in the scheme's light colour on its
     // own white box under a dark scheme; Fusion follows the scheme throughout.
@@ -40,5 +99,8 @@ int main(int argc, char *argv[])
     } catch (...) {
         return failedToStart(QString());
     }
+    // A plan that cannot be read is explained in the window, which stays open.
+    if (!request.plan.isEmpty())
+        window->openPlan(request.plan);
     return application.exec();
 }

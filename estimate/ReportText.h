@@ -35,7 +35,7 @@ struct Report {
 // What the window adds to an estimate's own input and result.
 struct ReportHeading {
     std::string program; // "Recording Planner"
-    std::string version; // "1.0.2"
+    std::string version; // "1.1.0"
     std::string model;
     std::string diskSize; // the disk-size text the figures were worked out for
 };

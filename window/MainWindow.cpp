@@ -6,6 +6,11 @@
 #include "window/Selection.h"
 #include "window/VersionBlock.h"
 
+#include "controls/WarningBox.h"
+#include "estimate/PlanFile.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -129,4 +134,26 @@ void MainWindow::setPlan(const rp::WindowPlan &plan)
     m_nvr->setPlan(plan.nvr);
     m_hybrid->setPlan(plan.hybrid);
     m_dvr->setPlan(plan.dvr);
+}
+
+bool MainWindow::openPlan(const QString &path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    // One byte past the largest plan is enough to turn a huge file down.
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(qint64(rp::PlanFileMaxBytes) + 1);
+    QString error = file.errorString();
+    if (file.error() == QFileDevice::NoError) {
+        const rp::PlanReading reading =
+            rp::readPlanFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (reading.document) {
+            setPlan(reading.document->plan);
+            return true;
+        }
+        error = QString::fromStdString(reading.error);
+    }
+    WarningBox::show(this, QStringLiteral("%1 cannot be opened: %2")
+                               .arg(QDir::toNativeSeparators(path), error));
+    return false;
 }

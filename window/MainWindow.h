@@ -25,7 +25,7 @@ public:
     ~MainWindow() override;
 
     static constexpr const char *Title = "Recording Planner";
-    // "Recording Planner 1.0.2" for "1.0.2.0"; the bare title when the
+    // "Recording Planner 1.1.0" for "1.1.0.0"; the bare title when the
     // version is missing or malformed.
     static QString captionFromVersion(const QString &fileVersion);
 
@@ -41,6 +41,10 @@ public:
     // Shows the plan's page and sets every page as the plan says; the shown
     // page's model is then chosen, as if picked there.
     void setPlan(const rp::WindowPlan &plan);
+
+    // Reads a plan file and sets the pages from it; a file that cannot be read
+    // is explained in the "Warning" box and leaves the window as it was.
+    bool openPlan(const QString &path);
 
 private slots:
     void changePage();

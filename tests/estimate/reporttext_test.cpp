@@ -10,7 +10,7 @@
 namespace rp {
 namespace {
 
-const ReportHeading kHeading{"Recording Planner", "1.0.2", "MT-104", "1.0TB"};
+const ReportHeading kHeading{"Recording Planner", "1.1.0", "MT-104", "1.0TB"};
 
 // MT-104 (maximum 24) with CH02 cleared, both streams, "1.0TB".
 NvrEstimateInput nvrInput()
@@ -29,7 +29,7 @@ TEST(ReportTextTest, NvrEstimate)
 {
     const NvrEstimateInput input = nvrInput();
     EXPECT_EQ(reportText(nvrReport(kHeading, input, NvrEstimate(input))),
-              "Recording Planner\t1.0.2\n"
+              "Recording Planner\t1.1.0\n"
               "Page\tNVR\n"
               "Model\tMT-104\n"
               "Record SubStream\tYes\n"
@@ -60,9 +60,9 @@ TEST(ReportTextTest, HybridOverTheLimit)
     input.recordMobileStream = true;
     input.capacityGB = 232.5;
     input.maxBitRate = 16;
-    const ReportHeading heading{"Recording Planner", "1.0.2", "MT-301", "250GB"};
+    const ReportHeading heading{"Recording Planner", "1.1.0", "MT-301", "250GB"};
     EXPECT_EQ(reportText(hybridReport(heading, input, HybridEstimate(input))),
-              "Recording Planner\t1.0.2\n"
+              "Recording Planner\t1.1.0\n"
               "Page\tHybrid\n"
               "Model\tMT-301\n"
               "Record SubStream\tYes\n"
@@ -95,9 +95,9 @@ TEST(ReportTextTest, DvrWithCommaAndRetention)
     input.capacityGB = 232.5;
     input.decimalSeparator = ",";
     const DvrEstimateResult result = DvrEstimate(input);
-    Report sheet = dvrReport({"Recording Planner", "1.0.2", "MT-501", "250GB"}, input, result);
+    Report sheet = dvrReport({"Recording Planner", "1.1.0", "MT-501", "250GB"}, input, result);
     addRetention(sheet, diskForRetention(30, result.totals.totalHour), ",");
-    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
+    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.1.0\n"
                                  "Page\tDVR\n"
                                  "Model\tMT-501\n"
                                  "Record MobileStream\tYes\n"
@@ -126,9 +126,9 @@ TEST(ReportTextTest, TypedTabsAndLineBreaksStayInTheirCell)
     NvrEstimateInput input = nvrInput();
     input.rows[0].bitrateText = "1.0\tMbps\r\n";
     input.rows[2].bitrateText = "4.0  Mbps"; // blanks the user typed are kept as typed
-    const Report sheet = nvrReport({"Recording Planner", "1.0.2", "MT\t104\n", "1.0TB"},
+    const Report sheet = nvrReport({"Recording Planner", "1.1.0", "MT\t104\n", "1.0TB"},
                                            input, NvrEstimate(input));
-    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
+    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.1.0\n"
                                  "Page\tNVR\n"
                                  "Model\tMT 104 \n"
                                  "Record SubStream\tYes\n"
@@ -157,9 +157,9 @@ TEST(ReportTextTest, WarningBeforeRetention)
     input.maxBitRate = 4;
     const HybridEstimateResult result = HybridEstimate(input);
     Report sheet =
-        hybridReport({"Recording Planner", "1.0.2", "MT-301", "250GB"}, input, result);
+        hybridReport({"Recording Planner", "1.1.0", "MT-301", "250GB"}, input, result);
     addRetention(sheet, diskForRetention(30, result.totals.totalHour), ".");
-    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.0.2\n"
+    EXPECT_EQ(reportText(sheet), "Recording Planner\t1.1.0\n"
                                  "Page\tHybrid\n"
                                  "Model\tMT-301\n"
                                  "Record SubStream\tNo\n"
@@ -215,7 +215,7 @@ TEST(ReportCopyTest, DiskLine)
         input.capacityGB = c.capacityGB;
         input.decimalSeparator = c.separator;
         const Report report = nvrReport(
-            {"Recording Planner", "1.0.2", "MT-104", c.diskSize}, input, NvrEstimate(input));
+            {"Recording Planner", "1.1.0", "MT-104", c.diskSize}, input, NvrEstimate(input));
         EXPECT_EQ(figure(report, "Hard Disk Size (GB)"), c.line);
     }
 }

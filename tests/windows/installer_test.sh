@@ -2,7 +2,8 @@
 # The installer in a fresh Wine prefix reporting Windows 10: a silent per-user
 # install, the program started from its Start-menu entry, its title read from
 # the X server, a screenshot, the program closed, a silent uninstall that
-# leaves no file, shortcut or uninstall entry behind.
+# leaves no file, shortcut, uninstall entry or file type behind. The plan file
+# type (.rplan) is registered for the user with its icon and "Open" command.
 #   tests/windows/installer_test.sh <Windows build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -10,8 +11,10 @@ build=$(cd "$1" && pwd)
 source "$here/wine-session.sh"
 
 installer=$(ls "$build"/recording-planner-*-setup.exe)
-expected_title="Recording Planner 1.0.2"
+expected_title="Recording Planner 1.1.0"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RecordingPlanner'
+plan_ext_key='HKCU\Software\Classes\.rplan'
+plan_type_key='HKCU\Software\Classes\RecordingPlanner.Plan'
 fail() {
     echo "installer test FAILED: $*"
     exit 1
@@ -27,9 +30,15 @@ wine "$installer" /S
 wineserver -w
 [[ -f $install_dir/recording-planner.exe ]] || fail "no program in $install_dir"
 [[ -f $shortcut ]] || fail "no Start-menu entry"
-wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.0\.2' \
+wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.1\.0' \
     || fail "no uninstall entry with the version"
-echo "installed into $install_dir, Start-menu entry and uninstall entry present"
+wine reg query "$plan_ext_key" /ve 2>/dev/null | grep -q 'RecordingPlanner\.Plan' \
+    || fail ".rplan is not given to RecordingPlanner.Plan"
+wine reg query "$plan_type_key\DefaultIcon" /ve 2>/dev/null | grep -qi 'recording-planner\.exe,0' \
+    || fail "the plan type has no icon"
+wine reg query "$plan_type_key\shell\open\command" /ve 2>/dev/null \
+    | grep -qi 'recording-planner\.exe" "%1"' || fail "the plan type has no Open command"
+echo "installed into $install_dir, Start-menu entry, uninstall entry and plan file type present"
 
 wine start /unix "$shortcut"
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Recording Planner' | head -n1) \
@@ -63,6 +72,8 @@ done
 [[ -e $install_dir ]] && fail "left behind: $(find "$install_dir")"
 [[ -e $shortcut ]] && fail "Start-menu entry left behind"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "uninstall entry left behind"
+wine reg query "$plan_ext_key" >/dev/null 2>&1 && fail ".rplan left registered"
+wine reg query "$plan_type_key" >/dev/null 2>&1 && fail "plan file type left behind"
 left=$(find "$WINEPREFIX/drive_c" -iname '*recording*planner*' -o -iname 'recording-planner*')
 [[ -z $left ]] || fail "left behind: $left"
 echo "installer test passed: silent install, title \"$title\", closed, silent uninstall left nothing"

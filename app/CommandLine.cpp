@@ -1,0 +1,315 @@
+#include "app/CommandLine.h"
+
+#include "estimate/Plan.h"
+#include "estimate/Retention.h"
+#include "window/DecimalSeparator.h"
+#include "window/MainWindow.h"
+#include "window/ReportPrinter.h"
+#include "window/VersionBlock.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr const char *ProgramName = "recording-planner";
+
+CommandLine::Request failure(const QString &message)
+{
+    CommandLine::Request request;
+    request.action = CommandLine::Request::Action::Error;
+    request.message = message;
+    return request;
+}
+
+QString pageName(rp::Page page)
+{
+    switch (page) {
+    case rp::Page::HYBRID:
+        return QStringLiteral("Hybrid");
+    case rp::Page::DVR:
+        return QStringLiteral("DVR");
+    case rp::Page::NVR:
+        break;
+    }
+    return QStringLiteral("NVR");
+}
+
+// What the window's reports name as the version: the caption's, so that the
+// two never differ.
+std::string shownVersion()
+{
+    const QString caption = CommandLine::versionLine();
+    return caption.mid(int(std::strlen(MainWindow::Title))).trimmed().toStdString();
+}
+
+void printTo(std::FILE *stream, const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int fail(int status, const QString &message)
+{
+    printTo(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), message).toLocal8Bit());
+    return status;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The plan in the file, or why there is none. At most one byte past the
+// largest plan is read, so a huge file is turned down without loading it.
+std::optional<rp::PlanDocument> readPlan(const QString &path, QString &error)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(qint64(rp::PlanFileMaxBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    rp::PlanReading reading =
+        rp::readPlanFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    error = QString::fromStdString(reading.error);
+    return std::move(reading.document);
+}
+
+int writeText(const QByteArray &text, const QString &output)
+{
+    if (output.isEmpty()) {
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            return fail(CommandLine::CannotWrite,
+                        QStringLiteral("the report cannot be written to standard output"));
+        return 0;
+    }
+    QSaveFile file(output);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return fail(CommandLine::CannotWrite, QStringLiteral("%1 cannot be written: %2")
+                                                  .arg(shownPath(output), file.errorString()));
+    return 0;
+}
+
+} // namespace
+
+QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
+{
+    // Those of QGuiApplication and QApplication, with one dash or two.
+    static const QStringList withValue = {
+        QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowicon"),  QStringLiteral("icon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"),
+        QStringLiteral("display"),      QStringLiteral("name"),
+        QStringLiteral("style"),        QStringLiteral("stylesheet"),
+        QStringLiteral("session"),      QStringLiteral("qmljsdebugger")};
+    static const QStringList alone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                      QStringLiteral("testability")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
+            kept << arguments.mid(i);
+            break;
+        }
+        QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const bool joined = equals >= 0;
+        if (joined)
+            name.truncate(equals);
+        if (withValue.contains(name)) {
+            if (!joined)
+                ++i;
+        } else if (!alone.contains(name)) {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
+CommandLine::Request CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Estimates the disk space and recording time of NVR, Hybrid and DVR "
+                       "recorders. Without --report it opens the window, with PLAN when given."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("Write the report of PLAN without opening the window: text (what "
+                       "Copy Report copies) or pdf (what Save Report as PDF saves)."),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption page(
+        QStringLiteral("page"),
+        QStringLiteral("The page to report on: nvr, hybrid or dvr; the plan's current page "
+                       "when left out."),
+        QStringLiteral("PAGE"));
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the report to FILE, replacing it only once the report is "
+                       "complete; a text report goes to standard output without it."),
+        QStringLiteral("FILE"));
+    parser.addOptions({report, page, output});
+    parser.addPositionalArgument(QStringLiteral("PLAN"),
+                                 QStringLiteral("A plan file (.rplan)."),
+                                 QStringLiteral("[PLAN]"));
+
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    Request request;
+    if (parser.isSet(help)) {
+        request.action = Request::Action::Help;
+        // The help's usage line names the program as it was started.
+        if (QCoreApplication::instance())
+            request.message = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.action = Request::Action::Version;
+        return request;
+    }
+    const QStringList plans = parser.positionalArguments();
+    if (plans.size() > 1)
+        return failure(QStringLiteral("one plan at a time, not %1").arg(plans.size()));
+    request.plan = plans.value(0);
+
+    if (!parser.isSet(report)) {
+        if (parser.isSet(page) || parser.isSet(output))
+            return failure(QStringLiteral("--page and --output go with --report"));
+        return request;
+    }
+    request.action = Request::Action::Report;
+    request.format = parser.value(report).toLower();
+    if (request.format == QStringLiteral("xlsx"))
+        return failure(QStringLiteral("the xlsx report is not available yet; use text or pdf"));
+    if (request.format != QStringLiteral("text") && request.format != QStringLiteral("pdf"))
+        return failure(QStringLiteral("unknown report format \"%1\"; use text or pdf")
+                           .arg(parser.value(report)));
+    if (parser.isSet(page)) {
+        request.page = rp::planPageFromKey(parser.value(page).toLower().toStdString());
+        if (!request.page)
+            return failure(QStringLiteral("unknown page \"%1\"; use nvr, hybrid or dvr")
+                               .arg(parser.value(page)));
+    }
+    request.output = parser.value(output);
+    if (parser.isSet(output) && request.output.isEmpty())
+        return failure(QStringLiteral("--output needs a file name"));
+    if (request.plan.isEmpty())
+        return failure(QStringLiteral("--report needs a plan file"));
+    if (request.format == QStringLiteral("pdf") && request.output.isEmpty())
+        return failure(QStringLiteral("a PDF report needs --output FILE"));
+    return request;
+}
+
+QString CommandLine::versionLine()
+{
+    return MainWindow::captionFromVersion(VersionBlock::programFileVersion());
+}
+
+CommandLine::PageReport CommandLine::reportOf(const rp::PlanDocument &document, rp::Page page,
+                                              const rp::Catalogue &catalogue)
+{
+    const rp::WindowPlan &plan = document.plan;
+    const std::string &model = page == rp::Page::HYBRID ? plan.hybrid.model
+                               : page == rp::Page::DVR  ? plan.dvr.model
+                                                        : plan.nvr.model;
+    // The window calculates only once a model it knows is chosen.
+    if (model.empty())
+        return {std::nullopt, QStringLiteral("the %1 page has no recorder model").arg(pageName(page))};
+    if (!catalogue.knows(model))
+        return {std::nullopt, QStringLiteral("the %1 page's model \"%2\" is not one this "
+                                             "program knows")
+                                  .arg(pageName(page), QString::fromStdString(model))};
+
+    const std::string separator = decimalSeparator();
+    rp::Report report;
+    double totalGBPerHour = 0.0;
+    switch (page) {
+    case rp::Page::NVR: {
+        const rp::NvrEstimateInput input = rp::estimateInput(plan.nvr, catalogue, separator);
+        const rp::NvrEstimateResult result = rp::NvrEstimate(input);
+        report = rp::nvrReport({MainWindow::Title, shownVersion(), model, plan.nvr.diskSize},
+                               input, result);
+        totalGBPerHour = result.totals.totalHour;
+        break;
+    }
+    case rp::Page::HYBRID: {
+        const rp::HybridEstimateInput input = rp::estimateInput(plan.hybrid, catalogue, separator);
+        const rp::HybridEstimateResult result = rp::HybridEstimate(input);
+        report = rp::hybridReport(
+            {MainWindow::Title, shownVersion(), model, plan.hybrid.diskSize}, input, result);
+        totalGBPerHour = result.totals.totalHour;
+        break;
+    }
+    case rp::Page::DVR: {
+        const rp::DvrEstimateInput input = rp::estimateInput(plan.dvr, catalogue, separator);
+        const rp::DvrEstimateResult result = rp::DvrEstimate(input);
+        report = rp::dvrReport({MainWindow::Title, shownVersion(), model, plan.dvr.diskSize},
+                               input, result);
+        totalGBPerHour = result.totals.totalHour;
+        break;
+    }
+    }
+    if (const std::optional<int> days = document.retentionDays[std::size_t(page)])
+        rp::addRetention(report, rp::diskForRetention(*days, totalGBPerHour), separator);
+    return {std::move(report), QString()};
+}
+
+int CommandLine::run(const Request &request)
+{
+    switch (request.action) {
+    case Request::Action::Help:
+        printTo(stdout, request.message.toLocal8Bit());
+        return 0;
+    case Request::Action::Version:
+        printTo(stdout, (versionLine() + QLatin1Char('\n')).toLocal8Bit());
+        return 0;
+    case Request::Action::Error:
+        fail(BadInput, request.message);
+        printTo(stderr, QStringLiteral("Try '%1 --help' for more.\n")
+                            .arg(QLatin1String(ProgramName))
+                            .toLocal8Bit());
+        return BadInput;
+    case Request::Action::Window:
+    case Request::Action::Report:
+        break;
+    }
+
+    QString error;
+    const std::optional<rp::PlanDocument> document = readPlan(request.plan, error);
+    if (!document)
+        return fail(BadInput,
+                    QStringLiteral("%1 cannot be opened: %2").arg(shownPath(request.plan), error));
+    const rp::Catalogue catalogue;
+    const PageReport made =
+        reportOf(*document, request.page.value_or(document->plan.current), catalogue);
+    if (!made.report)
+        return fail(BadInput, QStringLiteral("%1: %2").arg(shownPath(request.plan), made.error));
+
+    if (request.format == QStringLiteral("pdf")) {
+        const QString reason = ReportPrinter::savePdf(*made.report, request.output);
+        if (!reason.isEmpty())
+            return fail(CannotWrite, QStringLiteral("%1 cannot be written: %2")
+                                         .arg(shownPath(request.output), reason));
+        return 0;
+    }
+    return writeText(QByteArray::fromStdString(rp::reportText(*made.report)), request.output);
+}

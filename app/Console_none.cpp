@@ -1,0 +1,5 @@
+// Platforms whose programs keep the console they were started from.
+
+#include "app/Console.h"
+
+void Console::attachToParent() {}

@@ -1,0 +1,367 @@
+// The program run from a command line, as a script runs it: with no display
+// and no platform chosen. Each invocation's exit status, output and error
+// text; the text report equal to what "Copy Report" copies in the window for
+// the same plan; the PDF report read back with pdftotext. And a plan handed to
+// the window opening on its pages.
+
+#include "estimate/PlanFile.h"
+#include "tests/support/ModalSupport.h"
+#include "tests/window/WindowFixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray output;
+    QByteArray error;
+};
+
+// The program as a script starts it: without a display, a platform or a
+// window system to fall back on.
+Run runProgram(const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(RP_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        run.error = "did not finish: " + process.readAllStandardError();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    run.error = process.readAllStandardError();
+    return run;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QByteArray planBytes(const rp::PlanDocument &document)
+{
+    return QByteArray::fromStdString(rp::writePlanFile(document, "Recording Planner " RP_SHOWN_VERSION));
+}
+
+// A plan of four NVR channels with a model; a Hybrid page without one; a
+// DVR page with a model this program does not know.
+rp::PlanDocument fourChannelPlan()
+{
+    rp::PlanDocument document;
+    document.plan.current = rp::Page::NVR;
+    document.plan.nvr.model = "MT-104";
+    document.plan.nvr.rows.assign(4, {true, "2.0Mbps"});
+    document.plan.nvr.diskSize = "1.0TB";
+    document.plan.hybrid.diskSize = "250GB";
+    document.plan.dvr.model = "MT-999";
+    document.plan.dvr.diskSize = "250GB";
+    return document;
+}
+
+#ifndef Q_OS_WIN
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return "pdftotext failed: " + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+#endif
+
+} // namespace
+
+class CommandLineTest : public WindowTest
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    QString m_plan;
+
+    QString inFolder(const QString &name) const { return m_folder.filePath(name); }
+
+    // The estimate of each page that the copy test also uses, entered as a
+    // user would.
+    void enterEstimate(const QString &page)
+    {
+        showPage(*form, page);
+        const QString prefix = pagePrefix(page);
+        EditComboBox *model = find<EditComboBox>(*form, prefix + "MachineComboBox");
+        if (page == "NVR_Page") {
+            pick(model, "MT-104");
+            pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
+            click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
+            pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
+        } else if (page == "Hybrid_Page") {
+            pick(model, "MT-301");
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(1)), "2.0Mbps");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + two(4)), "512Kbps(Medium)");
+        } else {
+            pick(model, "MT-501");
+            pick(find<EditComboBox>(*form, "DVRResolutionComboBox" + two(2)), "Half-D1");
+            pick(find<EditComboBox>(*form, "DVRQualityComboBox" + two(3)), "Standard");
+            click(find<QCheckBox>(*form, "DVRCheckBox" + two(4)));
+            click(find<QRadioButton>(*form, "DVRPALRB"));
+        }
+        click(find<QPushButton>(*form, prefix + "CalculateBtn"));
+    }
+
+    // "Copy Report" from the page's Report menu, opened with Shift+F10 from
+    // the model field; what the clipboard then holds.
+    QString copyReport(const QString &page)
+    {
+        QLineEdit *field = find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText("before");
+        QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+        if (!menu)
+            return "no Report menu";
+        QAction *copy = menuEntry(menu, "Copy Report");
+        if (!copy || !copy->isEnabled())
+            return "no Copy Report entry enabled";
+        clickEntry(menu, copy);
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+            return "the menu stayed open";
+        return QGuiApplication::clipboard()->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_plan = inFolder("four.rplan");
+        QVERIFY(writeFile(m_plan, planBytes(fourChannelPlan())));
+        QVERIFY(writeFile(inFolder("empty.rplan"), {}));
+        QVERIFY(writeFile(inFolder("notes.rplan"), "shopping list\n"));
+        QVERIFY(writeFile(inFolder("huge.rplan"),
+                          QByteArray(qsizetype(rp::PlanFileMaxBytes) + 1, ' ')));
+    }
+
+    void invocations_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        // The whole standard output, or its start when it ends in "...".
+        QTest::addColumn<QString>("output");
+        // What standard error holds; empty: nothing at all.
+        QTest::addColumn<QString>("error");
+
+        const QString plan = "@plan";
+        const QString nvrStart = "Recording Planner\t" RP_SHOWN_VERSION "\nPage\tNVR\nModel\tMT-104\n...";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "Recording Planner " RP_SHOWN_VERSION "\n" << "";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: ..." << "";
+        QTest::newRow("text report of the current page")
+            << QStringList{"--report", "text", plan} << 0 << nvrStart << "";
+        QTest::newRow("page named") << QStringList{"--report", "text", "--page", "nvr", plan} << 0
+                                    << nvrStart << "";
+        QTest::newRow("Qt's own option taken")
+            << QStringList{"-platform", "minimal", "--report", "text", plan} << 0 << nvrStart << "";
+        QTest::newRow("page without a model")
+            << QStringList{"--report", "text", "--page", "hybrid", plan} << 1 << ""
+            << "the Hybrid page has no recorder model";
+        QTest::newRow("model this program does not know")
+            << QStringList{"--report", "text", "--page", "dvr", plan} << 1 << ""
+            << "the DVR page's model \"MT-999\" is not one this program knows";
+        QTest::newRow("xlsx") << QStringList{"--report", "xlsx", plan} << 1 << ""
+                              << "the xlsx report is not available yet; use text or pdf";
+        QTest::newRow("unknown format") << QStringList{"--report", "html", plan} << 1 << ""
+                                        << "unknown report format \"html\"";
+        QTest::newRow("unknown page") << QStringList{"--report", "text", "--page", "tape", plan}
+                                      << 1 << "" << "unknown page \"tape\"";
+        QTest::newRow("no plan") << QStringList{"--report", "text"} << 1 << ""
+                                 << "--report needs a plan file";
+        QTest::newRow("two plans") << QStringList{"--report", "text", plan, plan} << 1 << ""
+                                   << "one plan at a time";
+        QTest::newRow("PDF without a file") << QStringList{"--report", "pdf", plan} << 1 << ""
+                                            << "a PDF report needs --output FILE";
+        QTest::newRow("page without a report") << QStringList{"--page", "dvr", plan} << 1 << ""
+                                               << "--page and --output go with --report";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << ""
+                                        << "Unknown option 'frobnicate'";
+        QTest::newRow("missing plan file")
+            << QStringList{"--report", "text", "@missing.rplan"} << 1 << ""
+            << "missing.rplan cannot be opened: ";
+        QTest::newRow("empty plan file") << QStringList{"--report", "text", "@empty.rplan"} << 1
+                                         << "" << "empty.rplan cannot be opened: it is empty";
+        QTest::newRow("not a plan") << QStringList{"--report", "text", "@notes.rplan"} << 1 << ""
+                                    << "notes.rplan cannot be opened: it is not";
+        QTest::newRow("too large") << QStringList{"--report", "text", "@huge.rplan"} << 1 << ""
+                                   << "huge.rplan cannot be opened: it is larger than 1 MiB";
+        QTest::newRow("text into a missing folder")
+            << QStringList{"--report", "text", "--output", "@none/report.txt", plan} << 2 << ""
+            << "report.txt cannot be written: ";
+        QTest::newRow("PDF into a missing folder")
+            << QStringList{"--report", "pdf", "-o", "@none/report.pdf", plan} << 2 << ""
+            << "report.pdf cannot be written: ";
+    }
+
+    void invocations()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        for (QString &argument : arguments) {
+            if (argument == "@plan")
+                argument = m_plan;
+            else if (argument.startsWith('@'))
+                argument = inFolder(argument.mid(1));
+        }
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.status, status);
+        const QString shown = QString::fromUtf8(run.output);
+        if (output.endsWith("..."))
+            QVERIFY2(shown.startsWith(output.chopped(3)), qPrintable(shown));
+        else
+            QCOMPARE(shown, output);
+        const QString said = QString::fromLocal8Bit(run.error);
+        if (error.isEmpty()) {
+            QCOMPARE(said, QString());
+        } else {
+            QVERIFY2(said.startsWith("recording-planner: "), qPrintable(said));
+            QVERIFY2(said.contains(error), qPrintable(said));
+        }
+        // A failed report leaves no file behind.
+        QVERIFY(!QFileInfo::exists(inFolder("none")));
+    }
+
+    // Entered on a page, copied there, saved as a plan with another page
+    // shown: the command line reports that page as the window copied it.
+    void textReportIsTheWindowsCopy_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("shownWhenSaved");
+        QTest::newRow("NVR, shown") << "NVR_Page" << "nvr" << "NVR_Page";
+        QTest::newRow("Hybrid, shown") << "Hybrid_Page" << "hybrid" << "Hybrid_Page";
+        QTest::newRow("DVR, shown") << "DVR_Page" << "dvr" << "DVR_Page";
+        QTest::newRow("DVR, NVR shown") << "DVR_Page" << "dvr" << "NVR_Page";
+        QTest::newRow("NVR, Hybrid shown") << "NVR_Page" << "nvr" << "Hybrid_Page";
+    }
+
+    void textReportIsTheWindowsCopy()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, key);
+        QFETCH(QString, shownWhenSaved);
+        enterEstimate(page);
+        const QString copied = copyReport(page);
+        QVERIFY2(copied.startsWith("Recording Planner\t" RP_SHOWN_VERSION "\n"), qPrintable(copied));
+        showPage(*form, shownWhenSaved);
+        const QString plan = inFolder("window-" + key + ".rplan");
+        QVERIFY(writeFile(plan, planBytes({form->plan(), {}})));
+
+        QStringList arguments{"--report", "text", plan};
+        if (page != shownWhenSaved)
+            arguments << "--page" << key;
+        const Run toOutput = runProgram(arguments);
+        QCOMPARE(QString::fromLocal8Bit(toOutput.error), QString());
+        QCOMPARE(toOutput.status, 0);
+        QCOMPARE(QString::fromUtf8(toOutput.output), copied);
+
+        // Into a file, replacing an older one.
+        const QString report = inFolder("report-" + key + ".txt");
+        QVERIFY(writeFile(report, "older report"));
+        const Run toFile = runProgram(arguments + QStringList{"--output", report});
+        QCOMPARE(QString::fromLocal8Bit(toFile.error), QString());
+        QCOMPARE(toFile.status, 0);
+        QCOMPARE(toFile.output, QByteArray());
+        QCOMPARE(QString::fromUtf8(fileBytes(report)), copied);
+    }
+
+    // The retention period a plan asked for is in its report, as in the
+    // window's once the days were asked for.
+    void retentionPeriodReported()
+    {
+        rp::PlanDocument document = fourChannelPlan();
+        document.retentionDays[std::size_t(rp::Page::NVR)] = 7;
+        const QString plan = inFolder("retention.rplan");
+        QVERIFY(writeFile(plan, planBytes(document)));
+        const Run run = runProgram({"--report", "text", plan});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.output.contains("\t7\n"), run.output.constData());
+        const Run without = runProgram({"--report", "text", m_plan});
+        QCOMPARE(without.status, 0);
+        QVERIFY(run.output.startsWith(without.output));
+        QVERIFY(run.output.size() > without.output.size());
+    }
+
+    // The PDF, made without a display, holds the text report's settings and
+    // figures.
+    void pdfReport()
+    {
+        const QString pdf = inFolder("four.pdf");
+        const Run run = runProgram({"--report", "pdf", "--output", pdf, m_plan});
+        QCOMPARE(QString::fromLocal8Bit(run.error), QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.output, QByteArray());
+        QVERIFY(fileBytes(pdf).startsWith("%PDF-"));
+#ifdef Q_OS_WIN
+        QSKIP("the PDF is written; reading its text back needs poppler's pdftotext, a Linux "
+              "program: the Linux run checks the text");
+#else
+        const Run text = runProgram({"--report", "text", m_plan});
+        QCOMPARE(text.status, 0);
+        const QString read = pdfText(pdf).simplified();
+        for (const QString &line : QString::fromUtf8(text.output).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList cells = line.split('\t');
+            // Settings and figures are a caption and a value: both on the page, in that order.
+            if (cells.size() == 2)
+                QVERIFY2(read.contains(cells[0] + ' ' + cells[1]) || read.contains(cells[0] + ": " + cells[1]),
+                         qPrintable(line + " not in: " + read));
+        }
+#endif
+    }
+
+    // A plan given to the window sets its pages; one it cannot read is
+    // explained and changes nothing.
+    void windowOpensAPlan()
+    {
+        const rp::PlanDocument document = fourChannelPlan();
+        QVERIFY(form->openPlan(m_plan));
+        QCOMPARE(form->plan().nvr, document.plan.nvr);
+        QCOMPARE(form->plan().current, rp::Page::NVR);
+
+        const rp::WindowPlan before = form->plan();
+        QString said;
+        whenModalOpens<QMessageBox>([&said](QMessageBox *box) {
+            said = box->windowTitle() + ": " + box->text();
+            box->accept();
+        });
+        QVERIFY(!form->openPlan(inFolder("notes.rplan")));
+        const QString expected = "Warning: " + QDir::toNativeSeparators(inFolder("notes.rplan"))
+                                 + " cannot be opened: it is not a Recording Planner plan";
+        QVERIFY2(said.startsWith(expected), qPrintable(said));
+        QVERIFY(form->plan() == before);
+    }
+};
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
