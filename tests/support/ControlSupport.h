@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -173,6 +174,15 @@ inline void pick(EditComboBox *box, const QString &text)
         qFatal("%s of %s lies under the arrow", qPrintable(text), qPrintable(box->objectName()));
     const MoveSeen move(view->viewport());
     QTest::mouseMove(view->viewport(), entry.center());
+    // QTest moves the pointer through the window system, whose move may come
+    // late or never (under Wine, over an open list, it did not come); the
+    // list also gets the move as an event, as it gets the click below.
+    {
+        const QPoint at = entry.center();
+        QMouseEvent moved(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &moved);
+    }
     if (!QTest::qWaitFor([&] { return move.seen() && view->currentIndex().row() == index; }, 2000))
         qFatal("the pointer on %s of %s does not show it", qPrintable(text),
                qPrintable(box->objectName()));
