@@ -46,6 +46,7 @@ MainWindow::~MainWindow()
 {
     // A window destroyed while shown closes only in QWidget's destructor, after
     // the catalogue that the fields' readers use is gone: close it first.
+    disconnect(qApp, nullptr, this, nullptr);
     hide();
 }
 
