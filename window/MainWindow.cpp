@@ -16,8 +16,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-
 #include <cstring>
 
 MainWindow::MainWindow(QWidget *owner)

@@ -2,9 +2,9 @@
 
 #include "window/ReportActions.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,7 +20,8 @@ bool isTextField(const QWidget *widget)
 {
     if (auto *box = qobject_cast<const QComboBox *>(widget))
         return box->isEditable();
-    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+    return qobject_cast<const QLineEdit *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget);
 }
 
 } // namespace
