@@ -244,7 +244,8 @@ private slots:
         enterEstimate(page);
         QVERIFY(setClipboard("before"));
         // The keys act from a control of the page that has no menu of its own.
-        auto *mobileStream = find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox");
+        auto *mobileStream =
+            find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox");
         mobileStream->setFocus(Qt::TabFocusReason);
         QVERIFY(mobileStream->hasFocus());
         const QStringList before = windowState(*form);
@@ -289,7 +290,8 @@ private slots:
         showPage(*form, page);
         EditComboBox *pageModel = model(page);
         // The keys act from a control that has no menu of its own.
-        auto *mobileStream = find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox");
+        auto *mobileStream =
+            find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox");
         QVERIFY(setClipboard("untouched"));
 
         // Before any model, then with a model but before "Calculate".
