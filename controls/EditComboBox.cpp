@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace {
 
@@ -46,6 +47,8 @@ EditComboBox::EditComboBox(QWidget *parent)
     connect(edit, &QLineEdit::editingFinished, this, finished);
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    // A combo box takes the focus from the wheel by default, and then picks.
+    setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(16);
     // A change is what the user does: an edit of the text (typing, paste,
     // delete, undo) or a pick, from the open list or by arrow keys or the wheel
@@ -56,6 +59,15 @@ EditComboBox::EditComboBox(QWidget *parent)
         if (!m_editFinishing)
             emit changed();
     });
+}
+
+void EditComboBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void EditComboBox::setText(const QString &text)

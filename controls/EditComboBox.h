@@ -13,6 +13,9 @@
 //   keystroke, paste or undo), and a pick from the list, by mouse or keys, or
 //   by arrow keys or wheel on the closed box, raises it once, even when the
 //   picked text is the one shown;
+// - the wheel picks only while the box has the focus: over a box without it,
+//   the wheel goes on to the window (which scrolls, when it can) and takes
+//   no focus, so scrolling past a selector never changes it;
 // - the text the handler reads is exactly what the user typed: no inline
 //   completion, no insertion of typed texts into the list;
 // - text set by code raises nothing, and the list's current entry follows it
@@ -56,6 +59,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void followText();

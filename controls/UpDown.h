@@ -8,7 +8,7 @@ class QToolButton;
 // A horizontal up-down: two arrow buttons, left steps down and right steps up,
 // no edit field. It steps and wraps its own position before clicked() is
 // raised; a position set by code raises nothing. A frame shows when it has
-// the keyboard focus.
+// the keyboard focus. The wheel never steps it: it goes on to the window.
 class UpDown : public QWidget
 {
     Q_OBJECT

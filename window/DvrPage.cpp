@@ -187,6 +187,14 @@ void DvrPage::chooseModel()
     select(m_rows > 0 ? name : std::string(), m_rows);
 }
 
+void DvrPage::resumeModel()
+{
+    // The rows are the ones its box last showed; only the choice was forgotten.
+    const std::string name = m_model->textUtf8();
+    if (m_rows > 0 && catalogue().knows(name))
+        select(name, m_rows);
+}
+
 void DvrPage::showModel(const std::string &name)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{

@@ -29,6 +29,7 @@ public:
     rp::DvrPlan plan() const;
     void setPlan(const rp::DvrPlan &plan);
     void focusModelSelector() override;
+    void resumeModel() override;
 
 private slots:
     void chooseModel();

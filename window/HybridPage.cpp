@@ -162,6 +162,14 @@ void HybridPage::chooseModel()
     select(catalogue().knows(name) ? name : std::string(), m_rows);
 }
 
+void HybridPage::resumeModel()
+{
+    // The rows are the ones its box last showed; only the choice was forgotten.
+    const std::string name = m_model->textUtf8();
+    if (catalogue().knows(name))
+        select(name, m_rows);
+}
+
 void HybridPage::showModel(const std::string &name)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_cameraHeader, m_qualityHeader,

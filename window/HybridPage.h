@@ -25,6 +25,7 @@ public:
     rp::HybridPlan plan() const;
     void setPlan(const rp::HybridPlan &plan);
     void focusModelSelector() override;
+    void resumeModel() override;
 
 private slots:
     void chooseModel();

@@ -9,10 +9,17 @@
 #include "controls/WarningBox.h"
 #include "estimate/PlanFile.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstring>
 
@@ -30,6 +37,11 @@ MainWindow::MainWindow(QWidget *owner)
     // groups hidden, the NVR report under "Select Record", the size fixed.
     createPages();
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::changePage);
+    // On a screen too small for the window, what gets the focus comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && m_scroller->widget()->isAncestorOf(now))
+            m_scroller->ensureWidgetVisible(now, 8, 8);
+    });
     m_nvr->focusModelSelector();
 }
 
@@ -37,6 +49,7 @@ MainWindow::~MainWindow()
 {
     // A window destroyed while shown closes only in QWidget's destructor, after
     // the catalogue that the fields' readers use is gone: close it first.
+    disconnect(qApp, nullptr, this, nullptr);
     hide();
 }
 
@@ -58,7 +71,18 @@ void MainWindow::createPages()
     pageFont.setPixelSize(13);
     const Placement layout = Placement::forFont(pageFont, *style());
 
-    m_tabs = layout.place(new QTabWidget(this), QStringLiteral("MachinePage"), 0, 0, 665, 689);
+    // The pages sit on a sheet that scrolls where the screen is smaller than
+    // the window; elsewhere the sheet fills the window and nothing scrolls.
+    m_scroller = new QScrollArea(this);
+    m_scroller->setObjectName(QStringLiteral("PageScroller"));
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setFocusPolicy(Qt::NoFocus);
+    auto *sheet = new QWidget;
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_scroller);
+
+    m_tabs = layout.place(new QTabWidget(sheet), QStringLiteral("MachinePage"), 0, 0, 665, 689);
     m_tabs->setAccessibleName(QStringLiteral("Recorder type"));
 
     // The caption and the reports name the same version: on Windows the one in
@@ -76,7 +100,47 @@ void MainWindow::createPages()
     m_tabs->setCurrentWidget(m_nvr);
 
     // Neither wider nor taller than the pages.
-    setFixedSize(m_tabs->width(), m_tabs->y() + m_tabs->height());
+    sheet->resize(m_tabs->width(), m_tabs->y() + m_tabs->height());
+    m_scroller->setWidget(sheet);
+    setFixedSize(sheet->size());
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        fitScreen();
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitScreen,
+                Qt::UniqueConnection);
+    }
+}
+
+void MainWindow::fitScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn)
+        return;
+    const QSize full = m_scroller->widget()->size();
+    // The window system's frame around the window; before it has drawn one,
+    // a title bar's height.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (border.isNull())
+        border.setHeight(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+    const QSize room = shownOn->availableGeometry().size() - border;
+    if (full.width() <= room.width() && full.height() <= room.height()) {
+        setFixedSize(full);
+        return;
+    }
+    // No larger than the pages with the scroll bars they need, no larger
+    // than the screen, and smaller at the user's wish.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
+    const QSize most = full
+                       + QSize(full.height() > room.height() ? bar : 0,
+                               full.width() > room.width() ? bar : 0);
+    setMinimumSize(most.boundedTo(QSize(320, 240)));
+    setMaximumSize(most);
+    resize(most.boundedTo(room));
 }
 
 QString MainWindow::captionFromVersion(const QString &fileVersion)
@@ -109,7 +173,11 @@ int MainWindow::selectedChannelCount() const
 
 void MainWindow::changePage()
 {
+    // The page shown takes up its own model again, rows untouched, so that
+    // "Calculate" and the hot keys work as they did before the user left it.
     m_selection->clear();
+    if (auto *page = qobject_cast<RecorderPage *>(m_tabs->currentWidget()))
+        page->resumeModel();
 }
 
 rp::WindowPlan MainWindow::plan() const

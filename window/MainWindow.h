@@ -11,6 +11,7 @@
 
 class DvrPage;
 class HybridPage;
+class QScrollArea;
 class QTabWidget;
 class Selection;
 
@@ -46,14 +47,21 @@ public:
     // is explained in the "Warning" box and leaves the window as it was.
     bool openPlan(const QString &path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void changePage();
+    // As designed where the screen has room for it; else as large as the
+    // screen allows and resizable, the pages scrolled to.
+    void fitScreen();
 
 private:
     void createPages();
 
     rp::Catalogue m_catalogue;
     Selection *m_selection;
+    QScrollArea *m_scroller = nullptr;
     QTabWidget *m_tabs = nullptr;
     NvrPage *m_nvr = nullptr;
     DvrPage *m_dvr = nullptr;

@@ -149,6 +149,14 @@ void NvrPage::chooseModel()
     select(catalogue().knows(name) ? name : std::string(), m_rows);
 }
 
+void NvrPage::resumeModel()
+{
+    // The rows are the ones its box last showed; only the choice was forgotten.
+    const std::string name = m_model->textUtf8();
+    if (catalogue().knows(name))
+        select(name, m_rows);
+}
+
 void NvrPage::showModel(const std::string &name)
 {
     m_qualityHeader->setVisible(true);

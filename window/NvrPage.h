@@ -26,6 +26,7 @@ public:
     rp::NvrPlan plan() const;
     void setPlan(const rp::NvrPlan &plan);
     void focusModelSelector() override;
+    void resumeModel() override;
 
 private slots:
     void chooseModel();

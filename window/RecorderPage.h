@@ -39,6 +39,9 @@ public:
 
     // The first thing to do is to choose a recorder.
     virtual void focusModelSelector() = 0;
+    // Shown again after another page: chooses the model its box names, if the
+    // catalogue has it, over the rows as the user left them.
+    virtual void resumeModel() = 0;
 
 protected:
     // Joins the tabs as the page with this object name and tab caption.

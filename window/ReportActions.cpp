@@ -5,11 +5,13 @@
 #include "window/PageReport.h"
 #include "window/ReportPrinter.h"
 #include "window/RetentionDialog.h"
+#include "window/UserSettings.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,7 +27,7 @@ ReportActions::ReportActions(QWidget *page, PageReport *report, EditComboBox *di
       m_copy(new QAction(tr("Copy &Report"), this)),
       m_print(new QAction(tr("&Print Report..."), this)),
       m_save(new QAction(tr("Save Report as P&DF..."), this)),
-      m_retention(new QAction(tr("Disk for a Retention &Period..."), this))
+      m_retention(new QAction(tr("Disk for a Re&tention Period..."), this))
 {
     m_print->setShortcut(QKeySequence::Print);
     m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -53,7 +55,10 @@ void ReportActions::copyReport()
 
 QString ReportActions::defaultPdfPath() const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The folder of the last save, while it is there; else the documents.
+    QString folder = UserSettings().value(QLatin1String(UserSettings::ReportFolder)).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     // Named after the page and the model; characters a file name cannot hold become "_".
@@ -83,12 +88,21 @@ void ReportActions::saveReport()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
+    const bool older = QFileInfo::exists(path);
     const QString reason = ReportPrinter::savePdf(*m_report->last(), path);
-    if (!reason.isEmpty())
-        WarningBox::show(m_page->window(),
-                         tr("The report could not be saved as %1 (%2). Nothing was written: an "
-                            "older file of that name is unchanged.")
-                             .arg(QDir::toNativeSeparators(path), reason));
+    if (reason.isEmpty()) {
+        UserSettings().setValue(QLatin1String(UserSettings::ReportFolder),
+                                QFileInfo(path).absolutePath());
+        return;
+    }
+    // Only what is so: there may have been no older file to keep.
+    const QString failed = tr("The report could not be saved as %1 (%2).")
+                               .arg(QDir::toNativeSeparators(path), reason);
+    WarningBox::show(m_page->window(),
+                     failed + QLatin1Char(' ')
+                         + (older ? tr("Nothing was written: an older file of that name is "
+                                       "unchanged.")
+                                  : tr("Nothing was written.")));
 }
 
 void ReportActions::askRetention()

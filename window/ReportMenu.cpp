@@ -2,12 +2,29 @@
 
 #include "window/ReportActions.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+
+namespace {
+
+// A control with an edit menu of its own: an editable selector or a field.
+bool isTextField(const QWidget *widget)
+{
+    if (auto *box = qobject_cast<const QComboBox *>(widget))
+        return box->isEditable();
+    return qobject_cast<const QLineEdit *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+} // namespace
 
 ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, ReportActions *actions)
     : QObject(page),
@@ -26,13 +43,28 @@ ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, ReportActions *actions)
         open(m_report->mapToGlobal(pos), qobject_cast<QLabel *>(m_report->childAt(pos)));
     });
 
-    // An editable selector's field would open its own edit menu for these
-    // keys; a shortcut of the page comes first.
+    // Window systems tell these keys in two ways, a key press and a context
+    // menu event for the focused control (one before the other, or only the
+    // key press): both go to openFromKeyboard(), and the first menu it opens
+    // keeps the other from opening a second.
     auto *key = new QAction(this);
     key->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
     key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(key, &QAction::triggered, this, &ReportMenu::openFromKeyboard);
     page->addAction(key);
+    QApplication::instance()->installEventFilter(this);
+}
+
+bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu || m_toField)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || !m_page->isAncestorOf(widget)
+        || static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
+        return false;
+    openFromKeyboard();
+    return true;
 }
 
 QMenu *ReportMenu::open(const QPoint &globalPos, QLabel *figure)
@@ -58,9 +90,22 @@ QMenu *ReportMenu::open(const QPoint &globalPos, QLabel *figure)
 
 void ReportMenu::openFromKeyboard()
 {
+    if (QApplication::activePopupWidget())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    // A text field outside the report opens its own edit menu, where the
+    // keyboard's text cursor is, as the window system would place it.
+    if (focus && m_page->isAncestorOf(focus) && !m_report->isAncestorOf(focus)
+        && isTextField(focus)) {
+        const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+        m_toField = true;
+        QApplication::sendEvent(focus, &request);
+        m_toField = false;
+        return;
+    }
     // Under the report when it is shown, so that no figure is covered; else
     // under the control that has the focus.
-    QWidget *focus = QApplication::focusWidget();
     const QWidget *at = m_report->isVisible()                  ? m_report
                         : focus && m_page->isAncestorOf(focus) ? focus
                                                                : m_page;

@@ -160,6 +160,10 @@ QPageSize ReportPrinter::localePageSize()
 void ReportPrinter::print(const rp::Report &report, QWidget *parent)
 {
     QPrinter printer;
+    // A real printer starts on its own paper; printing to a file, like a
+    // saved PDF, on the locale's.
+    if (printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty())
+        printer.setPageSize(localePageSize());
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Report"));
     if (dialog.exec() == QDialog::Accepted)

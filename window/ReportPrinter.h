@@ -25,6 +25,7 @@ void render(const rp::Report &report, QPagedPaintDevice *device);
 QPageSize localePageSize();
 
 // Asks through the system's print dialog and prints; nothing when cancelled.
+// The paper is the chosen printer's own, or the locale's for a file.
 void print(const rp::Report &report, QWidget *parent);
 
 // Writes the PDF under a temporary name and puts it in place only once it is

@@ -5,8 +5,9 @@
 #include <string>
 
 // The model chosen last, shared by the three pages: a choice on a page sets
-// it, a change of page clears it. While none is chosen, "Calculate" and the
-// hot keys of every page do nothing.
+// it; a change of page clears it, and the page shown then chooses the model
+// its box still names. While none is chosen, "Calculate" and the hot keys of
+// every page do nothing.
 class Selection : public QObject
 {
     Q_OBJECT

@@ -138,6 +138,30 @@ def type_text(text):
     _xdotool("type", "--delay", "20", "--", text)
 
 
+def turn_wheel(x, y, notches):
+    """Turns the wheel at x, y: up (away from the user) for notches above 0."""
+    _xdotool("mousemove", str(x), str(y), "click", "--repeat", str(abs(notches)),
+             "4" if notches > 0 else "5")
+
+
+def display_size():
+    width, height = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                   text=True, timeout=10, check=True).stdout.split()
+    return int(width), int(height)
+
+
+def window_geometry(pid):
+    """The program's window as the X server places it: x, y, width, height."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True, timeout=10)
+    for window in found.stdout.split():
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                               capture_output=True, text=True, timeout=10, check=True).stdout
+        values = dict(line.split("=", 1) for line in shell.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+    raise StepFailed(f"no window of process {pid} on the display")
+
+
 # ---- the accessibility tree ---------------------------------------------
 
 class Tree:
@@ -146,6 +170,9 @@ class Tree:
     def __init__(self):
         import pyatspi  # only under the accessibility bus
         self.pyatspi = pyatspi
+        # Screen pixels per unit of the tree's positions: Qt may report them
+        # before its scale factor.
+        self.scale = 1.0
 
     def application(self, pid):
         for app in self.pyatspi.Registry.getDesktop(0):
@@ -179,8 +206,10 @@ class Tree:
         return acc.getState().contains(self.pyatspi.STATE_FOCUSED)
 
     def extents(self, acc):
+        """Where the node is, in screen pixels."""
         e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        return e.x, e.y, e.width, e.height
+        s = self.scale
+        return round(e.x * s), round(e.y * s), round(e.width * s), round(e.height * s)
 
     def text(self, acc):
         """What the reader speaks as the node's content: its text if it has

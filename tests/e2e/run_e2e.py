@@ -135,7 +135,7 @@ def inside(program, artifacts, scenario_names):
             began = time.monotonic()
             app = None
             try:
-                app = scenarios.App.start(program)
+                app = scenarios.App.start(program, getattr(scenario, "scale", None))
                 scenario(app)
                 print(f"PASS {scenario.__name__} ({time.monotonic() - began:.1f}s)", flush=True)
             except Exception:

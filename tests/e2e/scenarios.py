@@ -17,14 +17,20 @@ class App:
         self.root = root
 
     @classmethod
-    def start(cls, program):
+    def start(cls, program, scale=None):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LANG="C.UTF-8")
+        if scale:
+            env["QT_SCALE_FACTOR"] = scale
         process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
         tree = desktop.Tree()
         try:
+            # A program that ends at start is told as such, not as a slow one.
             root = wait_until("the program in the accessibility tree",
-                              lambda: tree.application(process.pid), timeout=20)
+                              lambda: process.poll() is not None
+                              or tree.application(process.pid), timeout=20)
+            if process.poll() is not None:
+                raise StepFailed(f"the program ended at start with status {process.returncode}")
             app = cls(process, tree, root)
             wait_until("the main window on screen", lambda: app.window(), timeout=10)
             return app
@@ -300,9 +306,13 @@ def dvr_estimate_with_the_mouse(app):
 
 def model_picked_again_after_a_page_change(app):
     app.pick("NVR model", "MT-102")
+    app.pick("CH01 bitrate", "4.0Mbps")
     app.show_page("DVR")
     app.show_page("NVR")
     expect("model still shown", app.text_of("NVR model"), "MT-102")
+    # The page kept its model and its rows: "Calculate" works at once.
+    calculate(app, "NVR")
+    expect("MT-102 rows as left", app.row_figures(), rows("1.799", *["0.541"] * 15))
     app.pick("NVR model", "MT-102")
     app.click("push button", "Calculate NVR estimate")
     try:
@@ -446,6 +456,51 @@ def signs_a_screen_reader_hears(app):
                lambda: calculate_state() == (False, "Choose a model first"))
 
 
+def dvr_page_in_reach_at_a_larger_scale(app):
+    """At 1.25 times on the 1024x768 screen (a 1366x768 laptop at 125 % is as
+    high) the window needs more room than there is: it stays on the screen,
+    and the wheel and clicks reach the DVR page's "Calculate" and its last
+    figure."""
+    screen_width, screen_height = desktop.display_size()
+    x, y, width, height = desktop.window_geometry(app.process.pid)
+    if x < 0 or y < 0 or x + width > screen_width or y + height > screen_height:
+        raise StepFailed(f"the window at {x},{y} {width}x{height} leaves the "
+                         f"{screen_width}x{screen_height} screen")
+    app.tree.scale = width / app.tree.extents(app.window())[2]
+
+    def in_view(acc):
+        ax, ay, aw, ah = app.tree.extents(acc)
+        return x <= ax and ax + aw <= x + width and y <= ay and ay + ah <= y + height
+
+    def wheel_to(acc, what):
+        for _ in range(40):
+            if in_view(acc):
+                return
+            # Over the middle of the pages, which may be a selector: one
+            # without the focus leaves the wheel to the window.
+            desktop.turn_wheel(x + width // 2, y + height // 2,
+                               1 if app.tree.extents(acc)[1] < y else -1)
+        raise StepFailed(f"the wheel does not bring {what} into view")
+
+    app.show_page("DVR")
+    app.pick("DVR model", "MT-501")
+    button = app.find("push button", "Calculate DVR estimate")
+    wheel_to(button, "Calculate")
+    app.tree.click(button)
+    panel = app.find("panel", "Report")
+    last = next((label for label in app.tree.children(panel)
+                 if "Full Record Time (Day) :" in app.tree.labels_of(label)), None)
+    if last is None:
+        raise StepFailed("the report has no Full Record Time (Day)")
+    wheel_to(last, "the last figure")
+    expect("the last figure", app.tree.name(last), "1.609")
+    expect("the model kept", app.text_of("DVR model"), "MT-501")
+
+
+dvr_page_in_reach_at_a_larger_scale.scale = "1.25"
+
+
 ALL = [nvr_estimate_with_the_mouse, hybrid_estimate_with_the_mouse, dvr_estimate_with_the_mouse,
        model_picked_again_after_a_page_change, nvr_estimate_with_the_keyboard,
-       every_control_named_every_figure_captioned, signs_a_screen_reader_hears]
+       every_control_named_every_figure_captioned, signs_a_screen_reader_hears,
+       dvr_page_in_reach_at_a_larger_scale]

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 #include <vector>
@@ -217,6 +219,26 @@ inline void pickWithKeys(EditComboBox *box, const QString &text, bool altDown = 
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     waitForList(box, false);
+}
+
+// The wheel turned by notches (positive away from the user) with the pointer
+// at pos of the widget, as the window system delivers it: to the control
+// under the pointer, which Qt first gives the focus if it takes it by the
+// wheel, and on to its parents while each leaves it.
+inline void turnWheel(QWidget *widget, QPoint pos, int notches,
+                      Qt::Orientation orientation = Qt::Vertical)
+{
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, pos);
+    QWidget *under = window->childAt(inWindow);
+    if (!under)
+        under = window;
+    const QPointF local = under->mapFrom(window, inWindow);
+    const QPoint angle = orientation == Qt::Vertical ? QPoint(0, 120 * notches)
+                                                     : QPoint(120 * notches, 0);
+    QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(under, &wheel);
 }
 
 inline void click(QAbstractButton *button)

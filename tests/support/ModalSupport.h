@@ -63,6 +63,18 @@ inline QMenu *keyMenu(Qt::Key key = Qt::Key_Menu, Qt::KeyboardModifiers modifier
     return openedMenu();
 }
 
+// The Menu key (or Shift+F10) pressed on a control that is given the focus
+// first, as Tab would: from one without an edit menu of its own, or from the
+// report, the keys open the Report menu.
+inline QMenu *keyMenuFrom(QWidget *control, Qt::Key key = Qt::Key_Menu,
+                          Qt::KeyboardModifiers modifiers = {})
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (!control->hasFocus())
+        qFatal("%s takes no focus", qPrintable(control->objectName()));
+    return keyMenu(key, modifiers);
+}
+
 // Escape closes the menu; the window then has the activation back.
 inline void closeMenu(QMenu *menu)
 {

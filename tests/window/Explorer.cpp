@@ -236,10 +236,16 @@ void Explorer::collectTexts()
 }
 
 // Observed, not driven: which model the window was last asked for, per page.
+// A page shown again takes up the model its box still names, if any.
 void Explorer::watchModelChoices()
 {
-    QObject::connect(m_tabs, &QTabWidget::currentChanged, &m_context,
-                     [this] { m_activeChoice.reset(); });
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, &m_context, [this] {
+        const QString &kept = currentPage().lastChosen;
+        if (channelsOf(kept) > 0)
+            m_activeChoice = kept;
+        else
+            m_activeChoice.reset();
+    });
     for (Page &page : m_pages) {
         QObject::connect(page.machine, &EditComboBox::changed, &m_context, [this, &page] {
             if (m_tabs->currentWidget() != page.widget)
@@ -255,8 +261,8 @@ void Explorer::watchModelChoices()
 }
 
 // A video system chosen lowers the hot key's limit, and the rows' only while
-// a model is chosen: after a page change, until the next model choice, the
-// rows keep the limit they had. The window's handler has run by the time the
+// a model is chosen: while the model text names none, the rows keep the
+// limit they had. The window's handler has run by the time the
 // walk sees the toggle (it connected first), also when a model choice selects
 // NTSC before it rebuilds the rows; m_activeChoice is then still the model
 // whose rows the handler saw.

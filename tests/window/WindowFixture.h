@@ -15,6 +15,15 @@
 
 namespace testsupport {
 
+// The offscreen platform's own screen, 800x600, is smaller than the window,
+// which would open scrolled there; the tests act on the window as a desktop
+// screen of 1920x1080 shows it. A test that sets a screen of its own keeps it.
+inline const bool offscreenDesktop = [] {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" RP_OFFSCREEN_DESKTOP);
+    return true;
+}();
+
 class WindowTest : public QObject
 {
     Q_OBJECT

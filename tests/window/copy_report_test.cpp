@@ -1,6 +1,7 @@
 // "Copy Report" as a user reaches it: the Report group's context menu by a
 // right click, or the menu key / Shift+F10 from a control of the page, and the
-// figures selected with the mouse and copied like any label text.
+// figures selected with the mouse and copied like any label text. In a text
+// field outside the report, the keys open the field's own menu instead.
 
 #include "tests/support/ModalSupport.h"
 #include "tests/window/WindowFixture.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -21,6 +23,10 @@ using namespace testsupport;
 namespace {
 
 enum class Open { RightClickThenClick, RightClickThenKeys, ShiftF10, MenuKey };
+
+// How a window system tells the Menu key or Shift+F10: a key press alone, or
+// also a context menu event for the focused control before or after it.
+enum class Told { KeyAlone, EventFirst, EventAfter };
 
 // Everything the window shows, to compare before and after a copy.
 QStringList windowState(const QWidget &form)
@@ -126,6 +132,7 @@ QStringList asTheWindowShowsThem(const QString &copied, const QString &unit)
 }
 
 Q_DECLARE_METATYPE(Open)
+Q_DECLARE_METATYPE(Told)
 
 class CopyReportTest : public WindowTest
 {
@@ -236,11 +243,11 @@ private slots:
         QFETCH(QString, expected);
         enterEstimate(page);
         QVERIFY(setClipboard("before"));
-        // The keys act from a control of the page: the model field, whose
-        // own edit menu the keys would otherwise open.
-        QLineEdit *modelField = model(page)->lineEdit();
-        QTest::mouseClick(modelField, Qt::LeftButton);
-        QVERIFY(modelField->hasFocus());
+        // The keys act from a control of the page that has no menu of its own.
+        auto *mobileStream =
+            find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox");
+        mobileStream->setFocus(Qt::TabFocusReason);
+        QVERIFY(mobileStream->hasFocus());
         const QStringList before = windowState(*form);
 
         QMenu *menu = openReportMenu(page, how);
@@ -282,12 +289,14 @@ private slots:
         QFETCH(QString, otherModel);
         showPage(*form, page);
         EditComboBox *pageModel = model(page);
-        QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
+        // The keys act from a control that has no menu of its own.
+        auto *mobileStream =
+            find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox");
         QVERIFY(setClipboard("untouched"));
 
         // Before any model, then with a model but before "Calculate".
         for (int step = 0; step < 2; ++step) {
-            QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+            QMenu *menu = keyMenuFrom(mobileStream, Qt::Key_F10, Qt::ShiftModifier);
             QVERIFY(menu);
             QAction *copy = menuEntry(menu, "Copy Report");
             QVERIFY(copy);
@@ -301,8 +310,7 @@ private slots:
         }
 
         enterEstimate(page);
-        QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
-        QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = keyMenuFrom(mobileStream, Qt::Key_F10, Qt::ShiftModifier);
         QVERIFY(menuEntry(menu, "Copy Report")->isEnabled());
         closeMenu(menu);
 
@@ -315,11 +323,79 @@ private slots:
             closeMenu(menu);
         }
         regainActivation(form.get());
-        QTest::mouseClick(pageModel->lineEdit(), Qt::LeftButton);
-        menu = keyMenu(Qt::Key_Menu, Qt::NoModifier);
+        menu = keyMenuFrom(mobileStream, Qt::Key_Menu, Qt::NoModifier);
         QVERIFY(menu);
         QVERIFY(!menuEntry(menu, "Copy Report")->isEnabled());
         closeMenu(menu);
+    }
+
+    // One key opens one menu, however the window system tells it: the
+    // Report menu from the report and from a control without a menu of its
+    // own, a text field's own edit menu elsewhere.
+    void oneKeyOpensOneMenu_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("shiftF10");
+        QTest::addColumn<Told>("told");
+        QTest::addColumn<bool>("reportMenu");
+        const std::pair<const char *, bool> controls[] = {{"NVRMachineComboBox", false},
+                                                          {"NVRComboBox03", false},
+                                                          {"DiskSizeComboBox", true},
+                                                          {"NVRCalculateBtn", true}};
+        const std::pair<const char *, Told> ways[] = {{"key alone", Told::KeyAlone},
+                                                      {"event first", Told::EventFirst},
+                                                      {"event after", Told::EventAfter}};
+        for (const auto &[control, reportMenu] : controls) {
+            for (bool shiftF10 : {false, true}) {
+                for (const auto &[way, told] : ways) {
+                    QTest::addRow("%s, %s, %s", control, shiftF10 ? "Shift+F10" : "Menu", way)
+                        << control << shiftF10 << told << reportMenu;
+                }
+            }
+        }
+    }
+
+    void oneKeyOpensOneMenu()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, shiftF10);
+        QFETCH(Told, told);
+        QFETCH(bool, reportMenu);
+        enterEstimate("NVR_Page");
+        QWidget *focus = find<QWidget>(*form, control);
+        focus->setFocus(Qt::TabFocusReason);
+        QVERIFY(focus->hasFocus());
+        // The event goes to the window, which hands it to the control that
+        // has the focus, or to a menu already open.
+        const auto contextEvent = [this] {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::instance()->notify(form->windowHandle(), &event);
+        };
+        if (told == Told::EventFirst)
+            contextEvent();
+        // The key goes to the menu open, if one is; else to the focus.
+        QWidget *keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : QApplication::focusWidget();
+        QTest::keyClick(keys, shiftF10 ? Qt::Key_F10 : Qt::Key_Menu,
+                        shiftF10 ? Qt::ShiftModifier : Qt::NoModifier);
+        if (told == Told::EventAfter)
+            contextEvent();
+        QCoreApplication::processEvents();
+        QList<QMenu *> open;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *menu = qobject_cast<QMenu *>(w); menu && menu->isVisible())
+                open << menu;
+        }
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(menuEntry(open.front(), "Copy Report") != nullptr, reportMenu);
+        // A text field's own menu: Qt's edit entries, "Select All" among them
+        // (with its key after a tab).
+        QStringList entries;
+        for (QAction *action : open.front()->actions())
+            entries << entryName(action).section('\t', 0, 0);
+        QVERIFY2(reportMenu || entries.contains("Select All"), qPrintable(entries.join(", ")));
+        closeMenu(open.front());
     }
 
     // The figures are ordinary selectable text: dragged over with the mouse

@@ -394,9 +394,9 @@ private slots:
             QVERIFY2(!rowBox(ch)->isChecked() && !shown(rowBox(ch)), qPrintable(two(ch)));
     }
 
-    // The shortcuts wait for a model after a page change (tests/window/form_test);
-    // a video system chosen then moves the hot key's range, not the rows'.
-    void videoSystemAfterAPageChangeMovesOnlyTheHotKey()
+    // The page keeps its model across a page change (tests/window/form_test):
+    // a video system chosen then moves the rows' range with the hot key's.
+    void videoSystemAfterAPageChangeMovesTheRowsToo()
     {
         choose("MT-501");
         showPage(*form, "NVR_Page");
@@ -404,7 +404,7 @@ private slots:
         click(pal());
         for (int ch = 1; ch <= 4; ++ch) {
             QCOMPARE(rowUp(ch)->position(), 15);
-            QCOMPARE(rowUp(ch)->max(), 30);
+            QCOMPARE(rowUp(ch)->max(), 25);
             QCOMPARE(rowPanel(ch)->caption(), "15");
         }
         QCOMPARE(hotUp()->max(), 25);

@@ -181,8 +181,10 @@ private slots:
     void captionFromVersion_data();
     void captionFromVersion();
     void focusOrderOfEachPage();
-    void pageChangeLeavesThePageIdleUntilAModelIsChosen_data();
-    void pageChangeLeavesThePageIdleUntilAModelIsChosen();
+    void aPageKeepsItsModelAcrossAPageChange_data();
+    void aPageKeepsItsModelAcrossAPageChange();
+    void theWheelAloneChangesNoSelector_data();
+    void theWheelAloneChangesNoSelector();
 };
 
 void FormTest::everyControlAsDesigned()
@@ -443,96 +445,138 @@ QStringList pageState(const QWidget &page)
     return state;
 }
 
-void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen_data()
+void FormTest::aPageKeepsItsModelAcrossAPageChange_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("model");
-    QTest::addColumn<QStringList>("hotKeys");   // selector, then the text it is given
-    QTest::addColumn<QStringList>("shortcuts"); // buttons clicked while idle
+    QTest::addColumn<QStringList>("hotKeys"); // selector, then the text it is given
     QTest::addColumn<QString>("setButton");
-    QTest::addColumn<QString>("setRow"); // a row selector that "Set" writes once a model is chosen
+    QTest::addColumn<QString>("setRow"); // a row selector that "Set" writes
+    QTest::addColumn<QString>("tick");   // a row the user clears before the trip
     QTest::newRow("NVR") << "NVR_Page"
                          << "MT-101" << QStringList{"NVRSelectALLComboBox", "2.5Mbps"}
-                         << QStringList{"NVRSetAllButton", "NVRSetAllCheckBox", "NVRCheckBox01",
-                                        "NVRCalculateBtn"}
                          << "NVRSetAllButton"
-                         << "NVRComboBox04";
+                         << "NVRComboBox04"
+                         << "NVRCheckBox02";
     QTest::newRow("Hybrid") << "Hybrid_Page"
                             << "MT-303"
                             << QStringList{"HYBRIDSelectALLCameraComboBox", "IP-Camera",
                                            "HYBRIDSelectALLComboBox", "8.0MKbps"}
-                            << QStringList{"HYBRIDSetAllButton", "HYBRIDSetAllCheckBox",
-                                           "HYBRIDCalculateBtn"}
                             << "HYBRIDSetAllButton"
-                            << "HYBRIDComboBox16";
+                            << "HYBRIDComboBox16"
+                            << "HYBRIDCheckBox03";
     QTest::newRow("DVR") << "DVR_Page"
                          << "MT-501"
                          << QStringList{"DVRSelectALLResolution", "CIF", "DVRSelectALLQuality",
                                         "Low"}
-                         << QStringList{"DVRSetAllResolutionButton", "DVRSetAllQualityButton",
-                                        "DVRSelectALLFPSBtn", "DVRSetAllCheckBox",
-                                        "DVRCalculateBtn"}
                          << "DVRSetAllQualityButton"
-                         << "DVRQualityComboBox04";
+                         << "DVRQualityComboBox04"
+                         << "DVRCheckBox01";
 }
 
-// Leaving a page and coming back forgets its model: its rows, its report and
-// every other control stay as they were, and no shortcut and no "Calculate"
-// acts on them (the check boxes clicked change only themselves) until a
-// model is chosen again.
-void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen()
+// Leaving a page and coming back keeps its model: its rows, its report and
+// every other control stay as they were, and "Calculate" and the hot keys
+// work at once, with the figures of before. Picking the model again starts
+// its rows afresh; a model text that names no model leaves the page idle.
+void FormTest::aPageKeepsItsModelAcrossAPageChange()
 {
     QFETCH(QString, page);
     QFETCH(QString, model);
     QFETCH(QStringList, hotKeys);
-    QFETCH(QStringList, shortcuts);
     QFETCH(QString, setButton);
     QFETCH(QString, setRow);
+    QFETCH(QString, tick);
     QVERIFY(start());
+    // The Hybrid estimate is over its model's maximum: its box is closed.
     WarningRecorder warnings;
     const QString prefix = pagePrefix(page);
     QWidget *pageWidget = find<QWidget>(*form, page);
+    auto *modelBox = find<EditComboBox>(*form, prefix + "MachineComboBox");
+    auto *calculate = find<QPushButton>(*form, prefix + "CalculateBtn");
     showPage(*form, page);
-    typeInto(find<EditComboBox>(*form, prefix + "MachineComboBox"), model);
-    click(find<QPushButton>(*form, prefix + "CalculateBtn"));
-    const int warningsBefore = int(warnings.seen().size());
-    for (int i = 0; i < hotKeys.size(); i += 2)
-        typeInto(find<EditComboBox>(*form, hotKeys[i]), hotKeys[i + 1]);
-
-    const QStringList leaving = pageState(*pageWidget);
-    showPage(*form, page == "NVR_Page" ? "DVR_Page" : "NVR_Page");
-    showPage(*form, page);
-    QStringList before = pageState(*pageWidget);
-    // Only the buttons that wait for a model tell the change.
-    const auto enabledOrNot = [](QStringList state) {
-        state.replaceInStrings(" disabled", "");
-        return state;
-    };
-    QCOMPARE(enabledOrNot(before), enabledOrNot(leaving));
-    QVERIFY(!find<QPushButton>(*form, prefix + "CalculateBtn")->isEnabled());
-    QStringList ticks;
-    for (const QString &name : shortcuts) {
-        auto *button = find<QAbstractButton>(*form, name);
-        click(button);
-        if (button->isCheckable())
-            ticks << name;
-    }
-    QStringList after = pageState(*pageWidget);
-    // The boxes clicked show their own click, and nothing else changes.
-    for (const QString &name : ticks) {
-        const auto own = [&name](const QString &line) { return line.startsWith(name + ' '); };
-        before.removeIf(own);
-        after.removeIf(own);
-    }
-    QCOMPARE(after, before);
-    QCOMPARE(int(warnings.seen().size()), warningsBefore);
-
-    // The model chosen again, "Set" writes the hot key into the rows.
-    typeInto(find<EditComboBox>(*form, prefix + "MachineComboBox"), model);
+    pick(modelBox, model);
     for (int i = 0; i < hotKeys.size(); i += 2)
         typeInto(find<EditComboBox>(*form, hotKeys[i]), hotKeys[i + 1]);
     click(find<QPushButton>(*form, setButton));
+    click(find<QCheckBox>(*form, tick));
+    click(calculate);
+    const QStringList leaving = pageState(*pageWidget);
+    const QString otherPage = page == "NVR_Page" ? "DVR_Page" : "NVR_Page";
+
+    showPage(*form, otherPage);
+    showPage(*form, page);
+    QCOMPARE(pageState(*pageWidget), leaving);
+    QCOMPARE(form->selectedMachine(), model.toStdString());
+    QVERIFY(calculate->isEnabled());
+    click(calculate);
+    QCOMPARE(pageState(*pageWidget), leaving);
+
+    // The hot keys act at once: "All Channel" clears every row, "Set" writes.
+    auto *all = find<QCheckBox>(*form, prefix + "SetAllCheckBox");
+    click(all);
+    QVERIFY(!find<QCheckBox>(*form, prefix + "CheckBox04")->isChecked());
+    click(all);
+    QVERIFY(find<QCheckBox>(*form, tick)->isChecked());
     QCOMPARE(find<EditComboBox>(*form, setRow)->text(), hotKeys.last());
+
+    // Picking the model, even the one shown, starts the rows afresh.
+    pick(modelBox, model);
+    QVERIFY(find<EditComboBox>(*form, setRow)->text() != hotKeys.last());
+
+    // A text that names no model chooses none, before the trip or after.
+    typeInto(modelBox, model.toLower());
+    showPage(*form, otherPage);
+    showPage(*form, page);
+    QVERIFY(form->selectedMachine().empty());
+    QVERIFY(!calculate->isEnabled());
+}
+
+void FormTest::theWheelAloneChangesNoSelector_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("NVR model") << "NVR_Page"
+                               << "MT-105"
+                               << "NVRMachineComboBox";
+    QTest::newRow("NVR bitrate") << "NVR_Page"
+                                 << "MT-105"
+                                 << "NVRComboBox03";
+    QTest::newRow("NVR disk size") << "NVR_Page"
+                                   << "MT-105"
+                                   << "DiskSizeComboBox";
+    QTest::newRow("Hybrid camera") << "Hybrid_Page"
+                                   << "MT-301"
+                                   << "HYBRIDCameraComboBox02";
+    QTest::newRow("DVR model") << "DVR_Page"
+                               << "MT-501"
+                               << "DVRMachineComboBox";
+    QTest::newRow("DVR frame rate") << "DVR_Page"
+                                    << "MT-501"
+                                    << "DVRCHFPSUP01";
+}
+
+// Scrolling past a selector that has not the focus neither changes it nor
+// gives it the focus: the rows and the figures stay.
+void FormTest::theWheelAloneChangesNoSelector()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, model);
+    QFETCH(QString, control);
+    QVERIFY(start());
+    QWidget *pageWidget = find<QWidget>(*form, page);
+    showPage(*form, page);
+    pick(find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox"), model);
+    auto *calculate = find<QPushButton>(*form, pagePrefix(page) + "CalculateBtn");
+    click(calculate);
+    QCOMPARE(QApplication::focusWidget(), calculate);
+    const QStringList before = pageState(*pageWidget);
+    QWidget *target = find<QWidget>(*form, control);
+    for (int notches : {-1, -1, 1, 1, 1})
+        turnWheel(target, target->rect().center(), notches);
+    QCOMPARE(QApplication::focusWidget(), calculate);
+    QCOMPARE(pageState(*pageWidget), before);
+    QCOMPARE(form->selectedMachine(), model.toStdString());
 }
 
 QTEST_MAIN(FormTest)

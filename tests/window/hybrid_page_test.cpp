@@ -363,8 +363,8 @@ void HybridPageTest::allChannelReachesOnlyTheModelsRows()
     QVERIFY(find<QCheckBox>(*form, "HYBRIDCheckBox" + two(5))->isHidden());
 }
 
-// The shortcuts wait for a model after a page change (tests/window/form_test),
-// but a row's own camera type still refills its row.
+// The page keeps its model across a page change (tests/window/form_test), and
+// a row's own camera type refills its row as before.
 void HybridPageTest::aRowStillRefillsAfterAPageChange()
 {
     QVERIFY(choose("MT-303"));

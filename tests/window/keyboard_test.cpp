@@ -155,8 +155,9 @@ void KeyboardTest::pageKeysSwitchPages()
                  qPrintable(focusedControl()));
     }
     QCOMPARE(shown, pages);
-    // A page change forgets the model, as a click on a tab does.
-    QVERIFY(form->selectedMachine().empty());
+    // Each page shown takes up its own model, as after a click on a tab.
+    QCOMPARE(form->selectedMachine(),
+             pages.last() == "NVR_Page" ? std::string("MT-101") : std::string());
 }
 
 void KeyboardTest::nvrEstimate()

@@ -233,26 +233,29 @@ private slots:
         QCOMPARE(rowMismatch(16, Type1, "1.0Mbps"), QString());
     }
 
-    void calculateIdleAfterPageChange()
+    void calculateWorksAfterPageChange()
     {
         pick(machine(), "MT-101");
         calculate();
         const NvrReport before = shownReport();
         QCOMPARE(before.bitrateLine, "4.0Mbps / 16.0Mbps");
 
+        // Shown again, the page has its model and the rows as left, and
+        // "Calculate" reads the rows and the disk as they are now.
         leavePageAndReturn("DVR_Page");
         click(checkBox(1));
         typeInto(diskSize(), "1.0TB");
         calculate();
-        QCOMPARE(shownReport(), before);
+        const NvrReport after{{"0.000", "0.676", "0.676", "0.676"}, "2.047", "49.125", "465.259",
+                              "19.386", "3.0Mbps / 16.0Mbps", "text"};
+        QCOMPARE(shownReport(), after);
 
+        // The model typed again starts its rows afresh.
         typeInto(machine(), "MT-101");
         QVERIFY(!report()->isVisible());
-        click(checkBox(1));
+        QVERIFY(checkBox(1)->isChecked());
         calculate();
-        QVERIFY(report()->isVisible());
-        QCOMPARE(hourData(1)->text(), "0.000");
-        QCOMPARE(bitrateLine()->text(), "3.0Mbps / 16.0Mbps");
+        QCOMPARE(hourData(1)->text(), "0.676");
     }
 
     void limit_data()

@@ -125,12 +125,16 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
                                   : pageName == "Hybrid_Page" ? "6.813"
                                                               : "6.019";
         pick(p.machine, entry);
+        click(p.check(2));
         showPage(*form, pageName == "DVR_Page" ? "NVR_Page" : "DVR_Page");
         showPage(*form, pageName);
-        click(p.calculate);
-        QVERIFY(p.report->isHidden());
+        // The page kept its model and the row cleared; picking the model
+        // again ticks every row afresh.
+        QCOMPARE(form->selectedMachine(), entry.toStdString());
+        QVERIFY(!p.check(2)->isChecked());
         pickAgain(p.machine, entry, byKeys);
         QCOMPARE(form->selectedMachine(), entry.toStdString());
+        QVERIFY(p.check(2)->isChecked());
         click(p.calculate);
         QVERIFY(!p.report->isHidden());
         QCOMPARE(p.hourTotal->text(), hourTotal);

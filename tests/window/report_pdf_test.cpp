@@ -7,12 +7,16 @@
 #include "tests/support/ModalSupport.h"
 #include "tests/window/WindowFixture.h"
 
+#include "window/UserSettings.h"
+
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -319,15 +323,13 @@ private:
         }
     }
 
-    // "Disk for a Retention Period..." from the Menu key in the model field:
+    // "Disk for a Retention Period..." from the Menu key on a check box:
     // the days typed, then Close.
     void askRetention(const QString &page, int days)
     {
         regainActivation(form.get());
-        QTest::mouseClick(
-            find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
-            Qt::LeftButton);
-        QMenu *menu = keyMenu();
+        QMenu *menu =
+            keyMenuFrom(find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox"));
         QVERIFY(menu);
         whenModalOpens<QDialog>([days](QDialog *dialog) {
             QSpinBox *field = dialog->findChild<QSpinBox *>("RetentionDays");
@@ -343,16 +345,14 @@ private:
     }
 
     // Opens the page's Report menu (a right click on the report, or the Menu
-    // key in the model field) and clicks "Save Report as PDF...".
+    // key on a check box) and clicks "Save Report as PDF...".
     void saveAs(const QString &page, bool byKey, FileDialogSeen &seen, const QString &typed = {})
     {
         QMenu *menu = nullptr;
         regainActivation(form.get());
         if (byKey) {
-            QTest::mouseClick(
-                find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
-                Qt::LeftButton);
-            menu = keyMenu();
+            menu = keyMenuFrom(
+                find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox"));
         } else {
             QGroupBox *group = report(page);
             menu = rightClickMenu(group, QPoint(group->width() - 4, group->height() - 4));
@@ -526,10 +526,11 @@ private slots:
         QFETCH(QString, otherModel);
         WarningRecorder warnings;
         EditComboBox *model = find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox");
-        const auto enabledEntries = [this, model]() {
+        const auto enabledEntries = [this, page]() {
             regainActivation(form.get());
-            QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
-            QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+            QMenu *menu = keyMenuFrom(
+                find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox"),
+                Qt::Key_F10, Qt::ShiftModifier);
             QStringList enabled;
             if (!menu)
                 return QStringList{"no menu"};
@@ -567,17 +568,37 @@ private slots:
         WarningRecorder warnings;
         estimate("NVR_Page");
         askRetention("NVR_Page", 30);
-        regainActivation(form.get());
-        QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
-                          Qt::LeftButton);
         const QString path = folder.filePath("printed.pdf");
         QString title;
         QString printer;
+        QVERIFY(printToFile(path, &title, &printer));
+        QCOMPARE(title, "Print Report");
+        QCOMPARE(printer, "Print to File (PDF)");
+        QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
+                 qPrintable(pdfInfo(path)));
+        const QString text = pdfText(path);
+        QCOMPARE(lineOf(text, "Total Data/Hour (GB)"),
+                 "Total Data/Hour (GB) " + figure("NVR_Page", "HourTotalDataValueLabel"));
+        QCOMPARE(lineOf(text, "Full Record Time (Day)"),
+                 "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
+        // 3.304 GB per hour for 30 days.
+        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
+        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size 3.0TB");
+    }
+
+    // Ctrl+P on the NVR page, printed to a file from the print dialog: what
+    // the dialog was called and which printer it offered; whether it printed.
+    bool printToFile(const QString &path, QString *title, QString *printer)
+    {
+        regainActivation(form.get());
+        QTest::mouseClick(find<EditComboBox>(*form, "NVRMachineComboBox")->lineEdit(),
+                          Qt::LeftButton);
         bool printed = false;
         whenModalOpens<QDialog>([&](QDialog *dialog) {
-            title = dialog->windowTitle();
+            *title = dialog->windowTitle();
             // Without a print server the dialog offers only printing to a file.
-            printer = dialog->findChild<QComboBox *>("printers")->currentText();
+            *printer = dialog->findChild<QComboBox *>("printers")->currentText();
             QLineEdit *file = dialog->findChild<QLineEdit *>("filename");
             file->selectAll();
             QTest::keyClick(file, Qt::Key_Delete);
@@ -592,21 +613,9 @@ private slots:
                 dialog->reject();
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(title, "Print Report");
-        QCOMPARE(printer, "Print to File (PDF)");
-        QVERIFY(printed);
-        QVERIFY2(pdfInfo(path).contains(QRegularExpression("Pages:\\s+1\\n")),
-                 qPrintable(pdfInfo(path)));
-        const QString text = pdfText(path);
-        QCOMPARE(lineOf(text, "Total Data/Hour (GB)"),
-                 "Total Data/Hour (GB) " + figure("NVR_Page", "HourTotalDataValueLabel"));
-        QCOMPARE(lineOf(text, "Full Record Time (Day)"),
-                 "Full Record Time (Day) " + figure("NVR_Page", "FullRecordDayValueLabel"));
-        // 3.304 GB per hour for 30 days.
-        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
-        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
-                 "Smallest Listed Hard Disk Size 3.0TB");
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            return false;
+        return printed;
     }
 
     // The period asked for is part of the saved report, after the figures.
@@ -686,31 +695,123 @@ private slots:
         QCOMPARE(warnings.seen().size(), std::size_t(0));
     }
 
-    // A name whose folder is a file: the PDF cannot be opened, and the user
-    // is told so.
+    // A name whose folder is a file, or is not there: the PDF cannot be
+    // opened, and the user is told so, and of no older file, there being none.
+    void aFileThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason"); // as Linux gives it
+        QTest::newRow("folder is a file") << "notes.txt"
+                                          << "Not a directory";
+        QTest::newRow("no such folder") << "Quotes 2026"
+                                        << "No such file or directory";
+    }
+
     void aFileThatCannotBeOpened()
     {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
         WarningRecorder warnings;
         estimate("NVR_Page");
-        const QString notAFolder = QDir(documents()).filePath("notes.txt");
+        const QString notes = QDir(documents()).filePath("notes.txt");
         {
-            QFile notes(notAFolder);
-            QVERIFY(notes.open(QIODevice::WriteOnly));
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QString path = notAFolder + "/NVR MT-104.pdf";
+        const QString path = QDir(documents()).filePath(folder) + "/NVR MT-104.pdf";
         FileDialogSeen seen;
         saveAs("NVR_Page", false, seen, path);
         QVERIFY(seen.closed);
         QCOMPARE(warnings.seen().size(), std::size_t(1));
         const QString message = warnings.seen().front().text;
         const QString start = "The report could not be saved as " + QDir::toNativeSeparators(path);
-        const QString end = "). Nothing was written: an older file of that name is unchanged.";
+        const QString end = "). Nothing was written.";
 #ifdef Q_OS_WIN
+        Q_UNUSED(reason);
         QVERIFY2(message.startsWith(start + " (") && message.endsWith(end), qPrintable(message));
 #else
-        QCOMPARE(message, start + " (Not a directory" + end);
+        QCOMPARE(message, start + " (" + reason + end);
 #endif
-        QCOMPARE(QFileInfo(notAFolder).size(), 0);
+        QCOMPARE(QFileInfo(notes).size(), 0);
+        QVERIFY(!QFileInfo::exists(QDir(documents()).filePath("Quotes 2026")));
+    }
+
+    // The file dialog opens where the last report was saved, in this run or
+    // the one before, while that folder is there; a failed save moves it
+    // nowhere.
+    void theNextSaveStartsInTheLastFolder()
+    {
+        UserSettings().remove(UserSettings::ReportFolder);
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        const QString quotes = QDir(documents()).filePath("Quotes");
+        QVERIFY(QDir().mkpath(quotes));
+        FileDialogSeen first;
+        saveAs("NVR_Page", false, first, QDir(quotes).filePath("first.pdf"));
+        QCOMPARE(first.folder, documents());
+        QVERIFY(isWholePdf(QDir(quotes).filePath("first.pdf")));
+
+        FileDialogSeen failed;
+        saveAs("NVR_Page", false, failed, QDir(documents()).filePath("missing/x.pdf"));
+        QCOMPARE(failed.folder, quotes);
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+
+        // The program started again.
+        finish();
+        QVERIFY(start());
+        estimate("NVR_Page");
+        FileDialogSeen again;
+        saveAs("NVR_Page", false, again);
+        QCOMPARE(again.folder, quotes);
+        QVERIFY(isWholePdf(QDir(quotes).filePath("NVR MT-104.pdf")));
+
+        // Gone, it gives way to the documents folder.
+        QVERIFY(QDir(quotes).removeRecursively());
+        FileDialogSeen gone;
+        saveAs("NVR_Page", false, gone);
+        QCOMPARE(gone.folder, documents());
+        UserSettings().remove(UserSettings::ReportFolder);
+    }
+
+    // Each entry of the Report menu has a letter of its own, which takes it.
+    void eachEntryHasALetterOfItsOwn_data()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("opens"); // the dialog's title, empty for none
+        QTest::newRow("Copy Report") << int(Qt::Key_R) << "";
+#ifndef Q_OS_WIN
+        // Windows' print dialog is the system's own, which a test cannot close.
+        QTest::newRow("Print Report...") << int(Qt::Key_P) << "Print Report";
+#endif
+        QTest::newRow("Save Report as PDF...") << int(Qt::Key_D) << "Save Report as PDF";
+        QTest::newRow("Disk for a Retention Period...")
+            << int(Qt::Key_T) << "Disk for a Retention Period";
+    }
+
+    void eachEntryHasALetterOfItsOwn()
+    {
+        QFETCH(int, letter);
+        QFETCH(QString, opens);
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        QGuiApplication::clipboard()->setText("untouched");
+        QMenu *menu =
+            keyMenuFrom(find<QCheckBox>(*form, "NVRRecordMobileStreamCheckBox"));
+        QVERIFY(menu);
+        // The mnemonics among the entries are all different.
+        QStringList letters;
+        for (QAction *action : menu->actions()) {
+            const int at = action->text().indexOf('&');
+            if (at >= 0)
+                letters << action->text().mid(at + 1, 1).toUpper();
+        }
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+        ModalSpy opened;
+        QTest::keyClick(menu, Qt::Key(letter));
+        QCOMPARE(opened.seen(), opens.isEmpty() ? QStringList() : QStringList{opens});
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (opens.isEmpty())
+            QVERIFY(QGuiApplication::clipboard()->text().startsWith("Recording Planner"));
     }
 
 #ifndef Q_OS_WIN
@@ -808,6 +909,14 @@ private slots:
         const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
         QVERIFY(isWholePdf(path));
         QCOMPARE(lineOf(pdfInfo(path), "Page size:"),
+                 "Page size: " + qEnvironmentVariable("RP_EXPECTED_PAGE_SIZE"));
+        // Printed to a file, the same paper.
+        const QString printed = folder.filePath("printed.pdf");
+        QString title;
+        QString printer;
+        QVERIFY(printToFile(printed, &title, &printer));
+        QCOMPARE(printer, "Print to File (PDF)");
+        QCOMPARE(lineOf(pdfInfo(printed), "Page size:"),
                  "Page size: " + qEnvironmentVariable("RP_EXPECTED_PAGE_SIZE"));
     }
 

@@ -99,20 +99,18 @@ private:
                + "\nFull Record Time (Day)\t" + shown("NVRFullRecordDayValueLabel") + "\n";
     }
 
-    QMenu *menuFromModelField(const QString &page = "NVR_Page")
+    QMenu *menuByKey(const QString &page = "NVR_Page")
     {
         regainActivation(form.get());
-        QTest::mouseClick(
-            find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit(),
-            Qt::LeftButton);
-        return keyMenu();
+        return keyMenuFrom(
+            find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox"));
     }
 
     // Opens the dialog from the page's Menu key and runs act in it, which
     // closes it; whether it opened and closed.
     bool inDialog(const QString &page, std::function<void(RetentionDialog *)> act)
     {
-        QMenu *menu = menuFromModelField(page);
+        QMenu *menu = menuByKey(page);
         if (!menu)
             return false;
         bool ran = false;
@@ -143,7 +141,7 @@ private:
 
     QString copied(const QString &page = "NVR_Page")
     {
-        QMenu *menu = menuFromModelField(page);
+        QMenu *menu = menuByKey(page);
         if (!menu)
             return "no menu";
         QAction *copy = menuEntry(menu, "Copy Report");
@@ -160,7 +158,7 @@ private slots:
     {
         nvrEstimate();
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "250GB");
-        QMenu *menu = menuFromModelField();
+        QMenu *menu = menuByKey();
         QVERIFY(menu);
         QAction *entry = menuEntry(menu, "Disk for a Retention Period...");
         QVERIFY(entry);
@@ -368,7 +366,7 @@ private slots:
     void readsWellToAScreenReader()
     {
         nvrEstimate();
-        QMenu *menu = menuFromModelField();
+        QMenu *menu = menuByKey();
         QVERIFY(menu);
         QStringList unnamed;
         QStringList reached;

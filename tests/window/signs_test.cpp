@@ -113,15 +113,22 @@ void SignsTest::buttonsWaitForAModel_data()
     pages();
 }
 
-// At start, after a page change and until a model is chosen again.
+// At start and while the model text names no model, also after a page
+// change; a page change keeps a chosen model acting.
 void SignsTest::buttonsWaitForAModel()
 {
     QFETCH(QString, page);
+    const QString otherPage = page == "NVR_Page" ? "DVR_Page" : "NVR_Page";
     showPage(*form, page);
     QVERIFY(waiting(page));
     choose(page);
     QVERIFY(acting(page));
-    showPage(*form, page == "NVR_Page" ? "DVR_Page" : "NVR_Page");
+    showPage(*form, otherPage);
+    showPage(*form, page);
+    QVERIFY(acting(page));
+    typeInto(box(pagePrefix(page) + "MachineComboBox"), "MT-");
+    QVERIFY(waiting(page));
+    showPage(*form, otherPage);
     showPage(*form, page);
     QVERIFY(waiting(page));
     // A click on the disabled "Calculate" shows no report.
@@ -417,9 +424,10 @@ void SignsTest::typedDiskSizes()
         QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), QString());
     QCOMPARE(box(diskSizeName(page))->accessibleDescription(),
              marked ? "a disk size such as 250GB or 2.0TB" : "");
-    // Copied with the Menu key and Enter, "Copy Report" being the first entry.
+    // Copied with the Menu key in the report's disk size and Enter, "Copy
+    // Report" being the first entry.
     QApplication::clipboard()->clear();
-    box(prefix + "MachineComboBox")->lineEdit()->setFocus();
+    box(diskSizeName(page))->lineEdit()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
@@ -501,8 +509,8 @@ void SignsTest::menuKeyThenEnterCopiesTheReport()
     choose("NVR_Page");
     click(button("NVRCalculateBtn"));
     QApplication::clipboard()->clear();
-    box("NVRComboBox01")->lineEdit()->setFocus();
-    QTest::keyClick(box("NVRComboBox01")->lineEdit(), Qt::Key_Menu);
+    box("DiskSizeComboBox")->lineEdit()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     QMenu *menu = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
         menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
