@@ -136,10 +136,11 @@ private:
     // the model field; what the clipboard then holds.
     QString copyReport(const QString &page)
     {
-        QLineEdit *field = find<EditComboBox>(*form, pagePrefix(page) + "MachineComboBox")->lineEdit();
-        QTest::mouseClick(field, Qt::LeftButton);
+        // From "Calculate", which has no menu of its own.
+        auto *calculate = find<QPushButton>(*form, pagePrefix(page) + "CalculateBtn");
+        calculate->setFocus(Qt::TabFocusReason);
         QGuiApplication::clipboard()->setText("before");
-        QMenu *menu = keyMenu(Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = keyMenuFrom(calculate, Qt::Key_F10, Qt::ShiftModifier);
         if (!menu)
             return "no Report menu";
         QAction *copy = menuEntry(menu, "Copy Report");
