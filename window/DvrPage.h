@@ -30,6 +30,10 @@ public:
     void setPlan(const rp::DvrPlan &plan);
     void focusModelSelector() override;
 
+protected:
+    std::vector<ReadField> readFields() const override;
+    bool settingsAsReported() const override;
+
 private slots:
     void chooseModel();
     void applyHotKeyResolution();
@@ -83,4 +87,6 @@ private:
     ChannelArray<Panel, RowCount> m_frameRatePanels;
     ChannelArray<QLabel, RowCount> m_hourFigures;
     int m_rows = 0;
+    // The settings the report's figures were worked out from.
+    rp::DvrPlan m_reported;
 };

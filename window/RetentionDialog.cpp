@@ -66,6 +66,8 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     // the days change.
     m_listed->setMinimumWidth(m_listed->fontMetrics().horizontalAdvance(noListedSize()));
     connect(m_days, &QSpinBox::valueChanged, this, &RetentionDialog::showNeed);
+    // An empty or out-of-range count changes no value: its figures would stay.
+    connect(m_days, &QSpinBox::textChanged, this, &RetentionDialog::readDays);
     showNeed();
     m_days->setFocus();
     m_days->selectAll();
@@ -112,8 +114,30 @@ void RetentionDialog::showNeed()
         m_listed->setText(fromView(m_need.smallestListed));
     m_use->setEnabled(!m_need.smallestListed.empty());
     m_use->setDefault(m_use->isEnabled());
+    m_use->setToolTip(QString());
     m_use->setAccessibleDescription(m_use->isEnabled()
                                         ? tr("Sets the page's hard disk size to %1 and calculates")
                                               .arg(fromView(m_need.smallestListed))
                                         : tr("No listed size is enough"));
+}
+
+bool RetentionDialog::daysReadable() const
+{
+    return m_days->hasAcceptableInput();
+}
+
+void RetentionDialog::readDays()
+{
+    if (daysReadable()) {
+        showNeed();
+        return;
+    }
+    for (QLabel *figure : {m_capacity, m_disk, m_listed})
+        figure->clear();
+    const QString why =
+        tr("Type a number of days from %1 to %2").arg(rp::MinRetentionDays).arg(rp::MaxRetentionDays);
+    m_use->setEnabled(false);
+    m_use->setDefault(false);
+    m_use->setToolTip(why);
+    m_use->setAccessibleDescription(why);
 }

@@ -22,6 +22,9 @@ public:
     RetentionDialog(double totalGBPerHour, std::string decimalSeparator, int days, QWidget *parent);
 
     const rp::RetentionNeed &need() const { return m_need; }
+    // Whether the day count as typed is a whole number within the range; the
+    // figures and "Use This Size" wait for one.
+    bool daysReadable() const;
     // The listed size "Use This Size" chose; empty unless the dialog was accepted.
     QString chosenSize() const;
 
@@ -29,6 +32,7 @@ private:
     static QString noListedSize();
     QLabel *figure(const QString &description);
     void showNeed();
+    void readDays();
 
     double m_totalGBPerHour;
     std::string m_decimalSeparator;
