@@ -331,6 +331,46 @@ private slots:
         QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), before);
     }
 
+    // An empty or out-of-range count shows no figures and cannot be used; a
+    // count in range brings both back. Closed so, it asks for no days.
+    void anUnreadableDayCountClearsTheFigures_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+    }
+
+    void anUnreadableDayCountClearsTheFigures()
+    {
+        QFETCH(QString, typed);
+        nvrEstimate();
+        Step unreadable;
+        Step mended;
+        QString reason;
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            auto *days = dialog->findChild<QSpinBox *>("RetentionDays");
+            days->selectAll();
+            QTest::keyClick(days, Qt::Key_Delete);
+            QTest::keyClicks(days, typed);
+            unreadable = readDialog(dialog);
+            reason = dialog->findChild<QPushButton *>("RetentionUseButton")->toolTip();
+            days->selectAll();
+            QTest::keyClicks(days, "30");
+            mended = readDialog(dialog);
+            days->selectAll();
+            QTest::keyClick(days, Qt::Key_Delete);
+            QTest::keyClicks(days, typed);
+            close(dialog);
+        }));
+        QVERIFY(!unreadable.useEnabled);
+        QCOMPARE(reason, "Type a number of days from 1 to 3650");
+        for (const QString &figure : unreadable.figures.keys())
+            QCOMPARE(unreadable.figures[figure], QString());
+        QVERIFY(mended.useEnabled);
+        QCOMPARE(mended.figures["Smallest listed hard disk size"], "3.0TB");
+        QVERIFY(!copied().contains("Retention"));
+    }
+
     // The dialog opens with the days asked for last, and the report carries
     // them, until a model change forgets them.
     void theDaysLastUntilTheModelChanges()
