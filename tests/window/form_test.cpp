@@ -451,12 +451,16 @@ void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen_data()
     QTest::addColumn<QStringList>("shortcuts"); // buttons clicked while idle
     QTest::addColumn<QString>("setButton");
     QTest::addColumn<QString>("setRow"); // a row selector that "Set" writes once a model is chosen
+    // What the status line says after the clicks: a row's tick is read by
+    // "Calculate", so the figures then no longer match the settings.
+    QTest::addColumn<QString>("status");
     QTest::newRow("NVR") << "NVR_Page"
                          << "MT-101" << QStringList{"NVRSelectALLComboBox", "2.5Mbps"}
                          << QStringList{"NVRSetAllButton", "NVRSetAllCheckBox", "NVRCheckBox01",
                                         "NVRCalculateBtn"}
                          << "NVRSetAllButton"
-                         << "NVRComboBox04";
+                         << "NVRComboBox04"
+                         << "Settings changed: press Calculate";
     QTest::newRow("Hybrid") << "Hybrid_Page"
                             << "MT-303"
                             << QStringList{"HYBRIDSelectALLCameraComboBox", "IP-Camera",
@@ -464,7 +468,7 @@ void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen_data()
                             << QStringList{"HYBRIDSetAllButton", "HYBRIDSetAllCheckBox",
                                            "HYBRIDCalculateBtn"}
                             << "HYBRIDSetAllButton"
-                            << "HYBRIDComboBox16";
+                            << "HYBRIDComboBox16" << QString();
     QTest::newRow("DVR") << "DVR_Page"
                          << "MT-501"
                          << QStringList{"DVRSelectALLResolution", "CIF", "DVRSelectALLQuality",
@@ -473,13 +477,14 @@ void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen_data()
                                         "DVRSelectALLFPSBtn", "DVRSetAllCheckBox",
                                         "DVRCalculateBtn"}
                          << "DVRSetAllQualityButton"
-                         << "DVRQualityComboBox04";
+                         << "DVRQualityComboBox04" << QString();
 }
 
 // Leaving a page and coming back forgets its model: its rows, its report and
 // every other control stay as they were, and no shortcut and no "Calculate"
-// acts on them (the check boxes clicked change only themselves) until a
-// model is chosen again.
+// acts on them (the check boxes clicked change only themselves, and the
+// status line where they change what "Calculate" reads) until a model is
+// chosen again.
 void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen()
 {
     QFETCH(QString, page);
@@ -488,6 +493,7 @@ void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen()
     QFETCH(QStringList, shortcuts);
     QFETCH(QString, setButton);
     QFETCH(QString, setRow);
+    QFETCH(QString, status);
     QVERIFY(start());
     WarningRecorder warnings;
     const QString prefix = pagePrefix(page);
@@ -518,6 +524,9 @@ void FormTest::pageChangeLeavesThePageIdleUntilAModelIsChosen()
             ticks << name;
     }
     QStringList after = pageState(*pageWidget);
+    const QString statusLabel = prefix + "StatusLabel";
+    QCOMPARE(find<QLabel>(*form, statusLabel)->text(), status);
+    ticks << statusLabel;
     // The boxes clicked show their own click, and nothing else changes.
     for (const QString &name : ticks) {
         const auto own = [&name](const QString &line) { return line.startsWith(name + ' '); };
