@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -66,8 +67,11 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     // the days change.
     m_listed->setMinimumWidth(m_listed->fontMetrics().horizontalAdvance(noListedSize()));
     connect(m_days, &QSpinBox::valueChanged, this, &RetentionDialog::showNeed);
-    // An empty or out-of-range count changes no value: its figures would stay.
-    connect(m_days, &QSpinBox::textChanged, this, &RetentionDialog::readDays);
+    // An empty or out-of-range count changes no value, and the spin box then
+    // emits no textChanged either: its figures would stay. Its editor tells
+    // what the user typed.
+    connect(m_days->findChild<QLineEdit *>(), &QLineEdit::textEdited, this,
+            &RetentionDialog::readDays);
     showNeed();
     m_days->setFocus();
     m_days->selectAll();
@@ -98,6 +102,7 @@ QString RetentionDialog::chosenSize() const
 
 void RetentionDialog::showNeed()
 {
+    m_daysReadable = true;
     m_need = rp::diskForRetention(m_days->value(), m_totalGBPerHour);
     const auto text = [this](double value) {
         return QString::fromStdString(
@@ -121,14 +126,10 @@ void RetentionDialog::showNeed()
                                         : tr("No listed size is enough"));
 }
 
-bool RetentionDialog::daysReadable() const
-{
-    return m_days->hasAcceptableInput();
-}
-
 void RetentionDialog::readDays()
 {
-    if (daysReadable()) {
+    m_daysReadable = m_days->hasAcceptableInput();
+    if (m_daysReadable) {
         showNeed();
         return;
     }
