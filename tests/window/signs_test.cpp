@@ -416,8 +416,7 @@ void SignsTest::typedDiskSizes()
     click(calculate);
     // A size that cannot be read stops "Calculate": the figures of the default
     // size stay, named as not current, and the status line names the field.
-    QCOMPARE(label(prefix + "FullRecordTimeValueLabel")->text(),
-             marked ? hoursBefore : fullHours);
+    QCOMPARE(label(prefix + "FullRecordTimeValueLabel")->text(), marked ? hoursBefore : fullHours);
     if (marked) {
         QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), daysBefore);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(diskSizeName(page))));
