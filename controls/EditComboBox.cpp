@@ -110,6 +110,16 @@ void EditComboBox::checkReadable()
         m_mark->check();
 }
 
+bool EditComboBox::readable() const
+{
+    return !m_mark || m_mark->readable();
+}
+
+QString EditComboBox::hint() const
+{
+    return m_mark ? m_mark->hint() : QString();
+}
+
 void EditComboBox::addChoices(std::span<const std::string_view> choices)
 {
     // Qt shows the first item added to an empty editable box; keep the text.

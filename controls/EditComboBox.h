@@ -47,6 +47,10 @@ public:
     void setReading(UnreadableMark::Readable readable, UnreadableMark::Hint hint);
     // Marks the text now shown if it cannot be read, or removes the mark.
     void checkReadable();
+    // Whether the text now shown can be read (always, without a reading), and
+    // what the mark would hint.
+    bool readable() const;
+    QString hint() const;
 
     // Clears the list, then fills it and shows its first entry, all without a
     // change event: what a model or camera change does to a row selector.

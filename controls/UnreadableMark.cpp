@@ -39,6 +39,16 @@ void UnreadableMark::recheckShown()
         check();
 }
 
+bool UnreadableMark::readable() const
+{
+    return m_readable(m_box->currentText());
+}
+
+QString UnreadableMark::hint() const
+{
+    return m_hint(m_box->currentText());
+}
+
 void UnreadableMark::show(const QString &hint)
 {
     const auto widgets = signedWidgets();

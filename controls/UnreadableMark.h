@@ -30,6 +30,9 @@ public:
     void check();
     // Removes the mark once the text is readable; shows none by itself.
     void recheckShown();
+    // Whether the text now shown can be read, and what to hint when not.
+    bool readable() const;
+    QString hint() const;
 
 private:
     void show(const QString &hint);

@@ -17,4 +17,14 @@ BitrateLine makeBitrateLine(double sumMbps, int maxMbps, std::string_view decima
     return line;
 }
 
+std::string overLimitDetail(double sum, double maximum, std::string_view unit,
+                            std::string_view model, std::string_view decimalSeparator)
+{
+    const auto figure = [&](double value) {
+        return formatFloat(value, NumberPattern::OneDecimal, decimalSeparator) + std::string(unit);
+    };
+    return "The ticked channels add up to " + figure(sum) + "; " + std::string(model)
+           + " records at most " + figure(maximum) + ".";
+}
+
 } // namespace rp

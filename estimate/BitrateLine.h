@@ -18,4 +18,10 @@ struct BitrateLine {
 // (infinite bitrates of opposite signs) cannot be shown to be within, so it is over.
 BitrateLine makeBitrateLine(double sumMbps, int maxMbps, std::string_view decimalSeparator);
 
+// Both numbers of an over-limit warning, for a line under its text: "The ticked
+// channels add up to 200.0Mbps; MT-109 records at most 100.0Mbps." The unit
+// follows each number as the report line shows it ("Mbps", "CIF").
+std::string overLimitDetail(double sum, double maximum, std::string_view unit,
+                            std::string_view model, std::string_view decimalSeparator);
+
 } // namespace rp

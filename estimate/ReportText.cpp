@@ -4,6 +4,7 @@
 #include "estimate/NumberFormat.h"
 #include "estimate/ReportCaptions.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <initializer_list>
@@ -256,8 +257,42 @@ Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
     return report;
 }
 
-void addRetention(Report &report, const RetentionNeed &need, const std::string &decimalSeparator)
+namespace {
+
+// What the days asked for need that the page's disk lacks, or nothing.
+ReportLine retentionShortfall(const Report &report, const RetentionNeed &need,
+                              const std::string &separator, std::optional<double> capacityGB)
 {
+    if (!capacityGB || need.nothingRecorded || *capacityGB >= need.capacityGB)
+        return {};
+    // The days the disk holds as the report's own figure says them.
+    std::string heldDays;
+    for (const ReportLine &line : report.figures) {
+        if (line.caption == FullDaysCaption)
+            heldDays = line.value;
+    }
+    if (heldDays.empty())
+        heldDays = formatFloat(*capacityGB / (need.capacityGB / need.days),
+                               NumberPattern::ThreeDecimals, separator);
+    std::string enough;
+    if (!need.smallestListed.empty()) {
+        enough = std::string(need.smallestListed);
+    } else {
+        const std::string_view largest = DiskSizeItems.back().text;
+        const double count = std::ceil(need.capacityGB / listedDiskCapacityGB(largest));
+        enough = formatFloat(count, NumberPattern::Whole) + " x " + std::string(largest);
+    }
+    return {"Warning", "The disk holds " + heldDays + " days, fewer than the "
+                           + std::to_string(need.days) + (need.days == 1 ? " day" : " days")
+                           + " asked for; " + enough + " would hold them."};
+}
+
+} // namespace
+
+void addRetention(Report &report, const RetentionNeed &need, const std::string &decimalSeparator,
+                  std::optional<double> capacityGB)
+{
+    report.retentionShort = retentionShortfall(report, need, decimalSeparator, capacityGB);
     const auto figure = [&decimalSeparator](double value) {
         return formatFloat(value, NumberPattern::ThreeDecimals, decimalSeparator);
     };
@@ -295,6 +330,8 @@ std::string reportText(const Report &report)
     if (!report.overLimit.caption.empty())
         lines({report.overLimit});
     lines(report.retention);
+    if (!report.retentionShort.caption.empty())
+        lines({report.retentionShort});
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "estimate/NvrEstimate.h"
 #include "estimate/Retention.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Report {
     std::vector<ReportLine> figures;   // the limit and its maximum, totals, disk, full record
     ReportLine overLimit;              // empty within the limit
     std::vector<ReportLine> retention; // only once a retention period was asked for
+    ReportLine retentionShort;         // empty unless the page's disk holds fewer days
     std::vector<std::string> notes;    // what the totals include, for the printed page
 };
 
@@ -48,7 +50,11 @@ Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
                  const DvrEstimateResult &result);
 
 // The days asked for and the disk they need, in the report's decimal separator.
-void addRetention(Report &report, const RetentionNeed &need, const std::string &decimalSeparator);
+// Given the usable GB of the page's disk, a disk that holds fewer days adds a
+// Warning line naming both figures and the listed size that would hold them,
+// or how many of the largest would.
+void addRetention(Report &report, const RetentionNeed &need, const std::string &decimalSeparator,
+                  std::optional<double> capacityGB = std::nullopt);
 
 // Plain text for the clipboard: one line per item, cells separated by a tab,
 // so that it pastes into a spreadsheet as columns of numbers. Every line ends

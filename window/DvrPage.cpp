@@ -38,6 +38,7 @@ DvrPage::DvrPage(const PageContext &context)
     resetRows();
     connectControls();
     readSelectors();
+    followSettings(m_report);
 }
 
 void DvrPage::createControls(const Placement &layout, const PageContext &context)
@@ -110,6 +111,8 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
                                    {128, {192, 128, 130}},
                                    {152, {192, 152, 130}}};
     m_report = new ReportPanel(this, layout, report, context.program, context.version);
+    // Under "Calculate", right of the rows.
+    createStatusLine(layout, QStringLiteral("DVRStatusLabel"), 568, 56, 92, 160);
 
     hideUntilModelChosen(
         {m_resolutionHeader, m_qualityHeader, m_frameRateHeader, m_hourHeader, m_hotKeyGroup});
@@ -353,21 +356,44 @@ void DvrPage::setPlan(const rp::DvrPlan &plan)
         select(m_rows > 0 ? plan.model : std::string(), m_rows);
 }
 
+std::vector<RecorderPage::ReadField> DvrPage::readFields() const
+{
+    std::vector<ReadField> fields;
+    for (int i = 1; i <= m_rows; ++i) {
+        if (m_ticks[i]->isChecked()) {
+            fields.push_back({m_resolutions[i], m_resolutions[i]->accessibleName()});
+            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName()});
+        }
+    }
+    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption)});
+    return fields;
+}
+
+bool DvrPage::settingsAsReported() const
+{
+    return plan() == m_reported;
+}
+
 void DvrPage::calculate()
 {
-    if (!isCurrent() || !selection().chosen())
+    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
         return;
     m_report->setVisible(true);
 
-    const rp::DvrEstimateInput input = rp::estimateInput(plan(), catalogue(), decimalSeparator());
+    m_reported = plan();
+
+    const rp::DvrEstimateInput input = rp::estimateInput(m_reported, catalogue(), decimalSeparator());
     const rp::DvrEstimateResult result = rp::DvrEstimate(input);
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeLimit(result.cifLineText, result.overLimit);
     // The box comes before the totals: they are written once it is closed.
     if (result.overLimit)
-        showWarning(ReportLabels::text(result.warningText));
+        showWarning(ReportLabels::text(result.warningText),
+                    ReportLabels::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF",
+                                                           selection().model(),
+                                                           input.decimalSeparator)));
 
     m_report->writeTotals(result.totals);
     m_report->setReport(rp::dvrReport(m_report->heading(selection().model()), input, result),
-                        result.totals.totalHour, input.decimalSeparator);
+                        result.totals.totalHour, input.decimalSeparator, input.capacityGB);
 }

@@ -31,6 +31,10 @@ public:
     void focusModelSelector() override;
     void resumeModel() override;
 
+protected:
+    std::vector<ReadField> readFields() const override;
+    bool settingsAsReported() const override;
+
 private slots:
     void chooseModel();
     void applyHotKeyResolution();
@@ -84,4 +88,6 @@ private:
     ChannelArray<Panel, RowCount> m_frameRatePanels;
     ChannelArray<QLabel, RowCount> m_hourFigures;
     int m_rows = 0;
+    // The settings the report's figures were worked out from.
+    rp::DvrPlan m_reported;
 };

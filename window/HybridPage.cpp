@@ -43,6 +43,7 @@ HybridPage::HybridPage(const PageContext &context)
     resetRows();
     connectControls();
     readSelectors();
+    followSettings(m_report);
 }
 
 void HybridPage::createControls(const Placement &layout, const PageContext &context)
@@ -100,6 +101,7 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
                                    {232, {24, 256, 156}},
                                    {288, {24, 312, 156}}};
     m_report = new ReportPanel(this, layout, report, context.program, context.version);
+    createStatusLine(layout, QStringLiteral("HYBRIDStatusLabel"), 16, 572, 625, 40);
 
     hideUntilModelChosen({m_cameraHeader, m_qualityHeader, m_hourHeader, m_hotKeyGroup});
     m_report->setVisible(false);
@@ -267,20 +269,43 @@ void HybridPage::setPlan(const rp::HybridPlan &plan)
         select(catalogue().knows(plan.model) ? plan.model : std::string(), m_rows);
 }
 
+std::vector<RecorderPage::ReadField> HybridPage::readFields() const
+{
+    std::vector<ReadField> fields;
+    for (int i = 1; i <= m_rows; ++i) {
+        if (m_ticks[i]->isChecked()) {
+            fields.push_back({m_cameras[i], m_cameras[i]->accessibleName()});
+            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName()});
+        }
+    }
+    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption)});
+    return fields;
+}
+
+bool HybridPage::settingsAsReported() const
+{
+    return plan() == m_reported;
+}
+
 void HybridPage::calculate()
 {
-    if (!isCurrent() || !selection().chosen())
+    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
         return;
     m_report->setVisible(true);
 
+    m_reported = plan();
+
     const rp::HybridEstimateInput input =
-        rp::estimateInput(plan(), catalogue(), decimalSeparator());
+        rp::estimateInput(m_reported, catalogue(), decimalSeparator());
     const rp::HybridEstimateResult result = rp::HybridEstimate(input);
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
     m_report->setReport(rp::hybridReport(m_report->heading(selection().model()), input, result),
-                        result.totals.totalHour, input.decimalSeparator);
+                        result.totals.totalHour, input.decimalSeparator, input.capacityGB);
     if (result.bitrate.overLimit)
-        showWarning(ReportLabels::text(result.bitrate.warningText));
+        showWarning(ReportLabels::text(result.bitrate.warningText),
+                    ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
+                                                           "Mbps", selection().model(),
+                                                           input.decimalSeparator)));
 }

@@ -27,6 +27,10 @@ public:
     void focusModelSelector() override;
     void resumeModel() override;
 
+protected:
+    std::vector<ReadField> readFields() const override;
+    bool settingsAsReported() const override;
+
 private slots:
     void chooseModel();
     void applyHotKey();
@@ -64,4 +68,6 @@ private:
     ChannelArray<EditComboBox, RowCount> m_cameras;
     ChannelArray<QLabel, RowCount> m_hourFigures;
     int m_rows = 0;
+    // The settings the report's figures were worked out from.
+    rp::HybridPlan m_reported;
 };

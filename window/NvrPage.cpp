@@ -40,6 +40,7 @@ NvrPage::NvrPage(const PageContext &context)
     resetRows();
     connectControls();
     readSelectors();
+    followSettings(m_report);
 }
 
 // Controls are created in the page's keyboard focus order, because Qt's focus
@@ -94,6 +95,8 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
                                    {160, {200, 160, 106}},
                                    {192, {200, 192, 106}}};
     m_report = new ReportPanel(this, layout, report, context.program, context.version);
+    // Under the hot keys, clear of the report in either of its places.
+    createStatusLine(layout, QStringLiteral("NVRStatusLabel"), 16, 556, 625, 40);
 
     m_modelGroup = layout.group(this, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
     m_model = layout.comboBox(m_modelGroup, "NVRMachineComboBox", 8, 20, 169, "NVR model");
@@ -233,20 +236,40 @@ void NvrPage::setPlan(const rp::NvrPlan &plan)
         select(catalogue().knows(plan.model) ? plan.model : std::string(), m_rows);
 }
 
+std::vector<RecorderPage::ReadField> NvrPage::readFields() const
+{
+    std::vector<ReadField> fields;
+    for (int i = 1; i <= m_rows; ++i) {
+        if (m_ticks[i]->isChecked())
+            fields.push_back({m_bitrates[i], fromView(rp::channelCaption(i))});
+    }
+    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption)});
+    return fields;
+}
+
+bool NvrPage::settingsAsReported() const
+{
+    return plan() == m_reported;
+}
+
 void NvrPage::calculate()
 {
-    if (!isCurrent() || !selection().chosen())
+    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
         return;
     m_report->setVisible(true);
 
-    const rp::NvrEstimateInput input = rp::estimateInput(plan(), catalogue(), decimalSeparator());
+    m_reported = plan();
+    const rp::NvrEstimateInput input = rp::estimateInput(m_reported, catalogue(), decimalSeparator());
     const rp::NvrEstimateResult result = rp::NvrEstimate(input);
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
     m_report->setReport(rp::nvrReport(m_report->heading(selection().model()), input, result),
-                        result.totals.totalHour, input.decimalSeparator);
+                        result.totals.totalHour, input.decimalSeparator, input.capacityGB);
     // The report is complete behind the box.
     if (result.bitrate.overLimit)
-        showWarning(ReportLabels::text(result.bitrate.warningText));
+        showWarning(ReportLabels::text(result.bitrate.warningText),
+                    ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
+                                                           "Mbps", selection().model(),
+                                                           input.decimalSeparator)));
 }

@@ -28,6 +28,10 @@ public:
     void focusModelSelector() override;
     void resumeModel() override;
 
+protected:
+    std::vector<ReadField> readFields() const override;
+    bool settingsAsReported() const override;
+
 private slots:
     void chooseModel();
     void applyHotKey();
@@ -62,4 +66,6 @@ private:
     ChannelArray<QLabel, RowCount> m_hourFigures;
     // The rows the model shows.
     int m_rows = 0;
+    // The settings the report's figures were worked out from.
+    rp::NvrPlan m_reported;
 };

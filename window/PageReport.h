@@ -3,6 +3,7 @@
 #include "estimate/ReportText.h"
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -10,7 +11,8 @@
 // Whether a page has a report, and which: the estimate the last "Calculate"
 // showed, for the Report menu's entries to copy, print or save. There is none
 // until the first estimate, and none again once the model changes or the
-// report is hidden.
+// report is hidden. A report stops being current once the page's settings no
+// longer give its figures, and is current again with the next "Calculate".
 //
 // Once the user has asked for a retention period, every later report of the
 // page carries the days and the disk they need at its own total, until the
@@ -22,10 +24,20 @@ class PageReport : public QObject
 public:
     using QObject::QObject;
 
-    void set(rp::Report report, double totalGBPerHour, std::string decimalSeparator);
+    // capacityGB is the usable GB of the disk the figures were worked out for.
+    void set(rp::Report report, double totalGBPerHour, std::string decimalSeparator,
+             std::optional<double> capacityGB);
     void forget();
 
     bool available() const { return m_last.has_value(); }
+    bool current() const { return m_current; }
+    // A report whose figures the page's settings still give.
+    bool usable() const { return available() && m_current; }
+    // Marks the report as (not) matching the settings; nothing without one.
+    void setCurrent(bool current);
+    // Why the report's entries wait while it is not current.
+    static QString staleReason();
+
     // The last report, with the retention lines when they were asked for.
     const std::optional<rp::Report> &last() const { return m_last; }
     double totalGBPerHour() const { return m_totalGBPerHour; }
@@ -37,12 +49,15 @@ public:
 
 signals:
     void availabilityChanged(bool available);
+    void currentChanged(bool current);
 
 private:
     void addRetentionLines();
 
     std::optional<rp::Report> m_last;
+    bool m_current = true;
     double m_totalGBPerHour = 0.0;
     std::string m_decimalSeparator;
+    std::optional<double> m_capacityGB;
     std::optional<int> m_days;
 };

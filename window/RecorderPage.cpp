@@ -4,10 +4,18 @@
 #include "controls/EditComboBox.h"
 #include "controls/FromView.h"
 #include "controls/WarningBox.h"
+#include "controls/UpDown.h"
+#include "window/PageReport.h"
+#include "window/Placement.h"
+#include "window/ReportPanel.h"
 #include "window/Selection.h"
 #include "window/Signs.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <vector>
@@ -48,9 +56,9 @@ void RecorderPage::waitForModel(std::initializer_list<QPushButton *> buttons)
     update();
 }
 
-void RecorderPage::showWarning(const QString &text)
+void RecorderPage::showWarning(const QString &text, const QString &detail)
 {
-    WarningBox::show(window(), text);
+    WarningBox::show(window(), text, detail);
 }
 
 void RecorderPage::offerChoices(EditComboBox *model, EditComboBox *diskSize, rp::Page page) const
@@ -62,4 +70,76 @@ void RecorderPage::offerChoices(EditComboBox *model, EditComboBox *diskSize, rp:
     for (const rp::DiskSize &size : rp::DiskSizeItems)
         diskSize->addItem(fromView(size.text));
     diskSize->setText(fromView(rp::DefaultDiskSize));
+}
+
+void RecorderPage::createStatusLine(const Placement &layout, const QString &name, int left, int top,
+                                   int width, int height)
+{
+    // No name of its own: a screen reader speaks its text, and hears it change.
+    m_status = layout.place(new QLabel(this), name, left, top, width, height);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setAccessibleDescription(QStringLiteral("Status"));
+}
+
+void RecorderPage::followSettings(ReportPanel *report)
+{
+    m_report = report;
+    // Connected after the page's handlers, so each check sees what they did.
+    for (EditComboBox *box : findChildren<EditComboBox *>())
+        connect(box, &EditComboBox::changed, this, &RecorderPage::recheckSettings);
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        connect(box, &QCheckBox::toggled, this, &RecorderPage::recheckSettings);
+    for (QRadioButton *button : findChildren<QRadioButton *>())
+        connect(button, &QRadioButton::toggled, this, &RecorderPage::recheckSettings);
+    for (UpDown *upDown : findChildren<UpDown *>())
+        connect(upDown, &UpDown::clicked, this, &RecorderPage::recheckSettings);
+    // "Set", "Calculate".
+    for (QPushButton *button : findChildren<QPushButton *>())
+        connect(button, &QPushButton::clicked, this, &RecorderPage::recheckSettings);
+    connect(&report->report(), &PageReport::availabilityChanged, this, &RecorderPage::updateStatus);
+}
+
+void RecorderPage::recheckSettings()
+{
+    if (m_report->report().available())
+        m_report->setCurrent(settingsAsReported());
+    updateStatus();
+}
+
+bool RecorderPage::fieldsReadable()
+{
+    EditComboBox *first = nullptr;
+    for (const ReadField &field : readFields()) {
+        field.box->checkReadable();
+        if (!first && !field.box->readable())
+            first = field.box;
+    }
+    m_stopped = first != nullptr;
+    updateStatus();
+    if (first) {
+        first->setFocus(Qt::OtherFocusReason);
+        first->lineEdit()->selectAll();
+    }
+    return !first;
+}
+
+void RecorderPage::updateStatus()
+{
+    QString text;
+    if (m_stopped) {
+        // Named until the field can be read again; the next unreadable one then.
+        for (const ReadField &field : readFields()) {
+            if (!field.box->readable()) {
+                text = field.name + QStringLiteral(": ") + field.box->hint();
+                break;
+            }
+        }
+        m_stopped = !text.isEmpty();
+    }
+    if (text.isEmpty() && m_report && m_report->report().available()
+        && !m_report->report().current())
+        text = PageReport::staleReason();
+    if (m_status && m_status->text() != text)
+        m_status->setText(text);
 }

@@ -7,11 +7,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class EditComboBox;
 class Placement;
+class QLabel;
 class QPushButton;
 class QTabWidget;
+class ReportPanel;
 class Selection;
 
 // What the window lends each page: the tabs it joins, the selection the pages
@@ -56,13 +59,41 @@ protected:
     int hotKeyRowCount() const;
     // Disabled while no model is chosen on this page, saying why.
     void waitForModel(std::initializer_list<QPushButton *> buttons);
-    void showWarning(const QString &text);
+    void showWarning(const QString &text, const QString &detail = {});
     // Fills the model selector with the page's models, none chosen, and the
     // disk-size selector with the listed sizes, the default shown.
     void offerChoices(EditComboBox *model, EditComboBox *diskSize, rp::Page page) const;
 
+    // A field "Calculate" reads, and how the status line names it ("CH02").
+    struct ReadField {
+        EditComboBox *box;
+        QString name;
+    };
+    // The fields the next "Calculate" reads, in focus order.
+    virtual std::vector<ReadField> readFields() const = 0;
+    // Whether the settings still give the figures of the page's report.
+    virtual bool settingsAsReported() const = 0;
+
+    // The page's status line, at its designed place: what stops "Calculate",
+    // or that the figures no longer match the settings.
+    void createStatusLine(const Placement &layout, const QString &name, int left, int top,
+                          int width, int height);
+    // Once the page's own handlers are connected: every change the user makes
+    // then reads again whether the report still holds.
+    void followSettings(ReportPanel *report);
+    // For "Calculate" to run first: false while a field it reads cannot be
+    // read, which is then marked, has the focus and is named by the status line.
+    bool fieldsReadable();
+
 private:
+    void recheckSettings();
+    void updateStatus();
+
     QTabWidget *m_tabs;
     Selection *m_selection;
     const rp::Catalogue *m_catalogue;
+    QLabel *m_status = nullptr;
+    ReportPanel *m_report = nullptr;
+    // The last "Calculate" was stopped by a field it could not read.
+    bool m_stopped = false;
 };

@@ -32,23 +32,30 @@ ReportActions::ReportActions(QWidget *page, PageReport *report, EditComboBox *di
     m_print->setShortcut(QKeySequence::Print);
     m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     page->addAction(m_print);
-    enable(report->available());
+    enable();
     connect(report, &PageReport::availabilityChanged, this, &ReportActions::enable);
+    connect(report, &PageReport::currentChanged, this, &ReportActions::enable);
     connect(m_copy, &QAction::triggered, this, &ReportActions::copyReport);
     connect(m_print, &QAction::triggered, this, &ReportActions::printReport);
     connect(m_save, &QAction::triggered, this, &ReportActions::saveReport);
     connect(m_retention, &QAction::triggered, this, &ReportActions::askRetention);
 }
 
-void ReportActions::enable(bool on)
+void ReportActions::enable()
 {
-    for (QAction *action : {m_copy, m_print, m_save, m_retention})
+    // Figures the settings no longer give are not handed on; the entries say why.
+    const bool on = m_report->usable();
+    const QString why = m_report->available() && !on ? PageReport::staleReason() : QString();
+    for (QAction *action : {m_copy, m_print, m_save, m_retention}) {
         action->setEnabled(on);
+        action->setToolTip(why);
+        action->setStatusTip(why);
+    }
 }
 
 void ReportActions::copyReport()
 {
-    if (m_report->last())
+    if (m_report->usable())
         QGuiApplication::clipboard()->setText(
             QString::fromStdString(rp::reportText(*m_report->last())));
 }
@@ -72,13 +79,13 @@ QString ReportActions::defaultPdfPath() const
 
 void ReportActions::printReport()
 {
-    if (m_report->last())
+    if (m_report->usable())
         ReportPrinter::print(*m_report->last(), m_page->window());
 }
 
 void ReportActions::saveReport()
 {
-    if (!m_report->last())
+    if (!m_report->usable())
         return;
     QFileDialog dialog(m_page->window(), tr("Save Report as PDF"), defaultPdfPath(),
                        tr("PDF documents (*.pdf)"));
@@ -107,12 +114,14 @@ void ReportActions::saveReport()
 
 void ReportActions::askRetention()
 {
-    if (!m_report->last())
+    if (!m_report->usable())
         return;
     RetentionDialog dialog(m_report->totalGBPerHour(), m_report->decimalSeparator(),
                            m_report->retentionDays(), m_page->window());
     dialog.exec();
-    m_report->setRetentionDays(dialog.need().days);
+    // A day count left empty or out of range asks for nothing.
+    if (dialog.daysReadable())
+        m_report->setRetentionDays(dialog.need().days);
     const QString size = dialog.chosenSize();
     if (size.isEmpty())
         return;

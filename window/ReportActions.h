@@ -11,7 +11,7 @@ class QWidget;
 // The Report menu's entries for one page: "Copy Report", "Print Report..."
 // (also Ctrl+P on the page), "Save Report as PDF..." and "Disk for a
 // Retention Period...". They act on the page's report and are enabled
-// exactly while there is one.
+// exactly while there is one and its figures are current.
 class ReportActions : public QObject
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     QAction *retentionAction() const { return m_retention; }
 
 private slots:
-    void enable(bool on);
+    void enable();
     void copyReport();
     void printReport();
     void saveReport();

@@ -71,6 +71,8 @@ QMenu *ReportMenu::open(const QPoint &globalPos, QLabel *figure)
 {
     auto *menu = new QMenu(m_page);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // A disabled entry says why.
+    menu->setToolTipsVisible(true);
     if (figure && !figure->text().isEmpty()) {
         QAction *copy = menu->addAction(tr("&Copy"));
         connect(copy, &QAction::triggered, figure, [figure] {

@@ -9,6 +9,7 @@
 #include "window/Signs.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -63,7 +64,9 @@ void ReportPanel::connectPage(EditComboBox *model, QPushButton *calculate)
 {
     m_actions = new ReportActions(m_page, m_report, m_diskSize, calculate);
     for (QLabel *figure : {m_limit, m_hourTotal, m_dayTotal, m_fullHours, m_fullDays})
-        m_figures->add(figure);
+        addFigure(figure);
+    connect(m_report, &PageReport::currentChanged, this,
+            [this](bool current) { dimFigures(!current); });
     m_menu = new ReportMenu(m_page, m_group, m_actions);
     // Hidden by a handler, not merely with its page.
     m_group->installEventFilter(this);
@@ -103,9 +106,36 @@ void ReportPanel::writeLimit(const std::string &text, bool overLimit)
     ReportLabels::setLimitColour(m_limit, overLimit);
 }
 
-void ReportPanel::setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator)
+void ReportPanel::setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator,
+                            std::optional<double> capacityGB)
 {
-    m_report->set(std::move(report), totalGBPerHour, std::move(decimalSeparator));
+    m_report->set(std::move(report), totalGBPerHour, std::move(decimalSeparator), capacityGB);
+}
+
+void ReportPanel::setCurrent(bool current)
+{
+    m_report->setCurrent(current);
+}
+
+void ReportPanel::addFigure(QLabel *figure)
+{
+    m_figures->add(figure);
+    m_figureLabels.push_back(figure);
+}
+
+void ReportPanel::dimFigures(bool dim)
+{
+    // Faded as a whole, so that an over-limit red fades with the rest; the
+    // status line says why in words.
+    for (QLabel *figure : m_figureLabels) {
+        if (!dim) {
+            figure->setGraphicsEffect(nullptr);
+        } else if (!figure->graphicsEffect()) {
+            auto *fade = new QGraphicsOpacityEffect(figure);
+            fade->setOpacity(0.35);
+            figure->setGraphicsEffect(fade);
+        }
+    }
 }
 
 void ReportPanel::forget()

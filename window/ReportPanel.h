@@ -6,7 +6,9 @@
 
 #include <QObject>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class EditComboBox;
 class PageReport;
@@ -63,7 +65,7 @@ public:
     void makeRowsSelectable(const Labels &labels)
     {
         for (int channel = 1; channel <= Labels::size(); ++channel)
-            m_figures->add(labels[channel]);
+            addFigure(labels[channel]);
     }
 
     // The heading of a report on this model, at the disk size shown.
@@ -71,14 +73,23 @@ public:
     void writeTotals(const rp::ReportTotals &totals);
     // The limit line, red above the limit.
     void writeLimit(const std::string &text, bool overLimit);
-    // The estimate the menu's entries act on.
-    void setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator);
+    // The estimate the menu's entries act on; capacityGB is the usable GB of
+    // the disk its figures were worked out for.
+    void setReport(rp::Report report, double totalGBPerHour, std::string decimalSeparator,
+                   std::optional<double> capacityGB);
     void forget();
+    // Whether the page's settings still give the figures: they are dimmed, and
+    // the menu's entries wait, while they do not.
+    void setCurrent(bool current);
+    const PageReport &report() const { return *m_report; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addFigure(QLabel *figure);
+    void dimFigures(bool dim);
+
     QWidget *m_page;
     std::string m_program;
     std::string m_version;
@@ -99,4 +110,5 @@ private:
     PageReport *m_report;
     ReportActions *m_actions = nullptr;
     ReportMenu *m_menu = nullptr;
+    std::vector<QLabel *> m_figureLabels;
 };

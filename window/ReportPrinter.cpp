@@ -110,6 +110,9 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date)
         html += QStringLiteral("<h3>Retention Period</h3><table cellspacing=\"0\" "
                                "cellpadding=\"2\">")
                 + pairRows(report.retention, "right") + QStringLiteral("</table>");
+    if (!report.retentionShort.caption.empty())
+        html += QStringLiteral("<p style=\"font-weight:bold\">%1: %2</p>")
+                    .arg(cell(report.retentionShort.caption), cell(report.retentionShort.value));
     return html + noteParagraphs(report.notes);
 }
 

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -66,6 +67,11 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     // the days change.
     m_listed->setMinimumWidth(m_listed->fontMetrics().horizontalAdvance(noListedSize()));
     connect(m_days, &QSpinBox::valueChanged, this, &RetentionDialog::showNeed);
+    // An empty or out-of-range count changes no value, and the spin box then
+    // emits no textChanged either: its figures would stay. Its editor tells
+    // what the user typed.
+    connect(m_days->findChild<QLineEdit *>(), &QLineEdit::textEdited, this,
+            &RetentionDialog::readDays);
     showNeed();
     m_days->setFocus();
     m_days->selectAll();
@@ -96,6 +102,7 @@ QString RetentionDialog::chosenSize() const
 
 void RetentionDialog::showNeed()
 {
+    m_daysReadable = true;
     m_need = rp::diskForRetention(m_days->value(), m_totalGBPerHour);
     const auto text = [this](double value) {
         return QString::fromStdString(
@@ -112,8 +119,26 @@ void RetentionDialog::showNeed()
         m_listed->setText(fromView(m_need.smallestListed));
     m_use->setEnabled(!m_need.smallestListed.empty());
     m_use->setDefault(m_use->isEnabled());
+    m_use->setToolTip(QString());
     m_use->setAccessibleDescription(m_use->isEnabled()
                                         ? tr("Sets the page's hard disk size to %1 and calculates")
                                               .arg(fromView(m_need.smallestListed))
                                         : tr("No listed size is enough"));
+}
+
+void RetentionDialog::readDays()
+{
+    m_daysReadable = m_days->hasAcceptableInput();
+    if (m_daysReadable) {
+        showNeed();
+        return;
+    }
+    for (QLabel *figure : {m_capacity, m_disk, m_listed})
+        figure->clear();
+    const QString why =
+        tr("Type a number of days from %1 to %2").arg(rp::MinRetentionDays).arg(rp::MaxRetentionDays);
+    m_use->setEnabled(false);
+    m_use->setDefault(false);
+    m_use->setToolTip(why);
+    m_use->setAccessibleDescription(why);
 }

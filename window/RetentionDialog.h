@@ -22,6 +22,11 @@ public:
     RetentionDialog(double totalGBPerHour, std::string decimalSeparator, int days, QWidget *parent);
 
     const rp::RetentionNeed &need() const { return m_need; }
+    // Whether the day count as last typed is a whole number within the range;
+    // the figures and "Use This Size" wait for one. The spin box puts its last
+    // value back when it loses the focus (to Close, say); that is not the
+    // user's count, so it does not count as one.
+    bool daysReadable() const { return m_daysReadable; }
     // The listed size "Use This Size" chose; empty unless the dialog was accepted.
     QString chosenSize() const;
 
@@ -29,6 +34,7 @@ private:
     static QString noListedSize();
     QLabel *figure(const QString &description);
     void showNeed();
+    void readDays();
 
     double m_totalGBPerHour;
     std::string m_decimalSeparator;
@@ -38,4 +44,5 @@ private:
     QLabel *m_disk;
     QLabel *m_listed;
     QPushButton *m_use;
+    bool m_daysReadable = true;
 };

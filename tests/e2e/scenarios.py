@@ -208,6 +208,11 @@ def close_by_enter(app, box):
 OVER_BITRATE_16 = "Total Bitrate is 16.0Mbps, please reset."
 
 
+def over_limit(text, model, total, maximum):
+    """The over-limit box's text, then its informative line with both numbers."""
+    return f"{text}\nThe ticked channels add up to {total}; {model} records at most {maximum}."
+
+
 def nvr_estimate_with_the_mouse(app):
     app.pick("NVR model", "MT-101")
     app.click("check box", "Record SubStream")
@@ -228,7 +233,7 @@ def nvr_estimate_with_the_mouse(app):
     app.click("push button", "Calculate NVR estimate")
     box, title, text = app.warning()
     expect("warning title", title, "Warning")
-    expect("warning text", text, OVER_BITRATE_16)
+    expect("warning text", text, over_limit(OVER_BITRATE_16, "MT-101", "16.5Mbps", "16.0Mbps"))
     over = {"Total BitRate :": "16.5Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "6.942",
             "Total Data/Day  (GB) :": "166.605", "Full Record Time (Hour) :": "33.492",
             "Full Record Time (Day) :": "1.396"}
@@ -256,7 +261,7 @@ def hybrid_estimate_with_the_mouse(app):
     app.click("push button", "Calculate Hybrid estimate")
     box, title, text = app.warning()
     expect("warning title", title, "Warning")
-    expect("warning text", text, OVER_BITRATE_16)
+    expect("warning text", text, over_limit(OVER_BITRATE_16, "MT-301", "20.0Mbps", "16.0Mbps"))
     close_by_enter(app, box)
     expect("Hybrid report over the limit", app.report(), {
         "Total BitRate :": "20.0Mbps / 16.0Mbps", "Total Data/Hour (GB) :": "12.700",
@@ -295,7 +300,8 @@ def dvr_estimate_with_the_mouse(app):
     box, title, text = app.warning()
     expect("warning title", title, "Warning")
     expect("warning text", text,
-           "It exceeded the maxmum recording performance (240 CIF).Please input again.")
+           over_limit("It exceeded the maxmum recording performance (240 CIF).Please input again.",
+                      "MT-501", "480.0CIF", "240.0CIF"))
     close_by_click(app, box)
     expect("DVR report over the limit", app.report(), {
         "Total CIF :": "480.0CIF / 240.0CIF", "Total Data/Hour (GB) :": "8.363",

@@ -1,5 +1,8 @@
 #include "estimate/ReportText.h"
 
+#include "estimate/BitrateLine.h"
+#include "estimate/ReportCaptions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -361,6 +364,82 @@ TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
     EXPECT_EQ(sheet.retention[0].value, "3650");
     EXPECT_EQ(sheet.retention[1].value, "8760000.000");
     EXPECT_EQ(sheet.retention[3].value, "none: even the largest listed size is not enough");
+}
+
+// Once days are asked for, a disk that holds fewer of them says so, with both
+// figures and what would hold them; a disk that holds them says nothing.
+TEST(ReportCopyTest, RetentionShortfall)
+{
+    const struct {
+        const char *name;
+        int days;
+        double gbPerHour;
+        std::optional<double> capacityGB;
+        const char *fullDaysShown; // the report's own figure; none: worked out
+        std::string warning;
+    } cases[] = {
+        {"short, a listed size holds them", 30, 1.0, 232.5, "9.688",
+         "The disk holds 9.688 days, fewer than the 30 days asked for; 1.0TB would hold "
+         "them."},
+        {"short by one day", 1, 10.0, 232.5, "0.969",
+         "The disk holds 0.969 days, fewer than the 1 day asked for; 500GB would hold them."},
+        {"short of every listed size", 365, 100.0, 22855.68, nullptr,
+         "The disk holds 9.523 days, fewer than the 365 days asked for; 39 x 24.0TB would "
+         "hold them."},
+        {"exactly enough", 30, 1.0, 720.0, "30.000", ""},
+        {"more than enough", 30, 1.0, 952.32, "39.680", ""},
+        {"nothing recorded", 30, 0.0, 232.5, "MAX", ""},
+        {"no disk size", 30, 1.0, std::nullopt, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Report sheet;
+        if (c.fullDaysShown)
+            sheet.figures.push_back({std::string(FullDaysCaption), c.fullDaysShown});
+        addRetention(sheet, diskForRetention(c.days, c.gbPerHour), ".", c.capacityGB);
+        const std::string text = reportText(sheet);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(sheet.retentionShort.caption.empty());
+            EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
+        } else {
+            // The last line of the copy, after the retention lines.
+            const std::string line = "Warning\t" + c.warning + "\n";
+            ASSERT_GE(text.size(), line.size());
+            EXPECT_EQ(text.substr(text.size() - line.size()), line) << text;
+        }
+    }
+}
+
+// A later estimate at another total is read against the same days: the
+// warning comes and goes with it.
+TEST(ReportCopyTest, RetentionShortfallFollowsTheTotal)
+{
+    Report sheet;
+    addRetention(sheet, diskForRetention(30, 1.0), ".", 232.5);
+    EXPECT_FALSE(sheet.retentionShort.caption.empty());
+    addRetention(sheet, diskForRetention(30, 0.25), ".", 232.5);
+    EXPECT_TRUE(sheet.retentionShort.caption.empty());
+}
+
+TEST(OverLimitDetailTest, NamesTheSumAndTheMaximum)
+{
+    const struct {
+        double sum;
+        double maximum;
+        const char *unit;
+        const char *model;
+        const char *separator;
+        const char *detail;
+    } cases[] = {
+        {200.0, 100.0, "Mbps", "MT-109", ".",
+         "The ticked channels add up to 200.0Mbps; MT-109 records at most 100.0Mbps."},
+        {24.5, 24.0, "Mbps", "MT-104", ",",
+         "The ticked channels add up to 24,5Mbps; MT-104 records at most 24,0Mbps."},
+        {1020.0, 960.0, "CIF", "MT-503", ".",
+         "The ticked channels add up to 1020.0CIF; MT-503 records at most 960.0CIF."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(overLimitDetail(c.sum, c.maximum, c.unit, c.model, c.separator), c.detail);
 }
 
 } // namespace

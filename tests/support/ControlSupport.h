@@ -280,6 +280,7 @@ public:
         bool modal;
         int buttonCount;
         QMessageBox::Icon icon;
+        QString detail; // the informative text under the text
     };
 
     WarningRecorder() { QApplication::instance()->installEventFilter(this); }
@@ -313,7 +314,7 @@ private:
     void answer(QMessageBox &box)
     {
         m_seen.push_back({box.windowTitle(), box.text(), box.parentWidget(), box.isModal(),
-                          int(box.buttons().size()), box.icon()});
+                          int(box.buttons().size()), box.icon(), box.informativeText()});
         if (m_whileOpen)
             m_whileOpen();
         box.button(QMessageBox::Ok)->click();

@@ -323,26 +323,31 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("status"); // the page's status line afterwards
 
         QTest::newRow("first press uses 250GB") << QString() << "546.030"
-                                                << "22.751";
+                                                << "22.751" << QString();
         QTest::newRow("1.0TB") << "1.0TB"
                                << "2236.539"
-                               << "93.189";
+                               << "93.189" << QString();
         QTest::newRow("500GB") << "500GB"
                                << "1092.060"
-                               << "45.503";
-        // Typed sizes read as the listed ones; a text naming no size gives no time.
+                               << "45.503" << QString();
+        // Typed sizes read as the listed ones. A text naming no size stops
+        // "Calculate": the last figures stay, not current, and the field is named.
         QTest::newRow("no decimals") << "1TB"
                                      << "2236.539"
-                                     << "93.189";
+                                     << "93.189" << QString();
         QTest::newRow("lower-case unit") << "1.0tb"
                                          << "2236.539"
-                                         << "93.189";
+                                         << "93.189" << QString();
         QTest::newRow("blank before unit") << "500 GB"
                                            << "1092.060"
-                                           << "45.503";
-        QTest::newRow("no unit") << "500" << QString() << QString();
+                                           << "45.503" << QString();
+        QTest::newRow("no unit") << "500"
+                                 << "546.030"
+                                 << "22.751"
+                                 << "Hard Disk Size: a disk size such as 250GB or 2.0TB";
     }
 
     void diskSizeText()
@@ -350,6 +355,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, hours);
         QFETCH(QString, days);
+        QFETCH(QString, status);
 
         pick(machine(), "MT-101");
         clearStreams();
@@ -363,35 +369,34 @@ private slots:
         QCOMPARE(label("NVRHourTotalDataValueLabel")->text(), "0.426");
         QCOMPARE(label("NVRFullRecordTimeValueLabel")->text(), hours);
         QCOMPARE(label("NVRFullRecordDayValueLabel")->text(), days);
+        QCOMPARE(label("NVRStatusLabel")->text(), status);
+        if (!status.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(diskSize()));
     }
 
-    // Numbers beyond the double range reach the report as infinities.
+    // Numbers beyond the double range cannot be read: "Calculate" stops at the
+    // first such row and writes no figure (and warns of no limit).
     void hugeBitrate_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<NvrReport>("expected"); // rows 1 and 2 only
+        QTest::addColumn<int>("stoppedAt"); // the row named and given the focus
 
         QTest::newRow("1e400") << "1e400Mbps"
-                               << "1.0Mbps"
-                               << NvrReport{{"INF", "0.419"},     "INF", "INF", "0.000", "0.000",
-                                            "INFMbps / 16.0Mbps", "red"};
+                               << "1.0Mbps" << 1;
         QTest::newRow("-1e400") << "-1e400Mbps"
-                                << "1.0Mbps"
-                                << NvrReport{
-                                       {"-INF", "0.419"},     "-INF", "-INF", "0.000", "0.000",
-                                       "-INFMbps / 16.0Mbps", "text"};
-        QTest::newRow("1e400 and -1e400")
-            << "1e400Mbps"
-            << "-1e400Mbps"
-            << NvrReport{{"INF", "-INF"}, "NAN", "NAN", "NAN", "NAN", "NANMbps / 16.0Mbps", "red"};
+                                << "1.0Mbps" << 1;
+        QTest::newRow("1e400 and -1e400") << "1e400Mbps"
+                                          << "-1e400Mbps" << 1;
+        QTest::newRow("1e400 second") << "1.0Mbps"
+                                      << "1e400Mbps" << 2;
     }
 
     void hugeBitrate()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(NvrReport, expected);
+        QFETCH(int, stoppedAt);
 
         WarningRecorder warnings;
         pick(machine(), "MT-101");
@@ -400,12 +405,15 @@ private slots:
         click(checkBox(4));
         typeInto(bitrate(1), first);
         typeInto(bitrate(2), second);
+        const NvrReport before = shownReport();
         calculate();
 
-        NvrReport shown = shownReport();
-        shown.rows = shown.rows.mid(0, 2); // rows 3 and 4 are not enabled
-        QCOMPARE(shown, expected);
-        QCOMPARE(warnings.seen().size(), expected.ink == "red" ? 1u : 0u);
+        QCOMPARE(shownReport(), before);
+        QVERIFY(!report()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(bitrate(stoppedAt)));
+        QCOMPARE(label("NVRStatusLabel")->text(),
+                 QStringLiteral("CH%1: a bitrate such as 2.0Mbps").arg(two(stoppedAt)));
+        QVERIFY(warnings.seen().empty());
     }
 
     // A finite sum whose figures per hour overflow: every digit of the sum shows.

@@ -179,6 +179,13 @@ QString lineOf(const QString &text, const QString &caption)
     return QString();
 }
 
+// The text with every run of blanks and line breaks as one blank, so that a
+// sentence the page wraps reads whole.
+QString paragraphs(const QString &text)
+{
+    return text.simplified();
+}
+
 #ifdef Q_OS_WIN
 // While it lives, the file is held open with no sharing, as a PDF viewer
 // holds the report it shows: nothing may replace it.
@@ -585,6 +592,11 @@ private slots:
         QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 30");
         QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
                  "Smallest Listed Hard Disk Size 3.0TB");
+        // 1.0TB holds fewer days than asked for.
+        QVERIFY2(paragraphs(text).contains(
+                     "Warning: The disk holds " + figure("NVR_Page", "FullRecordDayValueLabel")
+                     + " days, fewer than the 30 days asked for; 3.0TB would hold them."),
+                 qPrintable(text));
     }
 
     // Ctrl+P on the NVR page, printed to a file from the print dialog: what
@@ -640,6 +652,17 @@ private slots:
         QCOMPARE(lineOf(text, "Hard Disk Size Needed (GB)"), "Hard Disk Size Needed (GB) 2558.049");
         QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
                  "Smallest Listed Hard Disk Size 3.0TB");
+        // 1.0TB holds 12.009 days; on 3.0TB the warning goes.
+        QVERIFY2(paragraphs(text).contains("Warning: The disk holds 12.009 days, fewer than the "
+                                           "30 days asked for; 3.0TB would hold them."),
+                 qPrintable(text));
+        pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "3.0TB");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        FileDialogSeen again;
+        saveAs("NVR_Page", false, again);
+        const QString onLarger = pdfText(path);
+        QCOMPARE(lineOf(onLarger, "Retention (Day)"), "Retention (Day) 30");
+        QVERIFY2(!onLarger.contains("Warning"), qPrintable(onLarger));
     }
 
     // The longest report there is, some 60 lines (25 channels over the

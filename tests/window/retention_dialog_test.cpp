@@ -43,6 +43,7 @@ QStringList labelledBy(QWidget *w)
 struct Step {
     int days = 0;
     QMap<QString, QString> figures;
+    QMap<QString, QString> shown; // the same figures as drawn
     bool useEnabled = false;
 };
 
@@ -52,8 +53,10 @@ Step readDialog(RetentionDialog *dialog)
     step.days = dialog->findChild<QSpinBox *>("RetentionDays")->value();
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
         const QString description = accessibleText(label, QAccessible::Description);
-        if (!description.isEmpty())
+        if (!description.isEmpty()) {
             step.figures[description] = accessibleText(label, QAccessible::Name);
+            step.shown[description] = label->text();
+        }
     }
     step.useEnabled = dialog->findChild<QPushButton *>("RetentionUseButton")->isEnabled();
     return step;
@@ -206,7 +209,7 @@ private slots:
 
     // With the mouse: the up-down's arrows, a period no listed disk holds,
     // and Close, which leaves the disk as it was but has the report carry
-    // the days.
+    // the days and warn that the disk holds fewer.
     void tooLongForAnyListedDisk()
     {
         nvrEstimate();
@@ -249,7 +252,11 @@ private slots:
                                + "\nHard Disk Size Needed (GB)\t"
                                + steps[1].figures["Hard disk size needed in GB"]
                                + "\nSmallest Listed Hard Disk Size\tnone: even the largest "
-                                 "listed size is not enough\n");
+                                 "listed size is not enough\n"
+                                 // 2.932 is the page's Full Record Time (Day);
+                                 // 255975.406 GB needed / 24576 GB = 10.4.
+                                 "Warning\tThe disk holds 2.932 days, fewer than the 3002 "
+                                 "days asked for; 11 x 24.0TB would hold them.\n");
     }
 
     // Hybrid and DVR as NVR: the page's own total, the size it needs set on
@@ -327,6 +334,48 @@ private slots:
         QVERIFY(shown.useEnabled);
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "250GB");
         QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), before);
+    }
+
+    // An empty or out-of-range count shows no figures and cannot be used; a
+    // count in range brings both back. Closed so, it asks for no days.
+    void anUnreadableDayCountClearsTheFigures_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+    }
+
+    void anUnreadableDayCountClearsTheFigures()
+    {
+        QFETCH(QString, typed);
+        nvrEstimate();
+        Step unreadable;
+        Step mended;
+        QString reason;
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            auto *days = dialog->findChild<QSpinBox *>("RetentionDays");
+            days->selectAll();
+            QTest::keyClick(days, Qt::Key_Delete);
+            QTest::keyClicks(days, typed);
+            unreadable = readDialog(dialog);
+            reason = dialog->findChild<QPushButton *>("RetentionUseButton")->toolTip();
+            days->selectAll();
+            QTest::keyClicks(days, "30");
+            mended = readDialog(dialog);
+            days->selectAll();
+            QTest::keyClick(days, Qt::Key_Delete);
+            QTest::keyClicks(days, typed);
+            close(dialog);
+        }));
+        QVERIFY(!unreadable.useEnabled);
+        QCOMPARE(reason, "Type a number of days from 1 to 3650");
+        // Shown empty (a screen reader then names the caption instead).
+        QCOMPARE(unreadable.shown.size(), mended.shown.size());
+        for (const QString &figure : unreadable.shown.keys())
+            QCOMPARE(unreadable.shown[figure], QString());
+        QVERIFY(mended.useEnabled);
+        QCOMPARE(mended.figures["Smallest listed hard disk size"], "3.0TB");
+        QVERIFY(!copied().contains("Retention"));
     }
 
     // The dialog opens with the days asked for last, and the report carries

@@ -382,7 +382,7 @@ void SignsTest::typedDiskSizes_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("disk");
-    QTest::addColumn<QString>("fullHours");
+    QTest::addColumn<QString>("fullHours"); // when the size can be read
     QTest::addColumn<bool>("marked");
     QTest::addColumn<QString>("diskLine"); // of the copied report: the nominal size
     // MT-101 at 4 x 1.0Mbps with both streams: 2.729 GB per hour.
@@ -416,12 +416,20 @@ void SignsTest::typedDiskSizes()
     choose(page);
     QPushButton *calculate = button(pagePrefix(page) + "CalculateBtn");
     click(calculate);
+    const QString prefix = pagePrefix(page);
+    const QString hoursBefore = label(prefix + "FullRecordTimeValueLabel")->text();
+    const QString daysBefore = label(prefix + "FullRecordDayValueLabel")->text();
     typeInto(box(diskSizeName(page)), disk);
     click(calculate);
-    const QString prefix = pagePrefix(page);
-    QCOMPARE(label(prefix + "FullRecordTimeValueLabel")->text(), fullHours);
-    if (fullHours.isEmpty())
-        QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), QString());
+    // A size that cannot be read stops "Calculate": the figures of the default
+    // size stay, named as not current, and the status line names the field.
+    QCOMPARE(label(prefix + "FullRecordTimeValueLabel")->text(), marked ? hoursBefore : fullHours);
+    if (marked) {
+        QCOMPARE(label(prefix + "FullRecordDayValueLabel")->text(), daysBefore);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box(diskSizeName(page))));
+    }
+    QCOMPARE(label(prefix + "StatusLabel")->text(),
+             marked ? "Hard Disk Size: a disk size such as 250GB or 2.0TB" : "");
     QCOMPARE(box(diskSizeName(page))->accessibleDescription(),
              marked ? "a disk size such as 250GB or 2.0TB" : "");
     // Copied with the Menu key in the report's disk size and Enter, "Copy
@@ -431,6 +439,11 @@ void SignsTest::typedDiskSizes()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    // Figures that are not current are not handed on.
+    if (marked) {
+        QCOMPARE(QApplication::clipboard()->text(), QString());
+        return;
+    }
     const QStringList lines = QApplication::clipboard()->text().split('\n');
     QVERIFY2(lines.contains("Hard Disk Size (GB)\t" + diskLine), qPrintable(lines.join('\n')));
 }
@@ -484,24 +497,35 @@ void SignsTest::enterInAFieldCalculates()
     QCOMPARE(label(pagePrefix(page) + "HourTotalDataValueLabel")->text(), hourTotal);
 }
 
-// Enter marks the field it was pressed in before the estimate runs: the mark
-// is there while the over-limit box is open, not only once it is closed.
+// Enter marks the field it was pressed in before the estimate runs, and a
+// field that cannot be read stops it there: no over-limit box opens over
+// figures that were not worked out, the status line names the field, which
+// keeps the focus. Mended, Enter calculates and the box opens.
 void SignsTest::enterMarksTheFieldBeforeTheWarning()
 {
     choose("NVR_Page");
     click(button("NVRCalculateBtn"));
+    const QString hourTotal = label("NVRHourTotalDataValueLabel")->text();
     typeInto(box("NVRSelectALLComboBox"), "8.0Mbps");
     click(button("NVRSetAllButton")); // 4 x 8.0Mbps, over the 16.0Mbps of MT-101
     EditComboBox *disk = box(diskSizeName("NVR_Page"));
     typeInto(disk, "huge");
     WarningRecorder warnings;
-    QString whileOpen;
-    warnings.whileOpen([&] { whileOpen = disk->accessibleDescription(); });
     // Where a key goes: the box, which hands it to its field. (Sent to the
     // field itself, Enter would reach the box after it and press again.)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(warnings.seen().empty());
+    QCOMPARE(disk->accessibleDescription(), "a disk size such as 250GB or 2.0TB");
+    QCOMPARE(label("NVRStatusLabel")->text(), "Hard Disk Size: a disk size such as 250GB or 2.0TB");
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(disk));
+    QCOMPARE(label("NVRHourTotalDataValueLabel")->text(), hourTotal);
+
+    typeInto(disk, "250GB");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(warnings.seen().size(), std::size_t(1));
-    QCOMPARE(whileOpen, "a disk size such as 250GB or 2.0TB");
+    QCOMPARE(disk->accessibleDescription(), QString());
+    QCOMPARE(label("NVRStatusLabel")->text(), QString());
+    QVERIFY(label("NVRHourTotalDataValueLabel")->text() != hourTotal);
 }
 
 void SignsTest::menuKeyThenEnterCopiesTheReport()
