@@ -79,6 +79,11 @@ private slots:
 
     void fitsTheScreen()
     {
+#ifdef Q_OS_WIN
+        QSKIP("each screen is the offscreen platform's, in a run of its own whose results a "
+              "Windows test program cannot read from a pipe under Wine: the fit is checked in the "
+              "Linux run");
+#endif
         QFETCH(QSize, screen);
         QFETCH(QString, scale);
         QFETCH(bool, fits);
