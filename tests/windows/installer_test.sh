@@ -10,7 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 source "$here/wine-session.sh"
 
-installer=$(ls "$build"/recording-planner-*-setup.exe)
+# The one the last build made, should an older version lie beside it.
+installer=$(ls -t "$build"/recording-planner-*-setup.exe | head -n1)
 expected_title="Recording Planner 1.1.0"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RecordingPlanner'
 plan_ext_key='HKCU\Software\Classes\.rplan'
