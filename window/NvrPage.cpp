@@ -254,20 +254,8 @@ bool NvrPage::settingsAsReported() const
 
 void NvrPage::calculate()
 {
-    if (isCurrent() && selection().chosen() && fieldsReadable())
-        estimate(selection().model(), true);
-}
-
-void NvrPage::showFigures()
-{
-    const std::string model = m_model->textUtf8();
-    // Focus stays where it is: the page may be hidden.
-    if (catalogue().knows(model) && fieldsReadable(false))
-        estimate(model, false);
-}
-
-void NvrPage::estimate(const std::string &model, bool warnOverLimit)
-{
+    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
+        return;
     m_report->setVisible(true);
 
     m_reported = plan();
@@ -276,12 +264,12 @@ void NvrPage::estimate(const std::string &model, bool warnOverLimit)
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(rp::nvrReport(m_report->heading(model), input, result),
+    m_report->setReport(rp::nvrReport(m_report->heading(selection().model()), input, result),
                         result.totals.totalHour, input.decimalSeparator, input.capacityGB);
     // The report is complete behind the box.
-    if (warnOverLimit && result.bitrate.overLimit)
+    if (result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),
                     ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", model,
+                                                           "Mbps", selection().model(),
                                                            input.decimalSeparator)));
 }

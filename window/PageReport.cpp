@@ -44,7 +44,6 @@ void PageReport::setRetentionDays(int days)
 {
     m_days = days;
     addRetentionLines();
-    emit retentionDaysChanged();
 }
 
 void PageReport::addRetentionLines()

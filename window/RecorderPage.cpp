@@ -107,7 +107,7 @@ void RecorderPage::recheckSettings()
     updateStatus();
 }
 
-bool RecorderPage::fieldsReadable(bool takeFocus)
+bool RecorderPage::fieldsReadable()
 {
     EditComboBox *first = nullptr;
     for (const ReadField &field : readFields()) {
@@ -117,7 +117,7 @@ bool RecorderPage::fieldsReadable(bool takeFocus)
     }
     m_stopped = first != nullptr;
     updateStatus();
-    if (first && takeFocus) {
+    if (first) {
         first->setFocus(Qt::OtherFocusReason);
         first->lineEdit()->selectAll();
     }

@@ -81,18 +81,13 @@ QMenu *ReportMenu::open(const QPoint &globalPos, QLabel *figure)
         });
         menu->addSeparator();
     }
-    addEntries(menu, m_actions);
+    menu->addAction(m_actions->copyAction());
+    menu->addAction(m_actions->printAction());
+    menu->addAction(m_actions->saveAction());
+    menu->addSeparator();
+    menu->addAction(m_actions->retentionAction());
     menu->popup(globalPos);
     return menu;
-}
-
-void ReportMenu::addEntries(QMenu *menu, const ReportActions *actions)
-{
-    menu->addAction(actions->copyAction());
-    menu->addAction(actions->printAction());
-    menu->addAction(actions->saveAction());
-    menu->addSeparator();
-    menu->addAction(actions->retentionAction());
 }
 
 void ReportMenu::openFromKeyboard()
