@@ -376,8 +376,20 @@ bool DvrPage::settingsAsReported() const
 
 void DvrPage::calculate()
 {
-    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
-        return;
+    if (isCurrent() && selection().chosen() && fieldsReadable())
+        estimate(selection().model(), true);
+}
+
+void DvrPage::showFigures()
+{
+    // As a choice of the model would choose it. Focus stays where it is: the
+    // page may be hidden.
+    if (m_rows > 0 && fieldsReadable(false))
+        estimate(m_model->textUtf8(), false);
+}
+
+void DvrPage::estimate(const std::string &model, bool warnOverLimit)
+{
     m_report->setVisible(true);
 
     m_reported = plan();
@@ -387,13 +399,12 @@ void DvrPage::calculate()
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeLimit(result.cifLineText, result.overLimit);
     // The box comes before the totals: they are written once it is closed.
-    if (result.overLimit)
+    if (warnOverLimit && result.overLimit)
         showWarning(ReportLabels::text(result.warningText),
-                    ReportLabels::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF",
-                                                           selection().model(),
+                    ReportLabels::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF", model,
                                                            input.decimalSeparator)));
 
     m_report->writeTotals(result.totals);
-    m_report->setReport(rp::dvrReport(m_report->heading(selection().model()), input, result),
+    m_report->setReport(rp::dvrReport(m_report->heading(model), input, result),
                         result.totals.totalHour, input.decimalSeparator, input.capacityGB);
 }

@@ -289,8 +289,20 @@ bool HybridPage::settingsAsReported() const
 
 void HybridPage::calculate()
 {
-    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
-        return;
+    if (isCurrent() && selection().chosen() && fieldsReadable())
+        estimate(selection().model(), true);
+}
+
+void HybridPage::showFigures()
+{
+    const std::string model = m_model->textUtf8();
+    // Focus stays where it is: the page may be hidden.
+    if (catalogue().knows(model) && fieldsReadable(false))
+        estimate(model, false);
+}
+
+void HybridPage::estimate(const std::string &model, bool warnOverLimit)
+{
     m_report->setVisible(true);
 
     m_reported = plan();
@@ -301,11 +313,11 @@ void HybridPage::calculate()
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(rp::hybridReport(m_report->heading(selection().model()), input, result),
+    m_report->setReport(rp::hybridReport(m_report->heading(model), input, result),
                         result.totals.totalHour, input.decimalSeparator, input.capacityGB);
-    if (result.bitrate.overLimit)
+    if (warnOverLimit && result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),
                     ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", selection().model(),
+                                                           "Mbps", model,
                                                            input.decimalSeparator)));
 }

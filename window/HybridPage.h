@@ -26,6 +26,8 @@ public:
     void setPlan(const rp::HybridPlan &plan);
     void focusModelSelector() override;
     void resumeModel() override;
+    void showFigures() override;
+    ReportPanel *reportPanel() const override { return m_report; }
 
 protected:
     std::vector<ReadField> readFields() const override;
@@ -38,6 +40,8 @@ private slots:
     void calculate();
 
 private:
+    // The estimate of the page as set, on this model; the box over the limit when asked.
+    void estimate(const std::string &model, bool warnOverLimit);
     void createControls(const Placement &layout, const PageContext &context);
     void connectControls();
     void readSelectors();

@@ -254,8 +254,20 @@ bool NvrPage::settingsAsReported() const
 
 void NvrPage::calculate()
 {
-    if (!isCurrent() || !selection().chosen() || !fieldsReadable())
-        return;
+    if (isCurrent() && selection().chosen() && fieldsReadable())
+        estimate(selection().model(), true);
+}
+
+void NvrPage::showFigures()
+{
+    const std::string model = m_model->textUtf8();
+    // Focus stays where it is: the page may be hidden.
+    if (catalogue().knows(model) && fieldsReadable(false))
+        estimate(model, false);
+}
+
+void NvrPage::estimate(const std::string &model, bool warnOverLimit)
+{
     m_report->setVisible(true);
 
     m_reported = plan();
@@ -264,12 +276,12 @@ void NvrPage::calculate()
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(rp::nvrReport(m_report->heading(selection().model()), input, result),
+    m_report->setReport(rp::nvrReport(m_report->heading(model), input, result),
                         result.totals.totalHour, input.decimalSeparator, input.capacityGB);
     // The report is complete behind the box.
-    if (result.bitrate.overLimit)
+    if (warnOverLimit && result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),
                     ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", selection().model(),
+                                                           "Mbps", model,
                                                            input.decimalSeparator)));
 }

@@ -27,6 +27,8 @@ public:
     void setPlan(const rp::NvrPlan &plan);
     void focusModelSelector() override;
     void resumeModel() override;
+    void showFigures() override;
+    ReportPanel *reportPanel() const override { return m_report; }
 
 protected:
     std::vector<ReadField> readFields() const override;
@@ -39,6 +41,8 @@ private slots:
     void calculate();
 
 private:
+    // The estimate of the page as set, on this model; the box over the limit when asked.
+    void estimate(const std::string &model, bool warnOverLimit);
     void createControls(const Placement &layout, const PageContext &context);
     void connectControls();
     void readSelectors();

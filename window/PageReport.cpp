@@ -44,6 +44,7 @@ void PageReport::setRetentionDays(int days)
 {
     m_days = days;
     addRetentionLines();
+    emit retentionDaysChanged();
 }
 
 void PageReport::addRetentionLines()

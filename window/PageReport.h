@@ -45,11 +45,14 @@ public:
 
     // The days asked for last, or the usual period when none were.
     int retentionDays() const;
+    // The days asked for last; none when none were since the model changed.
+    std::optional<int> askedRetentionDays() const { return m_days; }
     void setRetentionDays(int days);
 
 signals:
     void availabilityChanged(bool available);
     void currentChanged(bool current);
+    void retentionDaysChanged();
 
 private:
     void addRetentionLines();

@@ -107,7 +107,7 @@ void RecorderPage::recheckSettings()
     updateStatus();
 }
 
-bool RecorderPage::fieldsReadable()
+bool RecorderPage::fieldsReadable(bool takeFocus)
 {
     EditComboBox *first = nullptr;
     for (const ReadField &field : readFields()) {
@@ -117,7 +117,7 @@ bool RecorderPage::fieldsReadable()
     }
     m_stopped = first != nullptr;
     updateStatus();
-    if (first) {
+    if (first && takeFocus) {
         first->setFocus(Qt::OtherFocusReason);
         first->lineEdit()->selectAll();
     }

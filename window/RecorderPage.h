@@ -46,6 +46,12 @@ public:
     // catalogue has it, over the rows as the user left them.
     virtual void resumeModel() = 0;
 
+    // The figures of the page as set, shown as "Calculate" shows them but with
+    // no over-limit box (the red limit line tells it), whether the page is
+    // shown or not; nothing while the model box names no model.
+    virtual void showFigures() = 0;
+    virtual ReportPanel *reportPanel() const = 0;
+
 protected:
     // Joins the tabs as the page with this object name and tab caption.
     RecorderPage(const PageContext &context, const QString &name, std::string_view tabCaption);
@@ -82,8 +88,9 @@ protected:
     // then reads again whether the report still holds.
     void followSettings(ReportPanel *report);
     // For "Calculate" to run first: false while a field it reads cannot be
-    // read, which is then marked, has the focus and is named by the status line.
-    bool fieldsReadable();
+    // read, which is then marked, named by the status line and, with takeFocus,
+    // given the focus.
+    bool fieldsReadable(bool takeFocus = true);
 
 private:
     void recheckSettings();

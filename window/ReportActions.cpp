@@ -29,6 +29,10 @@ ReportActions::ReportActions(QWidget *page, PageReport *report, EditComboBox *di
       m_save(new QAction(tr("Save Report as P&DF..."), this)),
       m_retention(new QAction(tr("Disk for a Re&tention Period..."), this))
 {
+    m_copy->setObjectName(QStringLiteral("CopyReportAction"));
+    m_print->setObjectName(QStringLiteral("PrintReportAction"));
+    m_save->setObjectName(QStringLiteral("SaveReportAction"));
+    m_retention->setObjectName(QStringLiteral("RetentionAction"));
     m_print->setShortcut(QKeySequence::Print);
     m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     page->addAction(m_print);

@@ -81,13 +81,18 @@ QMenu *ReportMenu::open(const QPoint &globalPos, QLabel *figure)
         });
         menu->addSeparator();
     }
-    menu->addAction(m_actions->copyAction());
-    menu->addAction(m_actions->printAction());
-    menu->addAction(m_actions->saveAction());
-    menu->addSeparator();
-    menu->addAction(m_actions->retentionAction());
+    addEntries(menu, m_actions);
     menu->popup(globalPos);
     return menu;
+}
+
+void ReportMenu::addEntries(QMenu *menu, const ReportActions *actions)
+{
+    menu->addAction(actions->copyAction());
+    menu->addAction(actions->printAction());
+    menu->addAction(actions->saveAction());
+    menu->addSeparator();
+    menu->addAction(actions->retentionAction());
 }
 
 void ReportMenu::openFromKeyboard()

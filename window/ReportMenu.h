@@ -23,6 +23,9 @@ class ReportMenu : public QObject
 public:
     ReportMenu(QWidget *page, QGroupBox *report, ReportActions *actions);
 
+    // The page's report entries, as this menu and the window's menu bar list them.
+    static void addEntries(QMenu *menu, const ReportActions *actions);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

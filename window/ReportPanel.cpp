@@ -39,6 +39,7 @@ ReportPanel::ReportPanel(QWidget *page, const Placement &layout, const ReportPan
       m_figures(new SelectableFigures(this)),
       m_report(new PageReport(this))
 {
+    connect(m_report, &PageReport::retentionDaysChanged, this, &ReportPanel::retentionDaysChanged);
     const QString prefix = QLatin1String(where.prefix);
     const auto line = [&](const ReportLineText &text, const ReportLineAt &at) {
         return layout.reportLine(m_group, prefix, text, at.top, at.value);
@@ -141,6 +142,16 @@ void ReportPanel::dimFigures(bool dim)
 void ReportPanel::forget()
 {
     m_report->forget();
+}
+
+std::optional<int> ReportPanel::retentionDays() const
+{
+    return m_report->askedRetentionDays();
+}
+
+void ReportPanel::setRetentionDays(int days)
+{
+    m_report->setRetentionDays(days);
 }
 
 bool ReportPanel::eventFilter(QObject *watched, QEvent *event)

@@ -53,6 +53,8 @@ public:
     void connectPage(EditComboBox *model, QPushButton *calculate);
 
     EditComboBox *diskSize() const { return m_diskSize; }
+    // The Report menu's entries, once connectPage() has made them.
+    ReportActions *actions() const { return m_actions; }
     void setVisible(bool visible);
     // Puts the group 10 pixels under the control.
     void placeBelow(const QWidget *above);
@@ -82,6 +84,14 @@ public:
     // the menu's entries wait, while they do not.
     void setCurrent(bool current);
     const PageReport &report() const { return *m_report; }
+
+    // The days last asked for in "Disk for a Retention Period...", none when
+    // not asked since the model changed; set, they join every later report.
+    std::optional<int> retentionDays() const;
+    void setRetentionDays(int days);
+
+signals:
+    void retentionDaysChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

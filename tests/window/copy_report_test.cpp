@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QWindow>
 
@@ -267,9 +268,15 @@ private slots:
         QTRY_VERIFY(!QApplication::activePopupWidget());
 
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-        // The closed menu is gone, not kept hidden.
+        // The closed menu is gone, not kept hidden; the menu bar's own menus stay.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(form->findChildren<QMenu *>().isEmpty());
+        const auto *bar = find<QMenuBar>(*form, "MenuBar");
+        for (const QMenu *left : form->findChildren<QMenu *>()) {
+            const QObject *owner = left;
+            while (owner && owner != bar)
+                owner = owner->parent();
+            QVERIFY2(owner == bar, qPrintable(left->objectName() + " is left"));
+        }
         QCOMPARE(windowState(*form), before);
         // Every figure is the one the window shows.
         QCOMPARE(asTheWindowShowsThem(expected, page == "DVR_Page" ? "CIF" : "Mbps"),

@@ -4,6 +4,7 @@
 // window's own figures; a save that fails must say so and leave an older
 // file as it was.
 
+#include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
 #include "tests/window/WindowFixture.h"
 
@@ -34,50 +35,6 @@
 using namespace testsupport;
 
 namespace {
-
-// What the file dialog offered.
-struct FileDialogSeen {
-    QString title;
-    QString folder;
-    QString name;
-    bool closed = false;
-};
-
-// Clicks "Save" in the open file dialog, keeping the name it offers unless
-// `typed` replaces it, and confirms the replacement of an existing file when
-// asked. The dialog enables "Save" from the name it holds; one click on it,
-// once enabled, accepts the dialog, and the caller checks that it closed.
-void answerFileDialog(FileDialogSeen &seen, const QString &typed = {})
-{
-    whenModalOpens<QFileDialog>([&seen, typed](QFileDialog *dialog) {
-        seen.title = dialog->windowTitle();
-        seen.folder = dialog->directory().path();
-        QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
-        if (!name)
-            qFatal("the file dialog has no name field");
-        seen.name = name->text();
-        if (!typed.isEmpty()) {
-            name->selectAll();
-            QTest::keyClick(name, Qt::Key_Delete);
-            QTest::keyClicks(name, typed);
-        }
-        if (QFileInfo::exists(dialog->selectedFiles().value(0)))
-            whenModalOpens<QMessageBox>(
-                [](QMessageBox *ask) {
-                    QTest::mouseClick(ask->button(QMessageBox::Yes), Qt::LeftButton);
-                },
-                dialog);
-        QAbstractButton *save =
-            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
-        if (!QTest::qWaitFor([save] { return save->isEnabled(); }, 2000))
-            qFatal("Save stayed disabled for %s", qPrintable(name->text()));
-        QTest::mouseClick(save, Qt::LeftButton);
-        seen.closed = !dialog->isVisible();
-        // Left open, it would hold the test forever.
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 // Records every modal dialog that opens while it lives, and closes it: to show
 // that a key opened none. A dialog runs its own event loop inside the key
@@ -185,59 +142,6 @@ QString paragraphs(const QString &text)
 {
     return text.simplified();
 }
-
-#ifdef Q_OS_WIN
-// While it lives, the file is held open with no sharing, as a PDF viewer
-// holds the report it shows: nothing may replace it.
-class SaveBlocker
-{
-public:
-    explicit SaveBlocker(const QString &path)
-        : m_handle(CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ, 0,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
-    { }
-    ~SaveBlocker()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-    }
-    SaveBlocker(const SaveBlocker &) = delete;
-    SaveBlocker &operator=(const SaveBlocker &) = delete;
-    bool holds() const { return m_handle != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_handle;
-};
-#else
-// While it lives, a write past a few kilobytes fails as on a full disk. A
-// limit on file size stops root as it stops anyone, where a read-only folder
-// would not.
-class SaveBlocker
-{
-public:
-    explicit SaveBlocker(const QString &)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = 4096;
-        m_holds = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~SaveBlocker()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldSignal);
-    }
-    SaveBlocker(const SaveBlocker &) = delete;
-    SaveBlocker &operator=(const SaveBlocker &) = delete;
-    bool holds() const { return m_holds; }
-
-private:
-    bool m_holds = false;
-    rlimit m_old{};
-    void (*m_oldSignal)(int) = SIG_DFL;
-};
-#endif
 
 #ifndef Q_OS_WIN
 // While it lives, the folder takes no new file while its files stay

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
@@ -130,7 +131,9 @@ private slots:
         QVERIFY(qAbs(screen->geometry().height() * screen->devicePixelRatio()
                      - asked[1].toInt()) < 2);
         const QSize room = screen->availableGeometry().size();
-        const QSize designed = scroller()->widget()->size();
+        // The pages under the menu bar, which stays in view and does not scroll.
+        const auto *bar = find<QMenuBar>(*form, "MenuBar");
+        const QSize designed = scroller()->widget()->size() + QSize(0, bar->sizeHint().height());
         QVERIFY2(form->frameGeometry().width() <= room.width()
                      && form->frameGeometry().height() <= room.height(),
                  qPrintable(QString("window %1x%2 on %3x%4")
@@ -151,6 +154,9 @@ private slots:
             QVERIFY(across->isVisible() || down->isVisible());
             QVERIFY(form->minimumSize() != form->maximumSize());
         }
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->geometry(), QRect(0, 0, form->width(), bar->height()));
+        QCOMPARE(scroller()->geometry().top(), bar->height());
 
         // The DVR page's model, "Calculate" and last figure, with real clicks
         // and the wheel.

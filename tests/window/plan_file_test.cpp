@@ -1,0 +1,886 @@
+// Plans kept in files, as a user reaches them: the menu bar opened with its
+// Alt key or a click, Qt's own file dialog, the recent plans, the caption and
+// its modified mark, the question about unsaved changes, a file dropped on the
+// window, and files that cannot be opened or saved.
+
+#include "estimate/PlanFile.h"
+#include "tests/support/FileSupport.h"
+#include "tests/support/ModalSupport.h"
+#include "tests/window/WindowFixture.h"
+#include "window/RecentPlans.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <functional>
+
+using namespace testsupport;
+
+namespace {
+
+QString releaseCaption()
+{
+    return MainWindow::captionFromVersion(QStringLiteral(RP_FILE_VERSION));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A plan with only the NVR page set: the model, every row at its bitrate.
+QByteArray nvrPlanFile(const char *model, int rows, const char *bitrate)
+{
+    rp::PlanDocument document;
+    document.plan.nvr.model = model;
+    document.plan.nvr.rows.assign(std::size_t(rows), {true, bitrate});
+    document.plan.nvr.diskSize = "250GB";
+    document.plan.hybrid.diskSize = "250GB";
+    document.plan.dvr.diskSize = "250GB";
+    return QByteArray::fromStdString(rp::writePlanFile(document, "Recording Planner test"));
+}
+
+QByteArray replaced(QByteArray bytes, const char *what, const char *with)
+{
+    const qsizetype at = bytes.indexOf(what);
+    if (at < 0)
+        qFatal("no %s in the plan", what);
+    return bytes.replace(at, qsizetype(qstrlen(what)), with);
+}
+
+// The caption as the window system shows it, the modified mark in place.
+QString shownCaption(QWidget &form)
+{
+    return form.windowHandle()->title();
+}
+
+// The mnemonic of an entry, as typed in its open menu.
+char mnemonic(const QAction *action)
+{
+    const QString text = action->text();
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= text.size())
+        qFatal("%s has no mnemonic", qPrintable(text));
+    return text.at(at + 1).toLower().toLatin1();
+}
+
+// Records and closes every modal dialog that opens while it lives.
+class ModalSpy
+{
+public:
+    ModalSpy()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_seen << modal->objectName();
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    QStringList m_seen;
+};
+
+// Answers the next "save the changes?" question with this button.
+void answerSaveChanges(QMessageBox::StandardButton answer, bool &asked)
+{
+    whenModalOpens<QMessageBox>([answer, &asked](QMessageBox *box) {
+        asked = box->objectName() == "SaveChangesBox";
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+class PlanFileTest : public WindowTest
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+#ifdef Q_OS_WIN
+    QString documents() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+#else
+    QString documents() const { return folder.filePath("Documents"); }
+#endif
+
+    QString inDocuments(const QString &name) const { return QDir(documents()).filePath(name); }
+
+    // Opens a menu of the menu bar: Alt and its letter, or a click on its title.
+    QMenu *openMenu(const char *name, bool byKey)
+    {
+        auto *menu = find<QMenu>(*form, name);
+        regainActivation(form.get());
+        // Offscreen, a menu just closed can keep the activation; its window is
+        // transient for the form's, which therefore counts as active already.
+        // The keys would then reach no shortcut of the form.
+        if (QApplication::activeWindow() != form.get()) {
+            form->activateWindow();
+            if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }))
+                qFatal("the window did not become active again");
+        }
+        if (byKey) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : form.get(), mnemonic(menu->menuAction()),
+                            Qt::AltModifier);
+        } else {
+            auto *bar = find<QMenuBar>(*form, "MenuBar");
+            const QPoint at = bar->actionGeometry(menu->menuAction()).center();
+            QTest::mouseMove(bar, at);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        }
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            qFatal("the menu %s did not open", name);
+        return menu;
+    }
+
+    // Takes an entry of an open menu: its letter, or a click on it.
+    static void takeEntry(QMenu *menu, QAction *entry, bool byKey)
+    {
+        if (!entry)
+            qFatal("no such entry in %s", qPrintable(menu->objectName()));
+        int sameLetter = 0;
+        for (const QAction *other : menu->actions())
+            sameLetter += !other->isSeparator() && mnemonic(other) == mnemonic(entry);
+        if (byKey && sameLetter > 1) {
+            // Two entries share the letter ("&Print", "Retention &Period"): the arrows then.
+            for (int presses = 0; menu->activeAction() != entry; ++presses) {
+                if (presses > menu->actions().size())
+                    qFatal("the arrow keys do not reach %s", qPrintable(entry->text()));
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else if (byKey) {
+            QTest::keyClick(menu, mnemonic(entry));
+        } else {
+            QTest::mouseMove(menu, menu->actionGeometry(entry).center());
+            clickEntry(menu, entry);
+        }
+    }
+
+    // Plan, then the entry named so (its object name).
+    void planMenu(const char *entry, bool byKey)
+    {
+        QMenu *menu = openMenu("PlanMenu", byKey);
+        takeEntry(menu, menu->findChild<QAction *>(entry), byKey);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Plan, Open Recent, then its entry at this place (1 first).
+    void openRecent(int place, bool byKey)
+    {
+        QMenu *plan = openMenu("PlanMenu", byKey);
+        auto *recent = find<QMenu>(*form, "RecentPlansMenu");
+        takeEntry(plan, recent->menuAction(), byKey);
+        if (!QTest::qWaitFor([recent] { return recent->isVisible(); }))
+            qFatal("Open Recent did not open");
+        QAction *entry = recent->actions().value(place - 1);
+        if (byKey)
+            QTest::keyClick(recent, char('0' + place));
+        else
+            takeEntry(recent, entry, false);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Report, then the entry of that text, for the page shown.
+    void reportMenu(const QString &entry, bool byKey)
+    {
+        QMenu *menu = openMenu("ReportMenu", byKey);
+        QAction *action = menuEntry(menu, entry);
+        QVERIFY(action && action->isEnabled());
+        takeEntry(menu, action, byKey);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Plan, Save As..., and the name typed into the file dialog.
+    void saveAs(const QString &typed, bool byKey, FileDialogSeen &seen)
+    {
+        answerFileDialog(seen, typed);
+        planMenu("SavePlanAsAction", byKey);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
+    }
+
+    void openByDialog(const QString &typed, bool byKey, FileDialogSeen &seen)
+    {
+        answerFileDialog(seen, typed);
+        planMenu("OpenPlanAction", byKey);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
+    }
+
+    void askRetention(int days, bool byKey)
+    {
+        whenModalOpens<QDialog>([days](QDialog *dialog) {
+            auto *field = dialog->findChild<QSpinBox *>("RetentionDays");
+            field->selectAll();
+            QTest::keyClicks(field, QString::number(days));
+            QTest::mouseClick(
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
+                Qt::LeftButton);
+        });
+        reportMenu("Disk for a Retention Period...", byKey);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
+    }
+
+    // The report of the page shown, as Report, Copy Report puts it on the clipboard.
+    QString copiedReport(bool byKey)
+    {
+        QGuiApplication::clipboard()->clear();
+        reportMenu("Copy Report", byKey);
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // Every page's figures and how they are drawn: the report groups, the
+    // row figures, the limit lines' colour.
+    QStringList shownFigures()
+    {
+        QStringList seen;
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            const QString name = label->objectName();
+            if (name.contains("ValueLabel") || name.contains("HourDataLabel"))
+                seen << name + "=" + label->text() + (shown(label) ? "" : " (hidden)") + " "
+                            + ink(label);
+        }
+        for (const QGroupBox *group : form->findChildren<QGroupBox *>())
+            seen << group->objectName() + (shown(group) ? " shown" : " hidden");
+        seen.sort();
+        return seen;
+    }
+
+    // One estimate on each page, as a user enters it: the Hybrid one over
+    // its model's maximum, 30 days asked for on the Hybrid page, which is shown last.
+    void setUpPlan(bool byKey)
+    {
+        WarningRecorder warnings;
+        showPage(*form, "NVR_Page");
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        pick(find<EditComboBox>(*form, "NVRComboBox03"), "4.0Mbps");
+        click(find<QCheckBox>(*form, "NVRCheckBox02"));
+        pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        showPage(*form, "DVR_Page");
+        pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+        pick(find<EditComboBox>(*form, "DVRResolutionComboBox02"), "Half-D1");
+        click(find<QCheckBox>(*form, "DVRCheckBox04"));
+        click(find<QRadioButton>(*form, "DVRPALRB"));
+        click(find<QPushButton>(*form, "DVRCalculateBtn"));
+        showPage(*form, "Hybrid_Page");
+        pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-301");
+        for (const QString row : {"01", "02"}) {
+            pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + row), "IP-Camera");
+            pick(find<EditComboBox>(*form, "HYBRIDComboBox" + row), "8.0MKbps");
+        }
+        click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        askRetention(30, byKey);
+    }
+
+    // A saved plan on the NVR page, the window's file; the user then changes a row.
+    void savedThenChanged(const QString &name)
+    {
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        FileDialogSeen seen;
+        saveAs(name, true, seen);
+        QVERIFY(seen.closed);
+        pick(find<EditComboBox>(*form, "NVRComboBox02"), "4.0Mbps");
+        QVERIFY(form->isWindowModified());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        // A home of its own: its documents folder, and settings that hold
+        // only this test's recent plans.
+        qputenv("HOME", QFile::encodeName(folder.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(folder.path()).mkpath("Documents"));
+#ifdef Q_OS_WIN
+        // Windows' own file dialog is not made of Qt widgets; Qt's takes the
+        // same path through the program.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(QDir().mkpath(documents()));
+#endif
+    }
+
+    void init()
+    {
+        for (const QString &path : RecentPlans::list())
+            RecentPlans::remove(path);
+        QDir docs(documents());
+        for (const QString &name : docs.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            QVERIFY(QFileInfo(docs.filePath(name)).isDir() ? QDir(docs.filePath(name)).removeRecursively()
+                                                           : docs.remove(name));
+        QVERIFY(start());
+    }
+
+    void menuBarAbovePages()
+    {
+        auto *bar = find<QMenuBar>(*form, "MenuBar");
+        auto *tabs = find<QTabWidget>(*form, "MachinePage");
+        QCOMPARE(bar->geometry(), QRect(0, 0, form->width(), bar->sizeHint().height()));
+        // The pages sit in the scroll area under the bar, which does not scroll.
+        QCOMPARE(QRect(tabs->mapTo(form.get(), QPoint()), tabs->size()),
+                 QRect(0, bar->height(), form->width(), tabs->height()));
+        QCOMPARE(form->height(), bar->height() + tabs->height());
+        QStringList titles;
+        QStringList unnamed;
+        for (QAction *menuAction : bar->actions()) {
+            titles << menuAction->text();
+            QMenu *menu = menuAction->menu();
+            if (menu->objectName().isEmpty())
+                unnamed << menu->title();
+            QMenu *shown = openMenu(qPrintable(menu->objectName()), false);
+            for (QAction *entry : shown->actions()) {
+                // A submenu's entry is the submenu, named itself.
+                if (!entry->isSeparator() && !entry->menu() && entry->objectName().isEmpty())
+                    unnamed << entry->text();
+                if (QMenu *sub = entry->menu()) {
+                    if (sub->objectName().isEmpty())
+                        unnamed << sub->title();
+                    for (QAction *inner : sub->actions())
+                        if (inner->objectName().isEmpty())
+                            unnamed << inner->text();
+                }
+            }
+            closeMenu(shown);
+        }
+        QCOMPARE(titles, QStringList({"&Plan", "&Report", "&Help"}));
+        QCOMPARE(unnamed, QStringList());
+        // The Report menu is the page's own.
+        QMenu *report = openMenu("ReportMenu", true);
+        QStringList entries;
+        for (QAction *entry : report->actions())
+            entries << (entry->isSeparator() ? "-" : entryName(entry));
+        closeMenu(report);
+        QCOMPARE(entries, QStringList({"Copy Report", "Print Report...", "Save Report as PDF...",
+                                       "-", "Disk for a Retention Period..."}));
+    }
+
+    void aboutNamesVersionLicenceAndQt()
+    {
+        QString text;
+        whenModalOpens<QMessageBox>([&text](QMessageBox *box) {
+            text = box->objectName() + ": " + box->text() + "\n" + box->informativeText();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QMenu *help = openMenu("HelpMenu", true);
+        takeEntry(help, help->findChild<QAction *>("AboutAction"), true);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(text.startsWith("AboutBox: " + releaseCaption() + "\n"), qPrintable(text));
+        QVERIFY2(text.contains("MIT License"), qPrintable(text));
+        QVERIFY2(text.contains("running on Qt " + QString::fromLatin1(qVersion())),
+                 qPrintable(text));
+    }
+
+    // Saved, a new plan, and the file opened again: every page and its figures
+    // as they were, the over-limit page in red without a box, the days asked for kept.
+    void saveNewOpen_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void saveNewOpen()
+    {
+        QFETCH(bool, byKey);
+        const rp::WindowPlan fresh = form->plan();
+        const QStringList freshFigures = shownFigures();
+        setUpPlan(byKey);
+        const rp::WindowPlan plan = form->plan();
+        const QStringList figures = shownFigures();
+        const QString report = copiedReport(byKey);
+        QVERIFY2(report.contains("Retention (Day)\t30"), qPrintable(report));
+        QCOMPARE(form->windowTitle(), releaseCaption());
+
+        // Unnamed, Save asks for a name; the suffix is added.
+        FileDialogSeen seen;
+        answerFileDialog(seen, "customer");
+        planMenu("SavePlanAction", byKey);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        regainActivation(form.get());
+        QCOMPARE(seen.title, QString("Save Plan As"));
+        QCOMPARE(seen.folder, documents());
+        QCOMPARE(seen.name, QString("Plan.rplan"));
+        const QString path = inDocuments("customer.rplan");
+        QCOMPARE(form->planFile(), path);
+        const std::optional<rp::PlanDocument> written =
+            rp::readPlanFile(bytesOf(path).toStdString()).document;
+        QVERIFY(written);
+        QVERIFY(written->plan == plan);
+        QCOMPARE(written->retentionDays[std::size_t(rp::Page::HYBRID)], std::optional<int>(30));
+        QCOMPARE(form->windowTitle(), "customer.rplan[*] - " + releaseCaption());
+        QCOMPARE(shownCaption(*form), "customer.rplan - " + releaseCaption());
+
+        planMenu("NewPlanAction", byKey);
+        QVERIFY(form->plan() == fresh);
+        QCOMPARE(shownFigures(), freshFigures);
+        QCOMPARE(form->windowTitle(), releaseCaption());
+        QVERIFY(form->planFile().isEmpty());
+
+        WarningRecorder warnings;
+        FileDialogSeen opened;
+        openByDialog("customer.rplan", byKey, opened);
+        QCOMPARE(opened.title, QString("Open Plan"));
+        QVERIFY(opened.closed);
+        QCOMPARE(warnings.seen().size(), std::size_t(0));
+        QVERIFY(form->plan() == plan);
+        QCOMPARE(shownFigures(), figures);
+        QCOMPARE(ink(find<QLabel>(*form, "HYBRIDTotalBitRateValueLabel")), QString("red"));
+        QCOMPARE(copiedReport(byKey), report);
+        QCOMPARE(shownCaption(*form), "customer.rplan - " + releaseCaption());
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->selectedMachine(), std::string("MT-301"));
+    }
+
+    // What marks the plan modified once it has a file, and what does not.
+    void modifiedMark_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("a row's bitrate picked") << 0 << true;
+        QTest::newRow("the same bitrate picked again") << 1 << false;
+        QTest::newRow("a tick") << 2 << true;
+        QTest::newRow("another page shown") << 3 << false;
+        QTest::newRow("hot key Set") << 4 << true;
+        QTest::newRow("days asked for") << 5 << true;
+        QTest::newRow("a DVR frame rate stepped") << 6 << true;
+        QTest::newRow("a bitrate typed, then typed back") << 7 << false;
+    }
+
+    void modifiedMark()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, modified);
+        WarningRecorder warnings;
+        showPage(*form, "DVR_Page");
+        pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
+        showPage(*form, "NVR_Page");
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        FileDialogSeen seen;
+        saveAs("marks", true, seen);
+        QVERIFY(!form->isWindowModified());
+        auto *bitrate = find<EditComboBox>(*form, "NVRComboBox01");
+        const QString first = bitrate->text();
+        switch (change) {
+        case 0:
+            pick(bitrate, "2.0Mbps");
+            break;
+        case 1:
+            pick(bitrate, first);
+            break;
+        case 2:
+            click(find<QCheckBox>(*form, "NVRCheckBox04"));
+            break;
+        case 3:
+            showPage(*form, "DVR_Page");
+            break;
+        case 4:
+            pick(find<EditComboBox>(*form, "NVRSelectALLComboBox"), "2.0Mbps");
+            click(find<QPushButton>(*form, "NVRSetAllButton"));
+            break;
+        case 5:
+            askRetention(12, false);
+            break;
+        case 6:
+            showPage(*form, "DVR_Page");
+            stepDown(find<UpDown>(*form, "DVRCHFPSUP03"));
+            break;
+        case 7:
+            typeInto(bitrate, "3");
+            typeInto(bitrate, first);
+            break;
+        }
+        QCOMPARE(form->isWindowModified(), modified);
+        QCOMPARE(shownCaption(*form),
+                 QString("marks.rplan") + (modified ? "*" : "") + " - " + releaseCaption());
+    }
+
+    // Closing, New or Open Recent over unsaved changes to a plan with a file.
+    void askBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("answer");
+        const std::pair<const char *, QMessageBox::StandardButton> answers[] = {
+            {"Save", QMessageBox::Save},
+            {"Discard", QMessageBox::Discard},
+            {"Cancel", QMessageBox::Cancel}};
+        for (const char *action : {"close", "new", "open recent"}) {
+            for (const auto &[name, button] : answers)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(action, name)))
+                    << QString(action) << int(button);
+        }
+    }
+
+    void askBeforeReplacing()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, answer);
+        const QString other = inDocuments("other.rplan");
+        writeBytes(other, nvrPlanFile("MT-101", 4, "2.0Mbps"));
+        QVERIFY(form->openPlan(other));
+        savedThenChanged("asked");
+        const QString path = inDocuments("asked.rplan");
+        const QByteArray before = bytesOf(path);
+        const rp::WindowPlan changed = form->plan();
+
+        bool asked = false;
+        answerSaveChanges(QMessageBox::StandardButton(answer), asked);
+        if (action == "close")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        else if (action == "new")
+            planMenu("NewPlanAction", false);
+        else
+            openRecent(2, true);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(asked);
+
+        const bool goesOn = answer != QMessageBox::Cancel;
+        if (answer == QMessageBox::Save)
+            QVERIFY(rp::readPlanFile(bytesOf(path).toStdString()).document->plan == changed);
+        else
+            QCOMPARE(bytesOf(path), before);
+        if (!goesOn) {
+            QVERIFY(form->isVisible());
+            QVERIFY(form->plan() == changed);
+            QVERIFY(form->isWindowModified());
+            QCOMPARE(form->planFile(), path);
+            return;
+        }
+        if (action == "close") {
+            QVERIFY(!form->isVisible());
+        } else if (action == "new") {
+            QVERIFY(form->planFile().isEmpty());
+            QCOMPARE(form->plan().nvr.model, std::string());
+            QCOMPARE(form->windowTitle(), releaseCaption());
+        } else {
+            QCOMPARE(form->planFile(), other);
+            QCOMPARE(form->plan().nvr.model, std::string("MT-101"));
+        }
+    }
+
+    void unnamedWindowClosesWithoutAsking()
+    {
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        ModalSpy spy;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(spy.seen(), QStringList());
+    }
+
+    // The last eight plans opened or saved, newest first, in every new window;
+    // one that is gone is taken off with a word.
+    void openRecent()
+    {
+        QStringList paths;
+        for (int i = 1; i <= 9; ++i) {
+            paths.prepend(inDocuments(QString("plan %1 & co.rplan").arg(i)));
+            writeBytes(paths.front(), nvrPlanFile("MT-101", 4, i % 2 ? "2.0Mbps" : "1.0Mbps"));
+            QVERIFY(form->openPlan(paths.front()));
+        }
+        paths.removeLast();
+
+        // The settings outlive the window.
+        finish();
+        QVERIFY(start());
+        QMenu *plan = openMenu("PlanMenu", false);
+        auto *recent = find<QMenu>(*form, "RecentPlansMenu");
+        takeEntry(plan, recent->menuAction(), false);
+        QTRY_VERIFY(recent->isVisible());
+        QStringList listed;
+        for (QAction *entry : recent->actions())
+            listed << entry->text();
+        QTest::keyClick(recent, Qt::Key_Escape);
+        QTest::keyClick(plan, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        regainActivation(form.get());
+        QStringList expected;
+        for (int i = 0; i < paths.size(); ++i)
+            expected << QString("&%1 %2").arg(i + 1).arg(
+                QDir::toNativeSeparators(paths[i]).replace("&", "&&"));
+        QCOMPARE(listed, expected);
+
+        // The third, by keys: opened and first in the list.
+        openRecent(3, true);
+        QCOMPARE(form->planFile(), paths[2]);
+        QCOMPARE(form->plan().nvr.rows.at(0).bitrate, std::string("2.0Mbps")); // the seventh
+        QCOMPARE(RecentPlans::list().front(), paths[2]);
+
+        // The second is gone: a word, the entry taken off, the window as it was.
+        QVERIFY(QFile::remove(paths[1]));
+        const rp::WindowPlan shown = form->plan();
+        WarningRecorder warnings;
+        openRecent(3, false); // paths[1], behind paths[2] and paths[0]
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        QCOMPARE(warnings.seen().front().title, QString("Warning"));
+        QCOMPARE(warnings.seen().front().text,
+                 QDir::toNativeSeparators(paths[1])
+                     + " is no longer there; it has been taken off the recent plans.");
+        QVERIFY(!RecentPlans::list().contains(paths[1]));
+        QCOMPARE(RecentPlans::list().size(), 7);
+        QVERIFY(form->plan() == shown);
+        QCOMPARE(form->planFile(), paths[2]);
+    }
+
+    // A file that is not a plan this program can read: the message names it
+    // and what is wrong, and the window stays as it was.
+    void badFileLeavesWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // none for the folder
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = nvrPlanFile("MT-104", 4, "2.0Mbps");
+        QTest::newRow("not JSON") << "notes.rplan" << QByteArray("Dear customer,") << false
+                                  << "it is not a Recording Planner plan (not JSON at byte 1)";
+        QTest::newRow("empty") << "empty.rplan" << QByteArray() << false << "it is empty";
+        QTest::newRow("cut off") << "cut.rplan" << good.left(good.size() / 2) << false
+                                 << "it is cut off";
+        QTest::newRow("too large") << "large.rplan"
+                                   << good + QByteArray(qsizetype(rp::PlanFileMaxBytes), ' ')
+                                   << true << "it is larger than 1 MiB";
+        QTest::newRow("newer format")
+            << "newer.rplan" << replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 3")
+            << false << "it was made by a newer Recording Planner (format 3); this one reads format 1";
+        QTest::newRow("wrong type")
+            << "type.rplan" << replaced(good, "\"ticked\": true", "\"ticked\": \"yes\"") << true
+            << "\"pages.nvr.rows[0].ticked\" should be true or false";
+        QTest::newRow("unknown page")
+            << "page.rplan" << replaced(good, "\"pages\": {", "\"pages\": { \"analog\": {},")
+            << false << "\"pages\" names an unknown page: \"analog\"";
+        QTest::newRow("a folder") << "folder.rplan" << QByteArray() << true << "it is not a file";
+    }
+
+    void badFileLeavesWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, dropped);
+        QFETCH(QString, reason);
+        const QString path = inDocuments(name);
+        if (name.startsWith("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeBytes(path, bytes);
+        // A plan with a file, changed since.
+        savedThenChanged("shown");
+        const rp::WindowPlan plan = form->plan();
+        const QStringList figures = shownFigures();
+        const QStringList recent = RecentPlans::list();
+        const QString caption = shownCaption(*form);
+
+        WarningRecorder warnings;
+        if (dropped) {
+            QVERIFY(dropOn(find<QTabWidget>(*form, "MachinePage"), QPoint(300, 400), path));
+        } else {
+            // Open... asks about the changes before the dialog; discarding
+            // them still keeps them until a plan replaces them.
+            bool asked = false;
+            answerSaveChanges(QMessageBox::Discard, asked);
+            FileDialogSeen seen;
+            openByDialog(name, true, seen);
+            QVERIFY(seen.closed);
+            QVERIFY(asked);
+        }
+        QTRY_COMPARE(warnings.seen().size(), std::size_t(1));
+        QCOMPARE(warnings.seen().front().text,
+                 QDir::toNativeSeparators(path) + " cannot be opened: " + reason);
+        QVERIFY(form->plan() == plan);
+        QCOMPARE(shownFigures(), figures);
+        QCOMPARE(RecentPlans::list(), recent);
+        QCOMPARE(shownCaption(*form), caption);
+        QCOMPARE(form->planFile(), inDocuments("shown.rplan"));
+    }
+
+    // An opened plan shows its figures as "Calculate" would, counted as
+    // current; a field that cannot be read leaves them empty and the status
+    // line names it, until it is mended. New then leaves a page without either.
+    void openedPlanFigures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("status");
+        const QByteArray plan = nvrPlanFile("MT-104", 4, "2.0Mbps");
+        QTest::newRow("readable") << plan << "";
+        QTest::newRow("negative bitrate")
+            << replaced(plan, "\"2.0Mbps\"", "\"-8Mbps\"") << "CH01: a bitrate such as 2.0Mbps";
+        QTest::newRow("text for a bitrate")
+            << replaced(plan, "\"2.0Mbps\"", "\"abc\"") << "CH01: a bitrate such as 2.0Mbps";
+    }
+
+    void openedPlanFigures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, status);
+        writeBytes(inDocuments("opened.rplan"), bytes);
+        WarningRecorder warnings;
+        FileDialogSeen seen;
+        openByDialog("opened.rplan", true, seen);
+        QVERIFY(seen.closed);
+        QCOMPARE(warnings.seen().size(), std::size_t(0));
+        QCOMPARE(form->planFile(), inDocuments("opened.rplan"));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->selectedMachine(), std::string("MT-104"));
+        QCOMPARE(find<QLabel>(*form, "NVRStatusLabel")->text(), status);
+        auto *report = find<QGroupBox>(*form, "NVRReportGroupBox");
+        if (status.isEmpty()) {
+            QVERIFY(report->isVisible());
+            QVERIFY(copiedReport(true).contains("MT-104"));
+        } else {
+            QVERIFY(!report->isVisible());
+            typeInto(find<EditComboBox>(*form, "NVRComboBox01"), "2.0Mbps");
+            click(find<QPushButton>(*form, "NVRCalculateBtn"));
+            QVERIFY(report->isVisible());
+            QCOMPARE(find<QLabel>(*form, "NVRStatusLabel")->text(), QString());
+        }
+        // The opened figures go out of date as any others do.
+        pick(find<EditComboBox>(*form, "NVRComboBox02"), "4.0Mbps");
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(find<QLabel>(*form, "NVRStatusLabel")->text(),
+                 QString("Settings changed: press Calculate"));
+
+        bool asked = false;
+        answerSaveChanges(QMessageBox::Discard, asked);
+        planMenu("NewPlanAction", true);
+        QVERIFY(asked);
+        QCOMPARE(find<QLabel>(*form, "NVRStatusLabel")->text(), QString());
+        QVERIFY(!find<QGroupBox>(*form, "NVRReportGroupBox")->isVisible());
+    }
+
+    // A plan file dropped anywhere on the window opens, also over a field that
+    // takes dropped text; another file is not the window's.
+    void droppedFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("on a page") << "NVR_Page" << "dropped.rplan" << true;
+        QTest::newRow("on the menu bar") << "MenuBar" << "dropped.rplan" << true;
+        QTest::newRow("on the model field") << "NVRMachineComboBox" << "dropped.rplan" << true;
+        QTest::newRow("upper-case suffix") << "NVR_Page" << "DROPPED.RPLAN" << true;
+        QTest::newRow("not a plan") << "NVR_Page" << "dropped.txt" << false;
+    }
+
+    void droppedFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, file);
+        QFETCH(bool, opens);
+        const QString path = inDocuments(file);
+        writeBytes(path, nvrPlanFile("MT-102", 16, "1.5Mbps"));
+        QWidget *on = find<QWidget>(*form, target);
+        if (auto *box = qobject_cast<EditComboBox *>(on))
+            on = box->lineEdit();
+        const QPoint at = on->rect().center() + QPoint(on->width() / 4, 0);
+        WarningRecorder warnings;
+        QCOMPARE(dropOn(on, at, path), opens);
+        if (opens) {
+            QTRY_COMPARE(form->planFile(), path);
+            QCOMPARE(form->plan().nvr.model, std::string("MT-102"));
+            QCOMPARE(int(form->plan().nvr.rows.size()), 16);
+            QCOMPARE(form->plan().nvr.rows.at(15).bitrate, std::string("1.5Mbps"));
+            QCOMPARE(shownCaption(*form), file + " - " + releaseCaption());
+        } else {
+            QTest::qWait(20);
+            QVERIFY(form->planFile().isEmpty());
+            QCOMPARE(form->plan().nvr.model, std::string());
+        }
+        QCOMPARE(warnings.seen().size(), std::size_t(0));
+    }
+
+    // A save that cannot finish says why and leaves the older file as it was.
+    void failedSaveKeepsOlderFile()
+    {
+        savedThenChanged("kept");
+        const QString path = inDocuments("kept.rplan");
+        const QByteArray older = bytesOf(path);
+        const QStringList files = QDir(documents()).entryList(QDir::Files);
+        WarningRecorder warnings;
+        {
+            const SaveBlocker blocker(path, 0);
+            QVERIFY(blocker.holds());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        QVERIFY2(message.startsWith("The plan could not be saved as "
+                                    + QDir::toNativeSeparators(path) + " ("),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith("). Nothing was written: an older file of that name is "
+                                  "unchanged."),
+                 qPrintable(message));
+        QCOMPARE(bytesOf(path), older);
+        QCOMPARE(QDir(documents()).entryList(QDir::Files), files);
+        QVERIFY(form->isWindowModified());
+
+        // Once the disk takes it again, the same key saves. The window system
+        // gives the window its activation back when the box closes; offscreen, the test does.
+        regainActivation(form.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!form->isWindowModified());
+        QVERIFY(rp::readPlanFile(bytesOf(path).toStdString()).document->plan == form->plan());
+    }
+
+private:
+    // A drag of the file entering the widget Qt would give it to (the one
+    // under the pointer that takes drops, else the nearest that does), moving
+    // and dropped; whether the drop was taken.
+    static bool dropOn(QWidget *on, QPoint at, const QString &path)
+    {
+        QWidget *target = on;
+        while (target && !target->acceptDrops()) {
+            at = target->mapToParent(at);
+            target = target->parentWidget();
+        }
+        if (!target)
+            return false;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        data.setText(path); // as file managers offer it too
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+};
+
+QTEST_MAIN(PlanFileTest)
+#include "plan_file_test.moc"
