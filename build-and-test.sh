@@ -12,9 +12,20 @@ stage "Packages"
 # clang and its runtime libraries (libFuzzer among them) for the fuzz stage;
 # a display server, an input tool, the accessibility bus and its Python
 # binding, a session bus and a screenshot tool for the end-to-end stage;
-# pdftotext and pdfinfo to read the saved reports back.
+# pdftotext and pdfinfo to read the saved reports back; the desktop's tools
+# that check the installed menu entry, file type and AppStream data.
 bash scripts/deps.sh clang libclang-rt-dev \
-    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils
+    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils \
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin
+
+# CI goes on to the Windows stage, whose longest step is building Qt for
+# Windows: it starts now, at the lowest priority, on the CPU this stage
+# leaves idle while its tests wait.
+# Should this stage fail, the run ends here, and so does that build.
+if [[ ${CI:-} == true ]]; then
+    bash scripts/qt-windows-early.sh
+    trap 'status=$?; ((status == 0)) || bash scripts/qt-windows-early.sh --stop' EXIT
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

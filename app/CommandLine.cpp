@@ -240,36 +240,29 @@ CommandLine::PageReport CommandLine::reportOf(const rp::PlanDocument &document, 
                                   .arg(pageName(page), QString::fromStdString(model))};
 
     const std::string separator = decimalSeparator();
+    // One page's estimate and report, as its Calculate and Copy Report make them.
+    const auto reportOf = [&](const auto &pagePlan, auto estimate, auto makeReport) {
+        const auto input = rp::estimateInput(pagePlan, catalogue, separator);
+        const auto result = estimate(input);
+        rp::Report report = makeReport(
+            {MainWindow::Title, shownVersion(), model, pagePlan.diskSize}, input, result);
+        if (const std::optional<int> days = document.retentionDays[std::size_t(page)])
+            rp::addRetention(report, rp::diskForRetention(*days, result.totals.totalHour),
+                             separator, input.capacityGB);
+        return report;
+    };
     rp::Report report;
-    double totalGBPerHour = 0.0;
     switch (page) {
-    case rp::Page::NVR: {
-        const rp::NvrEstimateInput input = rp::estimateInput(plan.nvr, catalogue, separator);
-        const rp::NvrEstimateResult result = rp::NvrEstimate(input);
-        report = rp::nvrReport({MainWindow::Title, shownVersion(), model, plan.nvr.diskSize},
-                               input, result);
-        totalGBPerHour = result.totals.totalHour;
+    case rp::Page::NVR:
+        report = reportOf(plan.nvr, rp::NvrEstimate, rp::nvrReport);
+        break;
+    case rp::Page::HYBRID:
+        report = reportOf(plan.hybrid, rp::HybridEstimate, rp::hybridReport);
+        break;
+    case rp::Page::DVR:
+        report = reportOf(plan.dvr, rp::DvrEstimate, rp::dvrReport);
         break;
     }
-    case rp::Page::HYBRID: {
-        const rp::HybridEstimateInput input = rp::estimateInput(plan.hybrid, catalogue, separator);
-        const rp::HybridEstimateResult result = rp::HybridEstimate(input);
-        report = rp::hybridReport(
-            {MainWindow::Title, shownVersion(), model, plan.hybrid.diskSize}, input, result);
-        totalGBPerHour = result.totals.totalHour;
-        break;
-    }
-    case rp::Page::DVR: {
-        const rp::DvrEstimateInput input = rp::estimateInput(plan.dvr, catalogue, separator);
-        const rp::DvrEstimateResult result = rp::DvrEstimate(input);
-        report = rp::dvrReport({MainWindow::Title, shownVersion(), model, plan.dvr.diskSize},
-                               input, result);
-        totalGBPerHour = result.totals.totalHour;
-        break;
-    }
-    }
-    if (const std::optional<int> days = document.retentionDays[std::size_t(page)])
-        rp::addRetention(report, rp::diskForRetention(*days, totalGBPerHour), separator);
     return {std::move(report), QString()};
 }
 

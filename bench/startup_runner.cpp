@@ -31,6 +31,7 @@ struct Options {
     int runs = 30;
     std::string platform;
     std::string binDir;
+    std::string programPath; // the program itself, for its command line
 };
 
 struct Sample {
@@ -174,8 +175,11 @@ Options parseOptions(int argc, char **argv)
             o.platform = argv[++i];
         else if (a == "--bin-dir" && i + 1 < argc)
             o.binDir = argv[++i];
+        else if (a == "--program" && i + 1 < argc)
+            o.programPath = argv[++i];
         else
-            fail("usage: startup_runner [--runs N] [--platform offscreen|xcb] [--bin-dir DIR]");
+            fail("usage: startup_runner [--runs N] [--platform offscreen|xcb] [--bin-dir DIR] "
+                 "[--program PATH]");
     }
     if (o.runs < 1)
         fail("--runs must be at least 1");
@@ -185,6 +189,8 @@ Options parseOptions(int argc, char **argv)
         std::string path = n > 0 ? std::string(self.data(), std::size_t(n)) : std::string(argv[0]);
         o.binDir = path.substr(0, path.find_last_of('/'));
     }
+    if (o.programPath.empty())
+        o.programPath = RP_PROGRAM_PATH;
     return o;
 }
 
@@ -202,6 +208,11 @@ int main(int argc, char **argv)
     Variant empty{"empty window", options.binDir + "/startup_floor_empty", {}, {}};
     Variant tabs{"three tabs", options.binDir + "/startup_floor_tabs", {}, {}};
     Variant stock{"stock widgets", options.binDir + "/startup_floor_stock", {}, {}};
+    // A saved 25-channel plan: opened in the window to its figures, and
+    // reported as text by the program itself, with no window, as a script would.
+    const std::string plan = options.binDir + "/data/25-channels.rplan";
+    Variant opened{"open plan", options.binDir + "/startup_program", {"--open", plan}, {}};
+    Variant text{"text report", options.programPath, {"--report", "text", plan}, {}};
 
     const Census real = parseCensus(runForOutput(program, {"--census"}));
     if (real.width <= 0 || real.height <= 0)
@@ -216,7 +227,11 @@ int main(int argc, char **argv)
     if (emptyCensus.width != real.width || emptyCensus.height != real.height)
         fail("the empty floor's size differs from the window's");
 
-    std::array<Variant *, 4> variants{&program, &empty, &tabs, &stock};
+    const std::string report = runForOutput(text, {});
+    if (report.find("Total BitRate") == std::string::npos && report.find("25") == std::string::npos)
+        fail("the text report of " + plan + " holds no figures");
+
+    std::array<Variant *, 6> variants{&program, &empty, &tabs, &stock, &opened, &text};
     for (Variant *v : variants) // warm the page cache; not counted
         runOnce(*v, {});
     for (int i = 0; i < options.runs; ++i)
@@ -246,6 +261,14 @@ int main(int argc, char **argv)
         }
         std::printf("program / %-13s time %.3fx  peak memory %.3fx\n", floor->label, median(time),
                     median(memory));
+    }
+    // The plan's two paths against the bare window's start-up, round by round.
+    for (Variant *path : {&opened, &text}) {
+        std::vector<double> time;
+        for (int i = 0; i < options.runs; ++i)
+            time.push_back(path->samples[i].ms / empty.samples[i].ms);
+        std::printf("%-11s / empty window  time %.3fx  (goal: within 1.5x)\n", path->label,
+                    median(time));
     }
     return 0;
 }

@@ -55,11 +55,16 @@ fi
 # A second run waits for a build in progress instead of starting over beneath it.
 mkdir -p "$cache"
 exec 9>"$cache/qt-windows.lock"
-flock 9
+if ! flock -n 9; then
+    echo "Qt for Windows: waiting for the build in progress (started by scripts/qt-windows-early.sh?)"
+    flock 9
+fi
 if [[ -f $stamp ]]; then
     echo "$prefix"
     exit 0
 fi
+# What this build needs of the system, so that it can also start on its own.
+bash "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev qt6-base-dev-tools
 
 # Keyed like the result, so an interrupted build picks up where it stopped.
 work=$cache/work/qt-$upstream-mingw64-$key

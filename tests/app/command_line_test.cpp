@@ -82,6 +82,15 @@ rp::PlanDocument fourChannelPlan()
     return document;
 }
 
+// The value of the report line with this caption; none when there is no such line.
+QString lineValue(const QString &report, const QString &caption)
+{
+    for (const QString &line : report.split('\n'))
+        if (line.startsWith(caption + '\t'))
+            return line.mid(caption.size() + 1);
+    return {};
+}
+
 #ifndef Q_OS_WIN
 QString pdfText(const QString &path)
 {
@@ -298,20 +307,43 @@ private slots:
     }
 
     // The retention period a plan asked for is in its report, as in the
-    // window's once the days were asked for.
+    // window's once the days were asked for; a disk that holds fewer days
+    // says so, naming the days it holds as its own figure does.
+    void retentionPeriodReported_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("tooFew");
+        QTest::newRow("7 days, which the disk holds") << 7 << false;
+        QTest::newRow("30 days, more than the disk holds") << 30 << true;
+    }
+
     void retentionPeriodReported()
     {
+        QFETCH(int, days);
+        QFETCH(bool, tooFew);
         rp::PlanDocument document = fourChannelPlan();
-        document.retentionDays[std::size_t(rp::Page::NVR)] = 7;
+        document.retentionDays[std::size_t(rp::Page::NVR)] = days;
         const QString plan = inFolder("retention.rplan");
         QVERIFY(writeFile(plan, planBytes(document)));
         const Run run = runProgram({"--report", "text", plan});
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.output.contains("\t7\n"), run.output.constData());
+        const QString text = QString::fromUtf8(run.output);
+        QCOMPARE(lineValue(text, "Retention (Day)"), QString::number(days));
         const Run without = runProgram({"--report", "text", m_plan});
         QCOMPARE(without.status, 0);
         QVERIFY(run.output.startsWith(without.output));
-        QVERIFY(run.output.size() > without.output.size());
+        const QString warning = lineValue(text, "Warning");
+        if (tooFew) {
+            const QString held = lineValue(text, "Full Record Time (Day)");
+            QVERIFY2(warning.startsWith(QString("The disk holds %1 days, fewer than the %2 days "
+                                                "asked for; ")
+                                            .arg(held)
+                                            .arg(days))
+                         && warning.endsWith(" would hold them."),
+                     qPrintable(text));
+        } else {
+            QVERIFY2(warning.isNull(), qPrintable(text));
+        }
     }
 
     // The PDF, made without a display, holds the text report's settings and

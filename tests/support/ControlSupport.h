@@ -28,6 +28,13 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 #include <vector>
 
 namespace testsupport {
@@ -106,14 +113,24 @@ inline void waitForList(EditComboBox *box, bool open)
 // The offscreen platform leaves no window active once a popup closes (or the
 // closed popup itself); a window system gives the activation back. Without
 // it, a list opened next closes again when the deactivation arrives.
+// Only the application's own active window counts: a closed menu or the
+// window system can call the window active while its shortcuts reach nothing.
 inline void regainActivation(QWidget *window)
 {
     QTest::qWait(10);
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("%s did not become active again", qPrintable(window->objectName()));
-    }
+    if (QApplication::activeWindow() == window)
+        return;
+#ifdef Q_OS_WIN
+    // Wine can give the focus back to the window while a closing modal dialog
+    // still blocks it, so the program never hears of it, and asking for the
+    // focus it already has changes nothing. Moving the focus away first makes
+    // the window hear of it again, as a click on it would.
+    if (window->isVisible() && GetFocus() == HWND(window->winId()))
+        SetFocus(nullptr);
+#endif
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        qFatal("%s did not become active again", qPrintable(window->objectName()));
 }
 
 // Whether a mouse move has reached a widget since this was made.

@@ -136,14 +136,6 @@ class PlanFileTest : public WindowTest
     {
         auto *menu = find<QMenu>(*form, name);
         regainActivation(form.get());
-        // Offscreen, a menu just closed can keep the activation; its window is
-        // transient for the form's, which therefore counts as active already.
-        // The keys would then reach no shortcut of the form.
-        if (QApplication::activeWindow() != form.get()) {
-            form->activateWindow();
-            if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }))
-                qFatal("the window did not become active again");
-        }
         if (byKey) {
             QWidget *focus = QApplication::focusWidget();
             QTest::keyClick(focus ? focus : form.get(), mnemonic(menu->menuAction()),
