@@ -215,8 +215,16 @@ void QuoteDialog::chooseLogo()
         if (format == "jpeg")
             patterns << QStringLiteral("*.jpg");
     }
-    QFileDialog dialog(this, tr("Choose Logo"),
-                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+    // The pictures folder where there is one, else the documents, else home.
+    QString folder;
+    for (const auto location :
+         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
+        folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists())
+            break;
+        folder.clear();
+    }
+    QFileDialog dialog(this, tr("Choose Logo"), folder.isEmpty() ? QDir::homePath() : folder,
                        tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog.setObjectName(QStringLiteral("LogoFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -277,7 +277,7 @@ private slots:
         QVERIFY2(copied.startsWith("Recording Planner\t" RP_SHOWN_VERSION "\n"), qPrintable(copied));
         showPage(*form, shownWhenSaved);
         const QString plan = inFolder("window-" + key + ".rplan");
-        QVERIFY(writeFile(plan, planBytes({form->plan(), {}})));
+        QVERIFY(writeFile(plan, planBytes({form->plan(), {}, {}})));
 
         QStringList arguments{"--report", "text", plan};
         if (page != shownWhenSaved)

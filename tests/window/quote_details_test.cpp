@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 using namespace testsupport;
 
 namespace {
@@ -210,15 +212,19 @@ class QuoteDetailsTest : public WindowTest
         QVERIFY(!dialog->isVisible());
     }
 
-    // A logo chosen through "Choose Logo..." and the file dialog.
-    void chooseLogo(const QString &path)
+    // A logo chosen through "Choose Logo...": the file dialog opens in the
+    // documents folder (there are no pictures), where its name is typed.
+    void chooseLogo(const QString &name)
     {
-        quoteDetails([path](QuoteDialog *dialog) {
+        quoteDetails([this, name](QuoteDialog *dialog) {
             FileDialogSeen seen;
-            answerFileDialog(seen, path);
+            answerFileDialog(seen, name);
             QTest::mouseClick(dialog->findChild<QPushButton *>("ChooseLogoButton"),
                               Qt::LeftButton);
+            QVERIFY(seen.closed);
+            QCOMPARE(seen.folder, documents());
             QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
+
         });
     }
 
@@ -362,7 +368,7 @@ private slots:
         const QString logo = inDocuments("logo.png");
         // Four times as wide as high: 40 mm wide, 10 mm high on paper.
         QVERIFY(writeImage(logo, QSize(400, 100)));
-        chooseLogo(logo);
+        chooseLogo("logo.png");
         QVERIFY(!keptLogo().isEmpty());
         quoteDetails(typeAll);
         enterEstimate();
@@ -377,7 +383,9 @@ private slots:
         QSKIP("the PDF is written; poppler's pdftotext, which reads it back, is a Linux program: "
               "the Linux run checks its text");
 #endif
-        const QString text = run("pdftotext", {"-layout", path, "-"});
+        // Ligatures ("ﬁ") read as their letters.
+        const QString text =
+            run("pdftotext", {"-layout", path, "-"}).normalized(QString::NormalizationForm_KC);
         // The company block at the top, then the quote's lines.
         QCOMPARE(text.simplified().left(13), "Acme Security");
         for (const QString &line : {QString("1 High Street"), QString("Springfield"),
@@ -432,11 +440,16 @@ private slots:
         QTest::newRow("PNG") << "a.png" << png << "";
         QTest::newRow("JPEG") << "a.jpg" << jpeg << "";
         QTest::newRow("text named .png") << "b.png" << QByteArray("not a picture\n") << notAnImage;
-        QTest::newRow("GIF") << "c.gif" << QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)
-                             << notAnImage;
-        // An SVG is read where Qt's SVG image plugin is installed, else refused.
+        // A picture is known by its content, not its name.
+        QTest::newRow("GIF named .png")
+            << "c.png" << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                                     "\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00"
+                                     "\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 43)
+            << notAnImage;
+        // An SVG is read where Qt's SVG image plugin is installed; elsewhere the
+        // file dialog offers none, and one named as a PNG is refused.
         QTest::newRow("SVG")
-            << "d.svg"
+            << (svg ? "d.svg" : "d.png")
             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
                           "<rect width=\"40\" height=\"20\" fill=\"blue\"/></svg>")
             << (svg ? "" : notAnImage);
@@ -450,7 +463,7 @@ private slots:
         QFETCH(QString, refusal);
         const QString older = inDocuments("older.png");
         QVERIFY(writeImage(older, QSize(80, 40)));
-        chooseLogo(older);
+        chooseLogo("older.png");
         const QByteArray kept = keptLogo();
         QVERIFY(!kept.isEmpty());
 
@@ -460,9 +473,9 @@ private slots:
         file.write(bytes);
         file.close();
         WarningRecorder warnings;
-        chooseLogo(path);
+        chooseLogo(name);
         if (refusal.isEmpty()) {
-            QCOMPARE(warnings.seen().size(), 0u);
+            QVERIFY(warnings.seen().empty());
             QVERIFY(keptLogo() != kept);
             // Kept as PNG at its own size, within the size kept for print.
             const QImage logo = QuoteBook::logo();
@@ -470,7 +483,7 @@ private slots:
             QVERIFY(logo.width() <= 2 * QuoteDialog::LogoWidthPx);
             return;
         }
-        QCOMPARE(warnings.seen().size(), 1u);
+        QCOMPARE(int(warnings.seen().size()), 1);
         const QString text = warnings.seen().front().text;
         const QString start =
             "The logo " + QDir::toNativeSeparators(path) + " cannot be used: ";
@@ -486,7 +499,7 @@ private slots:
     {
         const QString logo = inDocuments("logo.png");
         QVERIFY(writeImage(logo, QSize(80, 40)));
-        chooseLogo(logo);
+        chooseLogo("logo.png");
         QVERIFY(!keptLogo().isEmpty());
         quoteDetails([](QuoteDialog *dialog) {
             QTest::mouseClick(dialog->findChild<QPushButton *>("RemoveLogoButton"),
