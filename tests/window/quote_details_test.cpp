@@ -125,6 +125,9 @@ class QuoteDetailsTest : public WindowTest
     Q_OBJECT
 
     QTemporaryDir folder;
+    // The settings as they were: on Windows they live in the registry, which
+    // a home of the test's own does not move, and later tests read them.
+    QMap<QString, QVariant> settingsBefore;
 
 #ifdef Q_OS_WIN
     QString documents() const
@@ -240,6 +243,17 @@ private slots:
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QVERIFY(QDir().mkpath(documents()));
 #endif
+        const UserSettings settings;
+        for (const QString &key : settings.allKeys())
+            settingsBefore.insert(key, settings.value(key));
+    }
+
+    void cleanupTestCase()
+    {
+        UserSettings settings;
+        settings.clear();
+        for (auto at = settingsBefore.cbegin(); at != settingsBefore.cend(); ++at)
+            settings.setValue(at.key(), at.value());
     }
 
     void init()
