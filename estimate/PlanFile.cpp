@@ -506,8 +506,15 @@ QuoteDetails readQuote(const Fields &top)
     if (!value)
         return quote;
     const Fields fields(*value, "quote");
+    // No longer than the dialog's fields take, so a plan opens as it was saved.
     const auto text = [&fields](std::string_view key) {
-        return fields.find(key) ? fields.text(key) : std::string();
+        if (!fields.find(key))
+            return std::string();
+        std::string read = fields.text(key);
+        if (characterCount(read) > QuoteTextMaxChars)
+            throw BadFile{"\"" + fields.where(key) + "\" is longer than "
+                          + std::to_string(QuoteTextMaxChars) + " characters"};
+        return read;
     };
     quote.customer = text("customer");
     quote.site = text("site");

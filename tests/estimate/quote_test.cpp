@@ -133,6 +133,8 @@ TEST(QuoteTest, PlanFileQuoteFieldsAreEachOptional)
         {"notes too long", "{ \"notes\": \"" + longest + "n\" }",
          "\"quote.notes\" is longer than 2000 characters"},
         {"notes as true", "{ \"notes\": true }", "\"quote.notes\" should be text"},
+        {"a customer too long", "{ \"customer\": \"" + std::string(QuoteTextMaxChars + 1, 'c') + "\" }",
+         "\"quote.customer\" is longer than 200 characters"},
         {"a null character", "{ \"notes\": \"a\\u0000b\" }",
          "\"quote.notes\" holds a null character"},
     };
