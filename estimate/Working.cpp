@@ -19,8 +19,7 @@ class Words
 public:
     explicit Words(std::string separator)
         : m_separator(std::move(separator))
-    {
-    }
+    { }
 
     std::string gb(double value) const
     {
@@ -44,8 +43,8 @@ public:
     // "2000000 bit/s x 3600 s / 2^33 bit per GB = 0.838 GB/h"
     std::string hourly(double bitsPerSecond) const
     {
-        return plain(bitsPerSecond) + " bit/s x 3600 s / 2^33 bit per GB = "
-               + gb(GBPerHour(bitsPerSecond)) + " GB/h";
+        return plain(bitsPerSecond)
+               + " bit/s x 3600 s / 2^33 bit per GB = " + gb(GBPerHour(bitsPerSecond)) + " GB/h";
     }
 
 private:
@@ -72,9 +71,8 @@ std::string allowanceParagraph(const Words &words, int kbps, int counted, double
                                std::string_view which)
 {
     return "The total per hour adds an allowance of " + std::to_string(kbps)
-           + " kbit/s for each ticked channel" + std::string(which) + ": "
-           + std::to_string(counted) + " x " + std::to_string(kbps)
-           + " kbit/s = " + words.gb(allowanceGB)
+           + " kbit/s for each ticked channel" + std::string(which) + ": " + std::to_string(counted)
+           + " x " + std::to_string(kbps) + " kbit/s = " + words.gb(allowanceGB)
            + " GB/h. It is in no channel's own figure: the line \"Allowance and rounding\" "
              "shows it, with what the rounding of the channel figures leaves.";
 }
@@ -119,14 +117,14 @@ std::string usableParagraph(const Words &words, std::string_view diskSize,
     }
     if (nominal.empty())
         nominal = words.gb(*capacityGB / UsableDiskShare);
-    text += ": " + nominal + " GB x " + words.plain(UsableDiskShare) + " = "
-            + words.gb(*capacityGB) + " GB usable";
+    text += ": " + nominal + " GB x " + words.plain(UsableDiskShare) + " = " + words.gb(*capacityGB)
+            + " GB usable";
     if (!totals.fullHours)
         return text + ". With nothing recorded it never fills, so the time shows "
                + std::string(UnlimitedRecordText) + '.';
     return text + ", which at " + totals.totalHourText + " GB/h lasts " + totals.fullHoursText
-           + " hours, that is " + totals.fullDaysText + " days of "
-           + words.plain(HoursPerDay) + " hours.";
+           + " hours, that is " + totals.fullDaysText + " days of " + words.plain(HoursPerDay)
+           + " hours.";
 }
 
 // "Its sub stream, 512 kbit/s, adds 0.215 GB/h." or why it adds nothing.
@@ -159,10 +157,10 @@ std::vector<std::string> nvrWorking(const NvrEstimateInput &input, const NvrEsti
         channel += ' ' + name + "'s " + quoted(row.bitrateText) + " is " + words.plain(mbps)
                    + " Mbit/s: " + words.hourly(mbps * BitsPerMbit) + '.';
         channel += streamSentence(words, "sub stream", input.recordSubStream, subKbps);
-        channel += streamSentence(words, "mobile stream", input.recordMobileStream,
-                                  NvrMobileStreamKbps);
-        channel += ' ' + name + "'s Data/Hour is these together: " + result.rowTexts[*first]
-                   + " GB/h.";
+        channel +=
+            streamSentence(words, "mobile stream", input.recordMobileStream, NvrMobileStreamKbps);
+        channel +=
+            ' ' + name + "'s Data/Hour is these together: " + result.rowTexts[*first] + " GB/h.";
     } else {
         channel += " No channel is ticked, so no channel writes anything.";
     }
@@ -171,10 +169,10 @@ std::vector<std::string> nvrWorking(const NvrEstimateInput &input, const NvrEsti
     for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
         enabled += input.rows[i].enabled ? 1 : 0;
     const int counted = input.lightSubStream ? std::min(enabled, CappedAllowanceChannels) : enabled;
-    const std::string which =
-        input.lightSubStream
-            ? " (on this model for at most " + std::to_string(CappedAllowanceChannels) + " channels)"
-            : std::string();
+    const std::string which = input.lightSubStream
+                                  ? " (on this model for at most "
+                                        + std::to_string(CappedAllowanceChannels) + " channels)"
+                                  : std::string();
     return {channel,
             allowanceParagraph(words, NetworkAllowanceKbps, counted, streams.allowance, which),
             unitsParagraph(words, diskSize),
@@ -223,10 +221,10 @@ std::vector<std::string> hybridWorking(const HybridEstimateInput &input,
     for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
         enabled += input.rows[i].enabled ? 1 : 0;
     const int counted = input.lightSubStream ? std::min(enabled, CappedAllowanceChannels) : enabled;
-    const std::string which =
-        input.lightSubStream
-            ? " (on this model for at most " + std::to_string(CappedAllowanceChannels) + " channels)"
-            : std::string();
+    const std::string which = input.lightSubStream
+                                  ? " (on this model for at most "
+                                        + std::to_string(CappedAllowanceChannels) + " channels)"
+                                  : std::string();
     return {channel,
             allowanceParagraph(words, NetworkAllowanceKbps, counted, streams.allowance, which),
             unitsParagraph(words, diskSize),
@@ -247,8 +245,8 @@ std::vector<std::string> dvrWorking(const DvrEstimateInput &input, const DvrEsti
     if (const std::optional<std::size_t> first = firstTicked(input.rows, result.rowTexts.size())) {
         const DvrChannelInput &row = input.rows[*first];
         const std::string name = channelCaption(int(*first) + 1);
-        channel += ' ' + name + " records " + quoted(row.resolution) + " at "
-                   + quoted(row.quality) + ", " + words.plain(row.fps) + " FPS.";
+        channel += ' ' + name + " records " + quoted(row.resolution) + " at " + quoted(row.quality)
+                   + ", " + words.plain(row.fps) + " FPS.";
         if (manyChannels) {
             channel += " A model of " + std::to_string(DvrManyChannels)
                        + " or more channels records at a fixed rate for the resolution and "
@@ -259,9 +257,9 @@ std::vector<std::string> dvrWorking(const DvrEstimateInput &input, const DvrEsti
             channel += " Its base rate is " + words.plain(base)
                        + " bit/s; a third of it is always written, and the other two thirds "
                          "grow with the frame rate up to "
-                       + std::to_string(maxFps) + " FPS under " + system + ": "
-                       + words.plain(base) + " / 3 + " + words.plain(base) + " x 2/3 x "
-                       + words.plain(row.fps) + " / " + std::to_string(maxFps) + " = "
+                       + std::to_string(maxFps) + " FPS under " + system + ": " + words.plain(base)
+                       + " / 3 + " + words.plain(base) + " x 2/3 x " + words.plain(row.fps) + " / "
+                       + std::to_string(maxFps) + " = "
                        + words.hourly(DVRFrameRateBitRate(base, row.fps, input.pal)) + '.';
         }
         if (input.recordMobileStream)

@@ -65,7 +65,8 @@ void QuoteBook::setCompany(const rp::CompanyDetails &company)
 
 QImage QuoteBook::logo()
 {
-    const QByteArray png = UserSettings().value(QLatin1String(UserSettings::CompanyLogo)).toByteArray();
+    const QByteArray png =
+        UserSettings().value(QLatin1String(UserSettings::CompanyLogo)).toByteArray();
     return png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
 }
 
@@ -81,9 +82,9 @@ void QuoteBook::setLogo(const QByteArray &png)
 rp::Report QuoteBook::applied(const rp::Report &report) const
 {
     rp::Report quoted = report;
-    quoted.quote = rp::quoteLines(company(), m_details,
-                                  QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                                  !logo().isNull());
+    quoted.quote =
+        rp::quoteLines(company(), m_details,
+                       QDate::currentDate().toString(Qt::ISODate).toStdString(), !logo().isNull());
     return quoted;
 }
 

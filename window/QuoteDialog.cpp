@@ -129,9 +129,9 @@ QuoteDialog::QuoteDialog(const rp::CompanyDetails &company, const QImage &logo,
     layout->addWidget(planBox);
     layout->addWidget(buttons);
     // Tab walks the fields top to bottom, the logo's buttons in their place.
-    const QList<QWidget *> order = {m_name,  m_address[0], m_address[1], m_address[2], m_phone,
-                                    m_email, choose,       remove,       m_customer,   m_site,
-                                    m_number, m_notes};
+    const QList<QWidget *> order = {m_name,     m_address[0], m_address[1], m_address[2],
+                                    m_phone,    m_email,      choose,       remove,
+                                    m_customer, m_site,       m_number,     m_notes};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     setTabOrder(m_notes, buttons);
@@ -166,9 +166,8 @@ void QuoteDialog::showLogo(const QImage &logo)
         m_logo->setText(tr("No logo"));
         return;
     }
-    m_logo->setPixmap(QPixmap::fromImage(logo.scaled(LogoWidthPx / 4, LogoHeightPx / 4,
-                                                     Qt::KeepAspectRatio,
-                                                     Qt::SmoothTransformation)));
+    m_logo->setPixmap(QPixmap::fromImage(logo.scaled(
+        LogoWidthPx / 4, LogoHeightPx / 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool QuoteDialog::loadLogo(const QString &path)
@@ -184,9 +183,9 @@ bool QuoteDialog::loadLogo(const QString &path)
     if (!QFileInfo(path).isFile())
         return refuse(tr("there is no such file"));
     if (!logoFormats().contains(format))
-        return refuse(tr("it is not a %1 image")
-                          .arg(logoFormats().contains("svg") ? tr("PNG, JPEG or SVG")
-                                                             : tr("PNG or JPEG")));
+        return refuse(
+            tr("it is not a %1 image")
+                .arg(logoFormats().contains("svg") ? tr("PNG, JPEG or SVG") : tr("PNG or JPEG")));
     const QSize box(LogoWidthPx * KeptScale, LogoHeightPx * KeptScale);
     // A drawing is drawn at the size kept; a picture keeps its own pixels.
     if (format == "svg" && reader.size().isValid())
