@@ -4,11 +4,13 @@
 #include "estimate/Retention.h"
 #include "window/DecimalSeparator.h"
 #include "window/MainWindow.h"
+#include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
 #include "window/VersionBlock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -297,12 +299,19 @@ int CommandLine::run(const Request &request)
     if (!made.report)
         return fail(BadInput, QStringLiteral("%1: %2").arg(shownPath(request.plan), made.error));
 
+    // Headed by the quote details as the window's reports are: the plan's, and
+    // the company the user's settings keep.
+    rp::Report report = *made.report;
+    const QImage logo = QuoteBook::logo();
+    report.quote = rp::quoteLines(QuoteBook::company(), document->quote,
+                                  QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                                  !logo.isNull());
     if (request.format == QStringLiteral("pdf")) {
-        const QString reason = ReportPrinter::savePdf(*made.report, request.output);
+        const QString reason = ReportPrinter::savePdf(report, request.output, logo);
         if (!reason.isEmpty())
             return fail(CannotWrite, QStringLiteral("%1 cannot be written: %2")
                                          .arg(shownPath(request.output), reason));
         return 0;
     }
-    return writeText(QByteArray::fromStdString(rp::reportText(*made.report)), request.output);
+    return writeText(QByteArray::fromStdString(rp::reportText(report)), request.output);
 }

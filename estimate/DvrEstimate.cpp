@@ -12,9 +12,6 @@ namespace rp {
 
 namespace {
 
-constexpr int kAllowanceKbps = 8;
-constexpr int kManyChannels = 16;
-
 double tableRate(const DVRRateTable &table, std::string_view quality, std::string_view resolution)
 {
     const int r = indexOf(DVRResolutionItems, resolution);
@@ -51,7 +48,7 @@ double DVRCIFWeight(std::string_view resolution)
 
 double DVRMaxRecordingCIF(int channelCount, bool pal)
 {
-    if (channelCount >= kManyChannels)
+    if (channelCount >= DvrManyChannels)
         return pal ? 800 : 960;
     return pal ? 200 : 240;
 }
@@ -88,11 +85,11 @@ DvrEstimateResult DvrEstimate(const DvrEstimateInput &input)
 {
     const int n = input.channelCount;
     const std::size_t rowCount = participatingRows(n, input.rows.size());
-    const bool manyChannels = n >= kManyChannels;
+    const bool manyChannels = n >= DvrManyChannels;
 
     const int firstFour = static_cast<int>(
         std::count(input.firstFourEnabled.begin(), input.firstFourEnabled.end(), true));
-    const double allowance = ChannelAllowanceGBPerHour(kAllowanceKbps, firstFour);
+    const double allowance = ChannelAllowanceGBPerHour(DvrAllowanceKbps, firstFour);
 
     DvrEstimateResult result;
     result.rowGBPerHour.reserve(rowCount);

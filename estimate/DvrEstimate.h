@@ -30,6 +30,11 @@ inline constexpr DVRRateTable DVRBitRateTable16CH = {{
 inline constexpr std::array<double, DVRQualityItems.size()> DVRMobileBitRates = {
     786432, 524288, 262144, 32768, 25000};
 
+// The allowance per ticked channel among the first four, and the channel
+// count from which a model records at a fixed rate whatever the frame rate.
+inline constexpr int DvrAllowanceKbps = 8;
+inline constexpr int DvrManyChannels = 16;
+
 // Lookups by exact choice text; a text that is not listed gives 0.
 double DVRMobileBitRate(std::string_view quality);
 double DVRBitRate(std::string_view quality, std::string_view resolution);

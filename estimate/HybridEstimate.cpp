@@ -11,12 +11,6 @@
 
 namespace rp {
 
-namespace {
-
-constexpr int kMobileStreamKbps = 2048;
-
-} // namespace
-
 double HYBRIDQualityBitRate(std::string_view qualityText)
 {
     for (const auto &rates : {std::span<const QualityRate>(HYBRIDAnalogQualityRates),
@@ -34,7 +28,7 @@ HybridEstimateResult HybridEstimate(const HybridEstimateInput &input)
     // Every enabled row earns the allowance, whatever its camera type reads.
     const NetworkStreams streams =
         networkStreams(input.rows, input.channelCount, input.lightSubStream, input.recordSubStream,
-                       input.recordMobileStream, kMobileStreamKbps);
+                       input.recordMobileStream, HybridMobileStreamKbps);
 
     HybridEstimateResult result;
     // Summed in bit/s, as the quality table gives them, and converted once.

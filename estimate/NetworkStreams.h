@@ -24,6 +24,9 @@ inline constexpr int SubStreamKbps = 512;
 inline constexpr int LightSubStreamKbps = 192;
 inline constexpr int NetworkAllowanceKbps = 16;
 inline constexpr int CappedAllowanceChannels = 4;
+// The mobile stream each enabled channel records, by page.
+inline constexpr int NvrMobileStreamKbps = 100;
+inline constexpr int HybridMobileStreamKbps = 2048;
 
 template <typename Row>
 NetworkStreams networkStreams(const std::vector<Row> &rows, int channelCount, bool lightModel,

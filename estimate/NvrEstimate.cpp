@@ -16,8 +16,6 @@ bool isUnitLetter(char c)
     return c == 'M' || c == 'b' || c == 'p' || c == 's';
 }
 
-constexpr int kMobileStreamKbps = 100;
-
 } // namespace
 
 double NVRChannelMbps(std::string_view text, std::string_view decimalSeparator)
@@ -36,7 +34,7 @@ NvrEstimateResult NvrEstimate(const NvrEstimateInput &input)
 {
     const NetworkStreams streams =
         networkStreams(input.rows, input.channelCount, input.lightSubStream, input.recordSubStream,
-                       input.recordMobileStream, kMobileStreamKbps);
+                       input.recordMobileStream, NvrMobileStreamKbps);
 
     NvrEstimateResult result;
     const double sum =

@@ -498,6 +498,42 @@ std::optional<int> retentionOf(const Fields &page)
     return page.whole("retentionDays", MinRetentionDays, MaxRetentionDays);
 }
 
+// Optional as a whole and field by field: absent is empty.
+QuoteDetails readQuote(const Fields &top)
+{
+    QuoteDetails quote;
+    const JsonValue *value = top.find("quote");
+    if (!value)
+        return quote;
+    const Fields fields(*value, "quote");
+    // No longer than the dialog's fields take, so a plan opens as it was saved.
+    const auto text = [&fields](std::string_view key) {
+        if (!fields.find(key))
+            return std::string();
+        std::string read = fields.text(key);
+        if (characterCount(read) > QuoteTextMaxChars)
+            throw BadFile{"\"" + fields.where(key) + "\" is longer than "
+                          + std::to_string(QuoteTextMaxChars) + " characters"};
+        return read;
+    };
+    quote.customer = text("customer");
+    quote.site = text("site");
+    quote.number = text("number");
+    if (const JsonValue *notes = fields.find("notes")) {
+        const std::string place = fields.where("notes");
+        const auto *read = std::get_if<std::string>(&notes->value);
+        if (!read)
+            throw BadFile{Fields::describe(place) + " should be text"};
+        if (characterCount(*read) > QuoteNotesMaxChars)
+            throw BadFile{Fields::describe(place) + " is longer than "
+                          + std::to_string(QuoteNotesMaxChars) + " characters"};
+        if (read->find('\0') != std::string::npos)
+            throw BadFile{Fields::describe(place) + " holds a null character"};
+        quote.notes = *read;
+    }
+    return quote;
+}
+
 PlanDocument readDocument(const JsonValue &root)
 {
     if (!std::holds_alternative<JsonMembers>(root.value))
@@ -523,6 +559,7 @@ PlanDocument readDocument(const JsonValue &root)
     if (!page)
         throw BadFile{"\"currentPage\" names no page: \"" + current + "\""};
     document.plan.current = *page;
+    document.quote = readQuote(top);
 
     const Fields pages(top.at("pages"), "pages");
     const Fields nvr(pages.at("nvr"), "pages.nvr");
@@ -705,6 +742,17 @@ std::string writePlanFile(const PlanDocument &document, std::string_view program
     json.memberText(1, "writtenBy", programVersion);
     json.member(1, "catalogueVersion", CatalogueVersion);
     json.memberText(1, "currentPage", planPageKey(plan.current));
+    if (!document.quote.empty()) {
+        const QuoteDetails &quote = document.quote;
+        json.key(1, "quote");
+        json.out() += "{\n";
+        json.memberText(2, "customer", quote.customer);
+        json.memberText(2, "site", quote.site);
+        json.memberText(2, "number", quote.number);
+        json.memberText(2, "notes", quote.notes, true);
+        json.indent(1);
+        json.out() += "},\n";
+    }
     json.key(1, "pages");
     json.out() += "{\n";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimate/Plan.h"
+#include "estimate/Quote.h"
 
 #include <array>
 #include <cstddef>
@@ -28,6 +29,8 @@ struct PlanDocument {
     WindowPlan plan;
     // Days asked for in each page's retention dialog, by Page; none when not asked.
     std::array<std::optional<int>, 3> retentionDays;
+    // Customer, site, quote number and notes; all empty when none were given.
+    QuoteDetails quote;
     bool operator==(const PlanDocument &) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/ReportCaptions.h"
+#include "estimate/Working.h"
 
 #include <cmath>
 #include <cstddef>
@@ -207,6 +208,7 @@ Report nvrReport(const ReportHeading &heading, const NvrEstimateInput &input,
                          return std::vector<std::string>{row.bitrateText};
                      });
     addNetworkStreamsAndLimit(report, input, result);
+    report.working = nvrWorking(input, result, heading.diskSize);
     report.notes.insert(report.notes.begin(),
                         "A channel's Data/Hour includes its sub stream and mobile stream when they "
                         "are recorded; the total per hour also holds an allowance for each ticked "
@@ -224,6 +226,7 @@ Report hybridReport(const ReportHeading &heading, const HybridEstimateInput &inp
                          return std::vector<std::string>{row.cameraType, row.quality};
                      });
     addNetworkStreamsAndLimit(report, input, result);
+    report.working = hybridWorking(input, result, heading.diskSize);
     report.notes.insert(report.notes.begin(),
                         "A channel's Data/Hour includes its mobile stream when it is recorded, and "
                         "on an IP camera its sub stream; the total per hour also holds an "
@@ -250,6 +253,7 @@ Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
     if (result.overLimit)
         report.overLimit = {"Warning",
                             "Total CIF is above the model's maximum recording performance."};
+    report.working = dvrWorking(input, result, heading.diskSize);
     report.notes.insert(report.notes.begin(),
                         "A channel's Data/Hour includes its mobile stream when it is recorded; the "
                         "total per hour also holds an allowance for each ticked channel among "
@@ -320,6 +324,7 @@ std::string reportText(const Report &report)
         for (const ReportLine &item : items)
             cells({item.caption, item.value});
     };
+    lines(report.quote);
     cells({report.program.caption, report.program.value});
     lines(report.settings);
     cells(report.columns);

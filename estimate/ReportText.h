@@ -19,6 +19,9 @@ struct ReportLine {
 // What one press of "Calculate" showed, laid out for a quote. The copied
 // text, the printed page and the PDF are all made from this, so they agree.
 struct Report {
+    // The company, customer, site, quote number and date, before all else;
+    // empty when no quote details are given.
+    std::vector<ReportLine> quote;
     ReportLine program;               // the program and its version
     std::vector<ReportLine> settings; // page, model, and what changes the figures
     std::vector<std::string> columns; // the channel table's header
@@ -32,6 +35,8 @@ struct Report {
     std::vector<ReportLine> retention; // only once a retention period was asked for
     ReportLine retentionShort;         // empty unless the page's disk holds fewer days
     std::vector<std::string> notes;    // what the totals include, for the printed page
+    // "How these figures are worked out": paragraphs for the printed page.
+    std::vector<std::string> working;
 };
 
 // What the window adds to an estimate's own input and result.
@@ -58,7 +63,7 @@ void addRetention(Report &report, const RetentionNeed &need, const std::string &
 
 // Plain text for the clipboard: one line per item, cells separated by a tab,
 // so that it pastes into a spreadsheet as columns of numbers. Every line ends
-// in "\n". The notes are left out.
+// in "\n". The quote lines come first; the notes and the working are left out.
 std::string reportText(const Report &report);
 
 } // namespace rp

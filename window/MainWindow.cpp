@@ -6,7 +6,9 @@
 #include "window/DvrPage.h"
 #include "window/HybridPage.h"
 #include "window/Placement.h"
+#include "window/QuoteBook.h"
 #include "window/RecentPlans.h"
+#include "window/ReportActions.h"
 #include "window/ReportMenu.h"
 #include "window/ReportPanel.h"
 #include "window/Selection.h"
@@ -41,7 +43,8 @@
 
 MainWindow::MainWindow(QWidget *owner)
     : QWidget(owner),
-      m_selection(new Selection(this))
+      m_selection(new Selection(this)),
+      m_quote(new QuoteBook(this))
 {
     setObjectName(QStringLiteral("Form1"));
     // A fixed window: minimise, no maximise, no resizing.
@@ -177,6 +180,8 @@ void MainWindow::addPages()
     m_dvr = new DvrPage(context);
     m_hybrid = new HybridPage(context);
     m_tabs->setCurrentWidget(m_nvr);
+    for (RecorderPage *page : std::array<RecorderPage *, 3>{m_nvr, m_hybrid, m_dvr})
+        page->reportPanel()->actions()->setQuote(m_quote);
     watchPages();
 }
 
@@ -358,6 +363,7 @@ void MainWindow::createMenus()
     // Above the pages, which keep their places: the window grows by its height.
     layout()->setMenuBar(m_menuBar);
     setFixedSize(designedSize());
+    connect(m_quote, &QuoteBook::changed, this, &MainWindow::checkModified);
 }
 
 void MainWindow::fillRecentMenu()
@@ -412,7 +418,7 @@ void MainWindow::checkModified()
 
 rp::PlanDocument MainWindow::document() const
 {
-    rp::PlanDocument document{plan(), {}};
+    rp::PlanDocument document{plan(), {}, m_quote->details()};
     document.retentionDays[std::size_t(rp::Page::NVR)] = m_nvr->reportPanel()->retentionDays();
     document.retentionDays[std::size_t(rp::Page::HYBRID)] =
         m_hybrid->reportPanel()->retentionDays();
@@ -450,6 +456,7 @@ void MainWindow::showDocument(const rp::PlanDocument &document)
                      : plan.current == rp::Page::DVR  ? static_cast<QWidget *>(m_dvr)
                                                       : static_cast<QWidget *>(m_nvr);
     m_tabs->setCurrentWidget(shown);
+    m_quote->setDetails(document.quote);
     // A page left as it was made stays so, as it was when saved.
     if (!(m_nvr->plan() == plan.nvr))
         m_nvr->setPlan(plan.nvr);
@@ -508,6 +515,7 @@ void MainWindow::newPlan()
     replacePages();
     m_nvr->focusModelSelector();
     m_showing = false;
+    m_quote->setDetails({});
     m_file.clear();
     m_saved = {};
     showCaption();

@@ -15,6 +15,7 @@ class HybridPage;
 class QMenu;
 class QMenuBar;
 class QScrollArea;
+class QuoteBook;
 class QTabWidget;
 class Selection;
 
@@ -54,6 +55,8 @@ public:
     bool openPlan(const QString &path);
     // The plan file shown, empty when none.
     const QString &planFile() const { return m_file; }
+    // The quote details the reports carry.
+    QuoteBook *quote() const { return m_quote; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -99,6 +102,7 @@ private:
 
     rp::Catalogue m_catalogue;
     Selection *m_selection;
+    QuoteBook *m_quote;
     QScrollArea *m_scroller = nullptr;
     QTabWidget *m_tabs = nullptr;
     NvrPage *m_nvr = nullptr;

@@ -3,6 +3,7 @@
 #include "controls/EditComboBox.h"
 #include "controls/WarningBox.h"
 #include "window/PageReport.h"
+#include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
 #include "window/RetentionDialog.h"
 #include "window/UserSettings.h"
@@ -57,11 +58,20 @@ void ReportActions::enable()
     }
 }
 
+QAction *ReportActions::quoteAction() const
+{
+    return m_quote ? m_quote->editAction() : nullptr;
+}
+
+rp::Report ReportActions::handedOn() const
+{
+    return m_quote ? m_quote->applied(*m_report->last()) : *m_report->last();
+}
+
 void ReportActions::copyReport()
 {
     if (m_report->usable())
-        QGuiApplication::clipboard()->setText(
-            QString::fromStdString(rp::reportText(*m_report->last())));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(rp::reportText(handedOn())));
 }
 
 QString ReportActions::defaultPdfPath() const
@@ -84,7 +94,8 @@ QString ReportActions::defaultPdfPath() const
 void ReportActions::printReport()
 {
     if (m_report->usable())
-        ReportPrinter::print(*m_report->last(), m_page->window());
+        ReportPrinter::print(handedOn(), m_page->window(),
+                             m_quote ? QuoteBook::logo() : QImage());
 }
 
 void ReportActions::saveReport()
@@ -100,7 +111,8 @@ void ReportActions::saveReport()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     const bool older = QFileInfo::exists(path);
-    const QString reason = ReportPrinter::savePdf(*m_report->last(), path);
+    const QString reason =
+        ReportPrinter::savePdf(handedOn(), path, m_quote ? QuoteBook::logo() : QImage());
     if (reason.isEmpty()) {
         UserSettings().setValue(QLatin1String(UserSettings::ReportFolder),
                                 QFileInfo(path).absolutePath());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "estimate/ReportText.h"
+
 #include <QObject>
 
 class EditComboBox;
 class PageReport;
+class QuoteBook;
 class QAction;
 class QPushButton;
 class QWidget;
@@ -11,7 +14,8 @@ class QWidget;
 // The Report menu's entries for one page: "Copy Report", "Print Report..."
 // (also Ctrl+P on the page), "Save Report as PDF..." and "Disk for a
 // Retention Period...". They act on the page's report and are enabled
-// exactly while there is one and its figures are current.
+// exactly while there is one and its figures are current. The window's
+// quote details, once given, head every report they hand on.
 class ReportActions : public QObject
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ public:
     QAction *printAction() const { return m_print; }
     QAction *saveAction() const { return m_save; }
     QAction *retentionAction() const { return m_retention; }
+    // "Quote Details...", the window's; none until setQuote().
+    QAction *quoteAction() const;
+    void setQuote(QuoteBook *quote) { m_quote = quote; }
 
 private slots:
     void enable();
@@ -35,6 +42,8 @@ private slots:
 
 private:
     QString defaultPdfPath() const;
+    // The page's report with the quote lines, dated now.
+    rp::Report handedOn() const;
 
     QWidget *m_page;
     PageReport *m_report;
@@ -44,4 +53,5 @@ private:
     QAction *m_print;
     QAction *m_save;
     QAction *m_retention;
+    QuoteBook *m_quote = nullptr;
 };

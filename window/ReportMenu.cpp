@@ -93,6 +93,10 @@ void ReportMenu::addEntries(QMenu *menu, const ReportActions *actions)
     menu->addAction(actions->saveAction());
     menu->addSeparator();
     menu->addAction(actions->retentionAction());
+    if (QAction *quote = actions->quoteAction()) {
+        menu->addSeparator();
+        menu->addAction(quote);
+    }
 }
 
 void ReportMenu::openFromKeyboard()

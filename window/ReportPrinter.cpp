@@ -1,6 +1,8 @@
 #include "window/ReportPrinter.h"
 
 #include "controls/AlertRed.h"
+#include "estimate/Quote.h"
+#include "estimate/Working.h"
 
 #include <QDate>
 #include <QLocale>
@@ -11,6 +13,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -95,12 +98,71 @@ QString noteParagraphs(const std::vector<std::string> &notes)
 // The page's own width in layout units at the screen's 96 dpi: 170 mm, a
 // sheet of A4 or Letter within margins of about 2 cm.
 constexpr qreal LayoutWidth = 640;
+constexpr qreal LayoutPerMm = LayoutWidth / 170;
+
+// The largest the logo stands on paper: 40 mm x 20 mm, its shape kept.
+QSizeF logoSize(const QImage &logo)
+{
+    if (logo.isNull())
+        return {};
+    return QSizeF(logo.size()).scaled(QSizeF(40 * LayoutPerMm, 20 * LayoutPerMm),
+                                      Qt::KeepAspectRatio);
+}
+
+// The company block beside the logo, then the customer, site, quote number,
+// date and notes as captioned lines.
+QString quoteBlock(const std::vector<rp::ReportLine> &quote, const QSizeF &logo)
+{
+    QString company;
+    std::vector<rp::ReportLine> rest;
+    for (const rp::ReportLine &line : quote) {
+        if (!rp::isCompanyLine(line)) {
+            rest.push_back(line);
+            continue;
+        }
+        if (line.caption == rp::CompanyCaption)
+            company += QStringLiteral("<b>%1</b><br>").arg(cell(line.value));
+        else if (line.caption == rp::AddressCaption)
+            company += cell(line.value) + QStringLiteral("<br>");
+        else
+            company += QStringLiteral("%1: %2<br>").arg(cell(line.caption), cell(line.value));
+    }
+    QString html;
+    if (!company.isEmpty() || !logo.isEmpty()) {
+        html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                               "<td valign=\"top\">%1</td>")
+                    .arg(company);
+        if (!logo.isEmpty())
+            html += QStringLiteral("<td align=\"right\" valign=\"top\"><img src=\"%1\" "
+                                   "width=\"%2\" height=\"%3\"></td>")
+                        .arg(QLatin1String(ReportPrinter::LogoResource))
+                        .arg(qRound(logo.width()))
+                        .arg(qRound(logo.height()));
+        html += QStringLiteral("</tr></table><p></p>");
+    }
+    if (!rest.empty())
+        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + pairRows(rest)
+                + QStringLiteral("</table>");
+    return html;
+}
+
+QString workingSection(const std::vector<std::string> &working)
+{
+    if (working.empty())
+        return QString();
+    QString html = QStringLiteral("<h3>%1</h3>").arg(cell(std::string(rp::WorkingHeading)));
+    for (const std::string &paragraph : working)
+        html += QStringLiteral("<p style=\"font-size:small\">%1</p>").arg(cell(paragraph));
+    return html;
+}
 
 } // namespace
 
-QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date)
+QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
+                                const QSizeF &logoSize)
 {
-    QString html =
+    QString html = quoteBlock(report.quote, logoSize);
+    html +=
         QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
             .arg(cell(report.program.caption), cell(report.program.value), date.toHtmlEscaped());
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
@@ -113,17 +175,21 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date)
     if (!report.retentionShort.caption.empty())
         html += QStringLiteral("<p style=\"font-weight:bold\">%1: %2</p>")
                     .arg(cell(report.retentionShort.caption), cell(report.retentionShort.value));
-    return html + noteParagraphs(report.notes);
+    return html + noteParagraphs(report.notes) + workingSection(report.working);
 }
 
-void ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device)
+void ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device, const QImage &logo)
 {
     QTextDocument document;
     QFont font = document.defaultFont();
     font.setPointSizeF(10);
     document.setDefaultFont(font);
-    document.setHtml(
-        pageHtml(report, QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
+    if (!logo.isNull())
+        document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(LogoResource)),
+                             logo);
+    document.setHtml(pageHtml(report,
+                              QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
+                              logoSize(logo)));
     document.setTextWidth(LayoutWidth);
 
     const QRectF page = device->pageLayout().paintRectPixels(device->logicalDpiX());
@@ -160,7 +226,7 @@ QPageSize ReportPrinter::localePageSize()
     }
 }
 
-void ReportPrinter::print(const rp::Report &report, QWidget *parent)
+void ReportPrinter::print(const rp::Report &report, QWidget *parent, const QImage &logo)
 {
     QPrinter printer;
     // A real printer starts on its own paper; printing to a file, like a
@@ -170,10 +236,10 @@ void ReportPrinter::print(const rp::Report &report, QWidget *parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Report"));
     if (dialog.exec() == QDialog::Accepted)
-        render(report, &printer);
+        render(report, &printer, logo);
 }
 
-QString ReportPrinter::savePdf(const rp::Report &report, const QString &path)
+QString ReportPrinter::savePdf(const rp::Report &report, const QString &path, const QImage &logo)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -188,7 +254,7 @@ QString ReportPrinter::savePdf(const rp::Report &report, const QString &path)
         writer.setTitle(title.join(QLatin1Char(' ')));
         writer.setCreator(
             QString::fromStdString(report.program.caption + ' ' + report.program.value));
-        render(report, &writer);
+        render(report, &writer, logo);
     }
     if (!file.commit())
         return file.errorString();

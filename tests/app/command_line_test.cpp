@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -276,6 +277,28 @@ private slots:
         QTest::newRow("NVR, Hybrid shown") << "NVR_Page" << "nvr" << "Hybrid_Page";
     }
 
+    // A plan with quote details, opened in the window and copied there: the
+    // command line's report starts with the same lines.
+    void textReportHasTheQuoteDetails()
+    {
+        enterEstimate("NVR_Page");
+        const rp::QuoteDetails quote{"Jo Bloggs", "Warehouse 7", "Q-2026-041", "Gate\ncameras"};
+        const QString plan = inFolder("quoted.rplan");
+        QVERIFY(writeFile(plan, planBytes({form->plan(), {}, quote})));
+        QVERIFY(form->openPlan(plan));
+        const QString copied = copyReport("NVR_Page");
+        const QString date = QDate::currentDate().toString(Qt::ISODate);
+        QVERIFY2(copied.contains("Customer\tJo Bloggs\nSite\tWarehouse 7\n"
+                                 "Quote Number\tQ-2026-041\nDate\t"
+                                 + date + "\nNotes\tGate cameras\nRecording Planner\t"),
+                 qPrintable(copied));
+
+        const Run run = runProgram({"--report", "text", plan});
+        QCOMPARE(QString::fromLocal8Bit(run.error), QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromUtf8(run.output), copied);
+    }
+
     void textReportIsTheWindowsCopy()
     {
         QFETCH(QString, page);
@@ -286,7 +309,7 @@ private slots:
         QVERIFY2(copied.startsWith("Recording Planner\t" RP_SHOWN_VERSION "\n"), qPrintable(copied));
         showPage(*form, shownWhenSaved);
         const QString plan = inFolder("window-" + key + ".rplan");
-        QVERIFY(writeFile(plan, planBytes({form->plan(), {}})));
+        QVERIFY(writeFile(plan, planBytes({form->plan(), {}, {}})));
 
         QStringList arguments{"--report", "text", plan};
         if (page != shownWhenSaved)

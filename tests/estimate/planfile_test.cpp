@@ -166,6 +166,8 @@ TEST(PlanFile, RandomPlansReadBackEqual)
             if (number(0, 1) == 1)
                 days = number(rp::MinRetentionDays, rp::MaxRetentionDays);
         }
+        if (number(0, 1) == 1)
+            document.quote = {text(), text(), text(), text() + "\n" + text()};
         const std::string file = rp::writePlanFile(document, text());
         const rp::PlanReading reading = rp::readPlanFile(file);
         ASSERT_TRUE(reading.document) << "plan " << i << ": " << reading.error << "\n" << file;

@@ -373,7 +373,8 @@ private slots:
             entries << (entry->isSeparator() ? "-" : entryName(entry));
         closeMenu(report);
         QCOMPARE(entries, QStringList({"Copy Report", "Print Report...", "Save Report as PDF...",
-                                       "-", "Disk for a Retention Period..."}));
+                                       "-", "Disk for a Retention Period...", "-",
+                                       "Quote Details..."}));
     }
 
     void aboutNamesVersionLicenceAndQt()

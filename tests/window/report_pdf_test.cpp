@@ -452,10 +452,12 @@ private slots:
             closeMenu(menu);
             return enabled;
         };
+        // "Quote Details..." needs no report: it is there throughout.
+        const QStringList none = {"Quote Details..."};
         const QStringList all = {"Copy Report", "Print Report...", "Save Report as PDF...",
-                                 "Disk for a Retention Period..."};
+                                 "Disk for a Retention Period...", "Quote Details..."};
         showPage(*form, page);
-        QCOMPARE(enabledEntries(), QStringList());
+        QCOMPARE(enabledEntries(), none);
         // Ctrl+P does nothing while there is nothing to print.
         {
             ModalSpy opened;
@@ -465,7 +467,7 @@ private slots:
         estimate(page);
         QCOMPARE(enabledEntries(), all);
         pick(model, otherModel);
-        QCOMPARE(enabledEntries(), QStringList());
+        QCOMPARE(enabledEntries(), none);
     }
 
     // Ctrl+P on the page opens the system's print dialog; printed to a file
@@ -713,6 +715,7 @@ private slots:
         QTest::newRow("Save Report as PDF...") << int(Qt::Key_D) << "Save Report as PDF";
         QTest::newRow("Disk for a Retention Period...")
             << int(Qt::Key_T) << "Disk for a Retention Period";
+        QTest::newRow("Quote Details...") << int(Qt::Key_Q) << "Quote Details";
     }
 
     void eachEntryHasALetterOfItsOwn()

@@ -1,0 +1,531 @@
+// "Quote Details..." as a user reaches it: the menu bar's Report menu by its
+// keys, the fields typed and walked with Tab, Enter to accept. The details
+// head the copy, the saved PDF and the plan file; the company is kept for
+// every plan, a logo that cannot be read changes nothing.
+
+#include "tests/support/FileSupport.h"
+#include "tests/support/ModalSupport.h"
+#include "tests/window/WindowFixture.h"
+
+#include "window/QuoteBook.h"
+#include "window/QuoteDialog.h"
+#include "window/UserSettings.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDate>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+using namespace testsupport;
+
+namespace {
+
+// What "Copy Report" copies for enterEstimate() with no quote details.
+const QString CopiedNvr = "Recording Planner\t" RP_SHOWN_VERSION "\n"
+                          "Page\tNVR\n"
+                          "Model\tMT-104\n"
+                          "Record SubStream\tYes\n"
+                          "Record MobileStream\tYes\n"
+                          "Channel\tQuality\tData/Hour(GB)\n"
+                          "CH01\t1.0Mbps\t0.676\n"
+                          "CH03\t4.0Mbps\t1.933\n"
+                          "CH04\t1.0Mbps\t0.676\n"
+                          "Allowance and rounding\t\t0.019\n"
+                          "Total BitRate (Mbps)\t6.0\n"
+                          "Max BitRate (Mbps)\t24.0\n"
+                          "Total Data/Hour (GB)\t3.304\n"
+                          "Total Data/Day (GB)\t79.300\n"
+                          "Hard Disk Size (GB)\t1024\n"
+                          "Full Record Time (Hour)\t288.220\n"
+                          "Full Record Time (Day)\t12.009\n";
+
+QString today()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+// A field of the dialog, what Tab reaches in it, and what is typed there.
+struct Step {
+    const char *field;
+    QString typed;
+};
+
+// Every field in Tab's order; the logo's buttons are passed over.
+const QList<Step> Typed = {
+    {"CompanyName", "Acme Security"},
+    {"CompanyAddress1", "1 High Street"},
+    {"CompanyAddress2", ""},
+    {"CompanyAddress3", "Springfield"},
+    {"CompanyPhone", "+1 555 0100"},
+    {"CompanyEmail", "sales@acme.example"},
+    {"ChooseLogoButton", ""},
+    {"RemoveLogoButton", ""},
+    {"QuoteCustomer", "Jo Bloggs"},
+    {"QuoteSite", "Warehouse 7"},
+    {"QuoteNumber", "Q-2026-041"},
+};
+
+const QString QuoteLines = "Company\tAcme Security\n"
+                           "Address\t1 High Street\n"
+                           "Address\tSpringfield\n"
+                           "Phone\t+1 555 0100\n"
+                           "E-mail\tsales@acme.example\n"
+                           "Customer\tJo Bloggs\n"
+                           "Site\tWarehouse 7\n"
+                           "Quote Number\tQ-2026-041\n"
+                           "Date\t%1\n"
+                           "Notes\tTwo lines\n";
+
+// An image file of the size given, in the format its name ends in.
+bool writeImage(const QString &path, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QPainter(&image).fillRect(QRect(QPoint(), size / 2), Qt::yellow);
+    return image.save(path);
+}
+
+QByteArray keptLogo()
+{
+    return UserSettings().value(QLatin1String(UserSettings::CompanyLogo)).toByteArray();
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return program + " failed: " + process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The line of the text that starts with the words, blanks collapsed.
+QString lineOf(const QString &text, const QString &start)
+{
+    for (const QString &line : text.split('\n')) {
+        if (line.simplified().startsWith(start))
+            return line.simplified();
+    }
+    return QString();
+}
+
+} // namespace
+
+class QuoteDetailsTest : public WindowTest
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    // The settings as they were: on Windows they live in the registry, which
+    // a home of the test's own does not move, and later tests read them.
+    QMap<QString, QVariant> settingsBefore;
+
+#ifdef Q_OS_WIN
+    QString documents() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+#else
+    QString documents() const { return folder.filePath("Documents"); }
+#endif
+    QString inDocuments(const QString &name) const { return QDir(documents()).filePath(name); }
+
+    void enterEstimate()
+    {
+        showPage(*form, "NVR_Page");
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
+        click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
+        pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+    }
+
+    // The keys to the window, which a closed menu or dialog may keep offscreen.
+    void activate()
+    {
+        regainActivation(form.get());
+        if (QApplication::activeWindow() != form.get()) {
+            form->activateWindow();
+            QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
+        }
+    }
+
+    // Alt+R opens the menu bar's Report menu, Q takes "Quote Details...";
+    // act runs in the dialog once it is in front.
+    void quoteDetails(std::function<void(QuoteDialog *)> act)
+    {
+        activate();
+        auto *menu = find<QMenu>(*form, "ReportMenu");
+        QWidget *focus = QApplication::focusWidget();
+        whenModalOpens<QuoteDialog>(std::move(act));
+        QTest::keyClick(focus ? focus : form.get(), Qt::Key_R, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::keyClick(menu, Qt::Key_Q);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        activate();
+    }
+
+    // The page's Report menu by a right click on its report, then the entry.
+    void reportEntry(const QString &entry)
+    {
+        activate();
+        auto *group = find<QGroupBox>(*form, "NVRReportGroupBox");
+        QMenu *menu = rightClickMenu(group, QPoint(group->width() - 4, group->height() - 4));
+        QVERIFY(menu);
+        QAction *action = menuEntry(menu, entry);
+        QVERIFY(action && action->isEnabled());
+        clickEntry(menu, action);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    QString copied()
+    {
+        QGuiApplication::clipboard()->setText("before");
+        reportEntry("Copy Report");
+        return QGuiApplication::clipboard()->text();
+    }
+
+    // Types every field of Typed, checking that Tab lands where it should,
+    // then notes on two lines, back to the quote number and Enter.
+    static void typeAll(QuoteDialog *dialog)
+    {
+        for (const Step &step : Typed) {
+            QWidget *focus = QApplication::focusWidget();
+            QCOMPARE(focus ? focus->objectName() : QString(), QString(step.field));
+            QTest::keyClicks(focus, step.typed);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QWidget *notes = QApplication::focusWidget();
+        QCOMPARE(notes->objectName(), QString("QuoteNotes"));
+        QTest::keyClicks(notes, "Two");
+        QTest::keyClick(notes, Qt::Key_Return);
+        QTest::keyClicks(notes, "lines");
+        QTest::keyClick(notes, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("QuoteNumber"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    // A logo chosen through "Choose Logo...": the file dialog opens in the
+    // documents folder (there are no pictures), where its name is typed.
+    void chooseLogo(const QString &name)
+    {
+        quoteDetails([this, name](QuoteDialog *dialog) {
+            FileDialogSeen seen;
+            answerFileDialog(seen, name);
+            QTest::mouseClick(dialog->findChild<QPushButton *>("ChooseLogoButton"),
+                              Qt::LeftButton);
+            QVERIFY(seen.closed);
+            QCOMPARE(seen.folder, documents());
+            QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
+
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        // A home of its own: settings and documents start empty.
+        qputenv("HOME", QFile::encodeName(folder.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(folder.path()).mkpath("Documents"));
+#ifdef Q_OS_WIN
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QVERIFY(QDir().mkpath(documents()));
+#endif
+        const UserSettings settings;
+        for (const QString &key : settings.allKeys())
+            settingsBefore.insert(key, settings.value(key));
+    }
+
+    void cleanupTestCase()
+    {
+        UserSettings settings;
+        settings.clear();
+        for (auto at = settingsBefore.cbegin(); at != settingsBefore.cend(); ++at)
+            settings.setValue(at.key(), at.value());
+    }
+
+    void init()
+    {
+        UserSettings().clear();
+        QVERIFY(start());
+    }
+
+    void typedDetailsHeadTheCopy()
+    {
+        enterEstimate();
+        QCOMPARE(copied(), CopiedNvr);
+
+        quoteDetails(typeAll);
+        QCOMPARE(copied(), QuoteLines.arg(today()) + CopiedNvr);
+        // The company for every plan, the rest for this one.
+        const rp::CompanyDetails company = QuoteBook::company();
+        QCOMPARE(company, (rp::CompanyDetails{"Acme Security", {"1 High Street", "", "Springfield"},
+                                              "+1 555 0100", "sales@acme.example"}));
+        QCOMPARE(form->quote()->details(),
+                 (rp::QuoteDetails{"Jo Bloggs", "Warehouse 7", "Q-2026-041", "Two\nlines"}));
+
+        // Shown again as kept; every field emptied leaves the copy as it was.
+        quoteDetails([](QuoteDialog *dialog) {
+            for (const Step &step : Typed) {
+                QWidget *focus = QApplication::focusWidget();
+                if (auto *field = qobject_cast<QLineEdit *>(focus)) {
+                    QCOMPARE(field->text(), step.typed);
+                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(field, Qt::Key_Delete);
+                }
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            auto *notes = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget());
+            QVERIFY(notes);
+            QCOMPARE(notes->toPlainText(), "Two\nlines");
+            QTest::keyClick(notes, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(notes, Qt::Key_Delete);
+            QTest::keyClick(notes, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!dialog->isVisible());
+        });
+        QCOMPARE(copied(), CopiedNvr);
+        QVERIFY(QuoteBook::company().empty());
+    }
+
+    void escapeKeepsTheDetails()
+    {
+        quoteDetails([](QuoteDialog *) {
+            QTest::keyClicks(QApplication::focusWidget(), "Not Kept Ltd");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QVERIFY(QuoteBook::company().empty());
+        QVERIFY(form->quote()->details().empty());
+    }
+
+    void notesStopAtTheirLimit()
+    {
+        const QString longest(int(rp::QuoteNotesMaxChars) - 1, 'n');
+        quoteDetails([&longest](QuoteDialog *dialog) {
+            auto *notes = dialog->findChild<QPlainTextEdit *>("QuoteNotes");
+            notes->setFocus(Qt::TabFocusReason);
+            // Pasted as a user pastes: the clipboard, then Ctrl+V.
+            QGuiApplication::clipboard()->setText(longest);
+            QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(notes, "abc");
+            QCOMPARE(notes->toPlainText(), longest + 'a');
+            QTest::keyClick(notes, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(form->quote()->details().notes, (longest + 'a').toStdString());
+    }
+
+    void keptInThePlanFile()
+    {
+        enterEstimate();
+        const QString path = inDocuments("customer.rplan");
+        FileDialogSeen seen;
+        answerFileDialog(seen, path);
+        activate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(seen.closed);
+        QVERIFY(!form->isWindowModified());
+
+        // An edit of the plan's details is a change of the plan.
+        quoteDetails(typeAll);
+        QVERIFY(form->isWindowModified());
+        activate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(!form->isWindowModified());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains("  \"quote\": {\n"
+                                "    \"customer\": \"Jo Bloggs\",\n"
+                                "    \"site\": \"Warehouse 7\",\n"
+                                "    \"number\": \"Q-2026-041\",\n"
+                                "    \"notes\": \"Two\\nlines\"\n"
+                                "  },\n"),
+                 bytes.constData());
+        // The company is the user's, not the plan's.
+        QVERIFY(!bytes.contains("Acme"));
+
+        // New forgets the plan's details; opening the file brings them back.
+        activate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(form->quote()->details().empty());
+        QVERIFY(form->openPlan(path));
+        QCOMPARE(form->quote()->details(),
+                 (rp::QuoteDetails{"Jo Bloggs", "Warehouse 7", "Q-2026-041", "Two\nlines"}));
+
+        // Another start, another plan: the company is still there.
+        finish();
+        QVERIFY(start());
+        quoteDetails([](QuoteDialog *dialog) {
+            QCOMPARE(dialog->findChild<QLineEdit *>("CompanyName")->text(), "Acme Security");
+            QCOMPARE(dialog->findChild<QLineEdit *>("QuoteCustomer")->text(), "");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+    }
+
+    void pdfShowsTheQuoteTheLogoAndTheWorking()
+    {
+        const QString logo = inDocuments("logo.png");
+        // Four times as wide as high: 40 mm wide, 10 mm high on paper.
+        QVERIFY(writeImage(logo, QSize(400, 100)));
+        chooseLogo("logo.png");
+        QVERIFY(!keptLogo().isEmpty());
+        quoteDetails(typeAll);
+        enterEstimate();
+
+        const QString path = inDocuments("quote.pdf");
+        FileDialogSeen seen;
+        answerFileDialog(seen, path);
+        reportEntry("Save Report as PDF...");
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QFileInfo::exists(path));
+#ifdef Q_OS_WIN
+        QSKIP("the PDF is written; poppler's pdftotext, which reads it back, is a Linux program: "
+              "the Linux run checks its text");
+#endif
+        // Ligatures ("ﬁ") read as their letters.
+        const QString text =
+            run("pdftotext", {"-layout", path, "-"}).normalized(QString::NormalizationForm_KC);
+        // The company block at the top, then the quote's lines.
+        QCOMPARE(text.simplified().left(13), "Acme Security");
+        for (const QString &line : {QString("1 High Street"), QString("Springfield"),
+                                    QString("Phone: +1 555 0100"),
+                                    QString("E-mail: sales@acme.example"),
+                                    QString("Customer Jo Bloggs"), QString("Site Warehouse 7"),
+                                    QString("Quote Number Q-2026-041"), "Date " + today(),
+                                    QString("Notes Two lines")})
+            QCOMPARE(lineOf(text, line), line);
+        QVERIFY(text.indexOf("Quote Number") < text.indexOf("Recording Planner"));
+        // The working last, with the first ticked channel's own figure.
+        const QString flat = text.simplified();
+        const int working = flat.indexOf("How these figures are worked out");
+        QVERIFY(working > flat.indexOf("Full Record Time (Day)"));
+        QVERIFY2(flat.indexOf("CH01's Data/Hour is these together: 0.676 GB/h.") > working,
+                 qPrintable(flat));
+        QVERIFY(flat.contains("952.320 GB usable, which at 3.304 GB/h lasts 288.220 hours"));
+
+        // One image, 400 pixels over 40 mm: 254 pixels to the inch.
+        const QStringList images = run("pdfimages", {"-list", path}).split('\n');
+        QCOMPARE(images.size(), 4); // two header lines, the image, an empty last line
+        const QStringList columns = images[2].simplified().split(' ');
+        QCOMPARE(columns.value(3), "400");
+        QCOMPARE(columns.value(4), "100");
+        QVERIFY2(qAbs(columns.value(12).toInt() - 254) <= 2, qPrintable(images[2]));
+    }
+
+    void logoFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal"); // empty when taken
+        const bool svg = QImageReader::supportedImageFormats().contains("svg");
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage image(60, 30, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            image.save(&buffer, "PNG");
+        }
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QImage image(60, 30, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            image.save(&buffer, "JPEG");
+        }
+        const QString notAnImage =
+            svg ? "it is not a PNG, JPEG or SVG image" : "it is not a PNG or JPEG image";
+        QTest::newRow("PNG") << "a.png" << png << "";
+        QTest::newRow("JPEG") << "a.jpg" << jpeg << "";
+        QTest::newRow("text named .png") << "b.png" << QByteArray("not a picture\n") << notAnImage;
+        // A picture is known by its content, not its name.
+        QTest::newRow("GIF named .png")
+            << "c.png" << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                                     "\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00"
+                                     "\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 43)
+            << notAnImage;
+        // An SVG is read where Qt's SVG image plugin is installed; elsewhere the
+        // file dialog offers none, and one named as a PNG is refused.
+        QTest::newRow("SVG")
+            << (svg ? "d.svg" : "d.png")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
+                          "<rect width=\"40\" height=\"20\" fill=\"blue\"/></svg>")
+            << (svg ? "" : notAnImage);
+        QTest::newRow("PNG cut off") << "e.png" << png.left(png.size() / 2) << "*";
+    }
+
+    void logoFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        const QString older = inDocuments("older.png");
+        QVERIFY(writeImage(older, QSize(80, 40)));
+        chooseLogo("older.png");
+        const QByteArray kept = keptLogo();
+        QVERIFY(!kept.isEmpty());
+
+        const QString path = inDocuments(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        WarningRecorder warnings;
+        chooseLogo(name);
+        if (refusal.isEmpty()) {
+            QVERIFY(warnings.seen().empty());
+            QVERIFY(keptLogo() != kept);
+            // Kept as PNG at its own size, within the size kept for print.
+            const QImage logo = QuoteBook::logo();
+            QVERIFY(!logo.isNull());
+            QVERIFY(logo.width() <= 2 * QuoteDialog::LogoWidthPx);
+            return;
+        }
+        QCOMPARE(int(warnings.seen().size()), 1);
+        const QString text = warnings.seen().front().text;
+        const QString start =
+            "The logo " + QDir::toNativeSeparators(path) + " cannot be used: ";
+        QVERIFY2(text.startsWith(start) && text.endsWith(". The logo is unchanged."),
+                 qPrintable(text));
+        if (refusal != "*")
+            QCOMPARE(text.mid(start.size()).chopped(int(strlen(". The logo is unchanged."))),
+                     refusal);
+        QCOMPARE(keptLogo(), kept);
+    }
+
+    void removedLogoLeavesTheQuote()
+    {
+        const QString logo = inDocuments("logo.png");
+        QVERIFY(writeImage(logo, QSize(80, 40)));
+        chooseLogo("logo.png");
+        QVERIFY(!keptLogo().isEmpty());
+        quoteDetails([](QuoteDialog *dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>("RemoveLogoButton"),
+                              Qt::LeftButton);
+            QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
+        });
+        QVERIFY(keptLogo().isEmpty());
+        enterEstimate();
+        // With no logo and no field, no date either: the copy as without details.
+        QCOMPARE(copied(), CopiedNvr);
+    }
+};
+
+QTEST_MAIN(QuoteDetailsTest)
+#include "quote_details_test.moc"
