@@ -269,7 +269,10 @@ CommandLine::PageReport CommandLine::reportOf(const rp::PlanDocument &document, 
     }
     }
     if (const std::optional<int> days = document.retentionDays[std::size_t(page)])
-        rp::addRetention(report, rp::diskForRetention(*days, totalGBPerHour), separator);
+        rp::addRetention(report,
+                         rp::diskForRetention(*days, totalGBPerHour,
+                                              document.recordingSchedules[std::size_t(page)]),
+                         separator);
     return {std::move(report), QString()};
 }
 

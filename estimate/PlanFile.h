@@ -1,6 +1,7 @@
 #pragma once
 
 #include "estimate/Plan.h"
+#include "estimate/Retention.h"
 
 #include <array>
 #include <cstddef>
@@ -28,6 +29,9 @@ struct PlanDocument {
     WindowPlan plan;
     // Days asked for in each page's retention dialog, by Page; none when not asked.
     std::array<std::optional<int>, 3> retentionDays;
+    // The recording schedule asked for with those days, by Page; around the
+    // clock when no days were asked for.
+    std::array<RecordingSchedule, 3> recordingSchedules{};
     bool operator==(const PlanDocument &) const = default;
 };
 
