@@ -319,8 +319,7 @@ void addRetention(Report &report, const RetentionNeed &need, const std::string &
             {std::string(RetentionDiskCaption), figure(need.diskGB)},
             {std::string(RetentionListedCaption),
              need.smallestListed.empty()
-                 ? "none: even the largest listed size is not enough; " + largestDisks(need)
-                       + " would hold the days"
+                 ? "none alone is enough: " + largestDisks(need)
                  : std::string(need.smallestListed)},
         });
 }

@@ -364,8 +364,7 @@ TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
     EXPECT_EQ(sheet.retention[0].value, "3650");
     EXPECT_EQ(sheet.retention[1].value, "8760000.000");
     // 8,760,000 GB / 22,855.68 GB = 383.3
-    EXPECT_EQ(sheet.retention[3].value,
-              "none: even the largest listed size is not enough; 384 x 24.0TB would hold the days");
+    EXPECT_EQ(sheet.retention[3].value, "none alone is enough: 384 x 24.0TB");
 }
 
 // The schedule is a line of its own after the days, only when the recorder

@@ -631,8 +631,10 @@ private slots:
         QCOMPARE(lines.last().simplified(), shortLines.last().simplified());
         QCOMPARE(lineOf(lines.join('\n'), "CH25"),
                  "CH25 8.0Mbps " + figure("NVR_Page", "HourDataLabel25"));
+        // 25 x (8,000 + 512 + 100 + 16) kbit/s = 90.399 GB/h; x 24 h x 3,650 days
+        // / 22,855.68 GB = 346.5 of the largest.
         QCOMPARE(lineOf(lines.join('\n'), "Smallest Listed Hard Disk Size"),
-                 "Smallest Listed Hard Disk Size none: even the largest listed size is not enough");
+                 "Smallest Listed Hard Disk Size none alone is enough: 347 x 24.0TB");
     }
 
     // The file dialog opens in the documents folder, or in the home folder

@@ -256,8 +256,8 @@ private slots:
                                + steps[1].figures["Usable capacity needed in GB"]
                                + "\nHard Disk Size Needed (GB)\t"
                                + steps[1].figures["Hard disk size needed in GB"]
-                               + "\nSmallest Listed Hard Disk Size\tnone: even the largest "
-                                 "listed size is not enough; 11 x 24.0TB would hold the days\n"
+                               + "\nSmallest Listed Hard Disk Size\tnone alone is enough: "
+                                 "11 x 24.0TB\n"
                                  // 2.932 is the page's Full Record Time (Day);
                                  // 255975.406 GB needed / 24576 GB = 10.4.
                                  "Warning\tThe disk holds 2.932 days, fewer than the 3002 "
@@ -341,9 +341,10 @@ private slots:
         QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), before);
     }
 
-    // An empty or out-of-range count shows no figures and cannot be used; a
-    // count in range brings both back. Closed so, it asks for no days.
-    void anUnreadableDayCountClearsTheFigures_data()
+    // An empty or out-of-range entry (days, hours or share) shows no figures
+    // and cannot be used, nor does stepping another entry bring them back; a
+    // value in range does. Closed so, it asks for no days.
+    void anUnreadableEntryClearsTheFigures_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
@@ -360,7 +361,7 @@ private slots:
         QTest::newRow("share zero") << "RetentionShare" << "0" << "100" << share;
     }
 
-    void anUnreadableDayCountClearsTheFigures()
+    void anUnreadableEntryClearsTheFigures()
     {
         QFETCH(QString, field);
         QFETCH(QString, typed);
