@@ -292,8 +292,8 @@ ReportLine retentionShortfall(const Report &report, const RetentionNeed &need,
     if (heldDays.empty())
         heldDays = formatFloat(*capacityGB / (need.capacityGB / need.days),
                                NumberPattern::ThreeDecimals, separator);
-    const std::string enough = need.smallestListed.empty() ? largestDisks(need)
-                                                           : std::string(need.smallestListed);
+    const std::string enough =
+        need.smallestListed.empty() ? largestDisks(need) : std::string(need.smallestListed);
     return {"Warning", "The disk holds " + heldDays + " days, fewer than the "
                            + std::to_string(need.days) + (need.days == 1 ? " day" : " days")
                            + " asked for; " + enough + " would hold them."};
@@ -318,9 +318,8 @@ void addRetention(Report &report, const RetentionNeed &need, const std::string &
             {std::string(RetentionCapacityCaption), figure(need.capacityGB)},
             {std::string(RetentionDiskCaption), figure(need.diskGB)},
             {std::string(RetentionListedCaption),
-             need.smallestListed.empty()
-                 ? "none alone is enough: " + largestDisks(need)
-                 : std::string(need.smallestListed)},
+             need.smallestListed.empty() ? "none alone is enough: " + largestDisks(need)
+                                         : std::string(need.smallestListed)},
         });
 }
 

@@ -29,10 +29,10 @@ struct RecordingSchedule {
 // The disk a retention period needs at an estimate's hourly total: the
 // inverse of the full-record figure, with the usable share of the listed sizes.
 struct RetentionNeed {
-    int days = 0;                // within MinRetentionDays..MaxRetentionDays
-    RecordingSchedule schedule;  // within its ranges
-    double capacityGB = 0.0;     // usable GB the days fill
-    double diskGB = 0.0;         // nominal size whose usable share is capacityGB
+    int days = 0;               // within MinRetentionDays..MaxRetentionDays
+    RecordingSchedule schedule; // within its ranges
+    double capacityGB = 0.0;    // usable GB the days fill
+    double diskGB = 0.0;        // nominal size whose usable share is capacityGB
     // The smallest entry of DiskSizeItems whose usable capacity holds the
     // days; empty when even the largest does not.
     std::string_view smallestListed;

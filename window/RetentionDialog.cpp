@@ -127,7 +127,8 @@ QString RetentionDialog::noListedSize(int largestCount)
 
 bool RetentionDialog::entriesReadable() const
 {
-    return std::all_of(m_readable.begin(), m_readable.end(), [](bool readable) { return readable; });
+    return std::all_of(m_readable.begin(), m_readable.end(),
+                       [](bool readable) { return readable; });
 }
 
 QString RetentionDialog::chosenSize() const
