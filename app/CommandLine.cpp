@@ -249,7 +249,9 @@ CommandLine::PageReport CommandLine::reportOf(const rp::PlanDocument &document, 
         rp::Report report = makeReport(
             {MainWindow::Title, shownVersion(), model, pagePlan.diskSize}, input, result);
         if (const std::optional<int> days = document.retentionDays[std::size_t(page)])
-            rp::addRetention(report, rp::diskForRetention(*days, result.totals.totalHour),
+            rp::addRetention(report,
+                             rp::diskForRetention(*days, result.totals.totalHour,
+                                                  document.recordingSchedules[std::size_t(page)]),
                              separator, input.capacityGB);
         return report;
     };

@@ -534,6 +534,20 @@ QuoteDetails readQuote(const Fields &top)
     return quote;
 }
 
+// Checked wherever they are, and kept only beside retention days, the only
+// place they have a meaning.
+RecordingSchedule scheduleOf(const Fields &page)
+{
+    RecordingSchedule schedule;
+    if (page.find("recordingHoursPerDay"))
+        schedule.hoursPerDay =
+            page.whole("recordingHoursPerDay", MinRecordingHours, MaxRecordingHours);
+    if (page.find("recordedSharePercent"))
+        schedule.sharePercent =
+            page.whole("recordedSharePercent", MinRecordedShare, MaxRecordedShare);
+    return page.find("retentionDays") ? schedule : RecordingSchedule{};
+}
+
 PlanDocument readDocument(const JsonValue &root)
 {
     if (!std::holds_alternative<JsonMembers>(root.value))
@@ -577,6 +591,9 @@ PlanDocument readDocument(const JsonValue &root)
     document.retentionDays[std::size_t(Page::NVR)] = retentionOf(nvr);
     document.retentionDays[std::size_t(Page::HYBRID)] = retentionOf(hybrid);
     document.retentionDays[std::size_t(Page::DVR)] = retentionOf(dvr);
+    document.recordingSchedules[std::size_t(Page::NVR)] = scheduleOf(nvr);
+    document.recordingSchedules[std::size_t(Page::HYBRID)] = scheduleOf(hybrid);
+    document.recordingSchedules[std::size_t(Page::DVR)] = scheduleOf(dvr);
     return document;
 }
 
@@ -698,11 +715,20 @@ void inlineFlag(JsonWriter &json, std::string_view name, bool value)
     json.out() += value ? ": true, " : ": false, ";
 }
 
-void writePageEnd(JsonWriter &json, const std::string &diskSize, std::optional<int> days, bool last)
+void writePageEnd(JsonWriter &json, const std::string &diskSize, std::optional<int> days,
+                  const RecordingSchedule &schedule, bool last)
 {
     json.memberText(3, "diskSize", diskSize, !days);
-    if (days)
-        json.member(3, "retentionDays", *days, true);
+    if (days) {
+        // Around the clock, the file stays as older programs wrote it.
+        const bool hours = schedule.hoursPerDay != MaxRecordingHours;
+        const bool share = schedule.sharePercent != MaxRecordedShare;
+        json.member(3, "retentionDays", *days, !hours && !share);
+        if (hours)
+            json.member(3, "recordingHoursPerDay", schedule.hoursPerDay, !share);
+        if (share)
+            json.member(3, "recordedSharePercent", schedule.sharePercent, true);
+    }
     json.indent(2);
     json.out() += last ? "}\n" : "},\n";
 }
@@ -735,6 +761,9 @@ std::string writePlanFile(const PlanDocument &document, std::string_view program
 {
     const WindowPlan &plan = document.plan;
     auto days = [&document](Page page) { return document.retentionDays[std::size_t(page)]; };
+    auto schedule = [&document](Page page) {
+        return document.recordingSchedules[std::size_t(page)];
+    };
     JsonWriter json;
     json.out() += "{\n";
     json.memberText(1, "format", PlanFormatName);
@@ -765,7 +794,7 @@ std::string writePlanFile(const PlanDocument &document, std::string_view program
         inlineFlag(json, "ticked", row.ticked);
         inline_(json, "bitrate", row.bitrate, true);
     });
-    writePageEnd(json, plan.nvr.diskSize, days(Page::NVR), false);
+    writePageEnd(json, plan.nvr.diskSize, days(Page::NVR), schedule(Page::NVR), false);
 
     json.key(2, "hybrid");
     json.out() += "{\n";
@@ -777,7 +806,7 @@ std::string writePlanFile(const PlanDocument &document, std::string_view program
         inline_(json, "cameraType", row.cameraType);
         inline_(json, "quality", row.quality, true);
     });
-    writePageEnd(json, plan.hybrid.diskSize, days(Page::HYBRID), false);
+    writePageEnd(json, plan.hybrid.diskSize, days(Page::HYBRID), schedule(Page::HYBRID), false);
 
     json.key(2, "dvr");
     json.out() += "{\n";
@@ -791,7 +820,7 @@ std::string writePlanFile(const PlanDocument &document, std::string_view program
         json.text("frameRate");
         json.out() += ": " + std::to_string(row.frameRate);
     });
-    writePageEnd(json, plan.dvr.diskSize, days(Page::DVR), true);
+    writePageEnd(json, plan.dvr.diskSize, days(Page::DVR), schedule(Page::DVR), true);
 
     json.indent(1);
     json.out() += "}\n}\n";

@@ -2,6 +2,7 @@
 
 #include "estimate/Plan.h"
 #include "estimate/Quote.h"
+#include "estimate/Retention.h"
 
 #include <array>
 #include <cstddef>
@@ -31,6 +32,9 @@ struct PlanDocument {
     std::array<std::optional<int>, 3> retentionDays;
     // Customer, site, quote number and notes; all empty when none were given.
     QuoteDetails quote;
+    // The recording schedule asked for with those days, by Page; around the
+    // clock when no days were asked for.
+    std::array<RecordingSchedule, 3> recordingSchedules{};
     bool operator==(const PlanDocument &) const = default;
 };
 

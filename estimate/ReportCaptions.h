@@ -38,6 +38,8 @@ inline constexpr std::string_view PalCaption = "PAL";
 // The lines a retention period adds to the report; the retention dialog
 // shows the same captions, each followed by ":".
 inline constexpr std::string_view RetentionDaysCaption = "Retention (Day)";
+// Only when the recorder does not record around the clock.
+inline constexpr std::string_view RecordingScheduleCaption = "Recording Schedule";
 inline constexpr std::string_view RetentionCapacityCaption = "Usable Capacity Needed (GB)";
 inline constexpr std::string_view RetentionDiskCaption = "Hard Disk Size Needed (GB)";
 inline constexpr std::string_view RetentionListedCaption = "Smallest Listed Hard Disk Size";

@@ -263,29 +263,41 @@ Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
 
 namespace {
 
+// "11 x 24.0TB": how many of the largest listed size hold the days.
+std::string largestDisks(const RetentionNeed &need)
+{
+    return std::to_string(need.largestCount) + " x " + std::string(DiskSizeItems.back().text);
+}
+
+// "8 hours a day, 30% of them recorded".
+std::string scheduleText(const RecordingSchedule &schedule)
+{
+    const int hours = schedule.hoursPerDay;
+    const std::string text = std::to_string(hours) + (hours == 1 ? " hour a day" : " hours a day");
+    if (schedule.sharePercent == MaxRecordedShare)
+        return text + ", all recorded";
+    return text + ", " + std::to_string(schedule.sharePercent) + "% of "
+           + (hours == 1 ? "it" : "them") + " recorded";
+}
+
 // What the days asked for need that the page's disk lacks, or nothing.
 ReportLine retentionShortfall(const Report &report, const RetentionNeed &need,
                               const std::string &separator, std::optional<double> capacityGB)
 {
     if (!capacityGB || need.nothingRecorded || *capacityGB >= need.capacityGB)
         return {};
-    // The days the disk holds as the report's own figure says them.
+    // The days the disk holds as the report's own figure says them; on a
+    // schedule that figure, worked out around the clock, is not the count.
     std::string heldDays;
     for (const ReportLine &line : report.figures) {
-        if (line.caption == FullDaysCaption)
+        if (line.caption == FullDaysCaption && need.schedule.aroundTheClock())
             heldDays = line.value;
     }
     if (heldDays.empty())
         heldDays = formatFloat(*capacityGB / (need.capacityGB / need.days),
                                NumberPattern::ThreeDecimals, separator);
-    std::string enough;
-    if (!need.smallestListed.empty()) {
-        enough = std::string(need.smallestListed);
-    } else {
-        const std::string_view largest = DiskSizeItems.back().text;
-        const double count = std::ceil(need.capacityGB / listedDiskCapacityGB(largest));
-        enough = formatFloat(count, NumberPattern::Whole) + " x " + std::string(largest);
-    }
+    const std::string enough =
+        need.smallestListed.empty() ? largestDisks(need) : std::string(need.smallestListed);
     return {"Warning", "The disk holds " + heldDays + " days, fewer than the "
                            + std::to_string(need.days) + (need.days == 1 ? " day" : " days")
                            + " asked for; " + enough + " would hold them."};
@@ -300,14 +312,19 @@ void addRetention(Report &report, const RetentionNeed &need, const std::string &
     const auto figure = [&decimalSeparator](double value) {
         return formatFloat(value, NumberPattern::ThreeDecimals, decimalSeparator);
     };
-    report.retention = {
-        {std::string(RetentionDaysCaption), std::to_string(need.days)},
-        {std::string(RetentionCapacityCaption), figure(need.capacityGB)},
-        {std::string(RetentionDiskCaption), figure(need.diskGB)},
-        {std::string(RetentionListedCaption), need.smallestListed.empty()
-                                               ? "none: even the largest listed size is not enough"
-                                               : std::string(need.smallestListed)},
-    };
+    report.retention = {{std::string(RetentionDaysCaption), std::to_string(need.days)}};
+    if (!need.schedule.aroundTheClock())
+        report.retention.push_back(
+            {std::string(RecordingScheduleCaption), scheduleText(need.schedule)});
+    report.retention.insert(
+        report.retention.end(),
+        {
+            {std::string(RetentionCapacityCaption), figure(need.capacityGB)},
+            {std::string(RetentionDiskCaption), figure(need.diskGB)},
+            {std::string(RetentionListedCaption),
+             need.smallestListed.empty() ? "none alone is enough: " + largestDisks(need)
+                                         : std::string(need.smallestListed)},
+        });
 }
 
 std::string reportText(const Report &report)

@@ -54,7 +54,8 @@ Report hybridReport(const ReportHeading &heading, const HybridEstimateInput &inp
 Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
                  const DvrEstimateResult &result);
 
-// The days asked for and the disk they need, in the report's decimal separator.
+// The days asked for and the disk they need, in the report's decimal separator,
+// with the recording schedule when it is not around the clock.
 // Given the usable GB of the page's disk, a disk that holds fewer days adds a
 // Warning line naming both figures and the listed size that would hold them,
 // or how many of the largest would.

@@ -423,6 +423,12 @@ rp::PlanDocument MainWindow::document() const
     document.retentionDays[std::size_t(rp::Page::HYBRID)] =
         m_hybrid->reportPanel()->retentionDays();
     document.retentionDays[std::size_t(rp::Page::DVR)] = m_dvr->reportPanel()->retentionDays();
+    document.recordingSchedules[std::size_t(rp::Page::NVR)] =
+        m_nvr->reportPanel()->recordingSchedule();
+    document.recordingSchedules[std::size_t(rp::Page::HYBRID)] =
+        m_hybrid->reportPanel()->recordingSchedule();
+    document.recordingSchedules[std::size_t(rp::Page::DVR)] =
+        m_dvr->reportPanel()->recordingSchedule();
     return document;
 }
 
@@ -470,7 +476,8 @@ void MainWindow::showDocument(const rp::PlanDocument &document)
                                                      : static_cast<RecorderPage *>(m_nvr);
         page->showFigures();
         if (const std::optional<int> days = document.retentionDays[std::size_t(key)])
-            page->reportPanel()->setRetentionDays(*days);
+            page->reportPanel()->setRetentionDays(
+                *days, document.recordingSchedules[std::size_t(key)]);
     }
     static_cast<RecorderPage *>(shown)->focusModelSelector();
     m_showing = false;

@@ -17,6 +17,7 @@ void PageReport::forget()
 {
     m_last.reset();
     m_days.reset();
+    m_schedule = {};
     m_current = true;
     emit availabilityChanged(false);
     emit currentChanged(true);
@@ -40,9 +41,10 @@ int PageReport::retentionDays() const
     return m_days.value_or(rp::DefaultRetentionDays);
 }
 
-void PageReport::setRetentionDays(int days)
+void PageReport::setRetentionDays(int days, rp::RecordingSchedule schedule)
 {
     m_days = days;
+    m_schedule = schedule;
     addRetentionLines();
     emit retentionDaysChanged();
 }
@@ -50,6 +52,6 @@ void PageReport::setRetentionDays(int days)
 void PageReport::addRetentionLines()
 {
     if (m_last && m_days)
-        rp::addRetention(*m_last, rp::diskForRetention(*m_days, m_totalGBPerHour),
+        rp::addRetention(*m_last, rp::diskForRetention(*m_days, m_totalGBPerHour, m_schedule),
                          m_decimalSeparator, m_capacityGB);
 }

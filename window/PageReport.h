@@ -15,8 +15,8 @@
 // longer give its figures, and is current again with the next "Calculate".
 //
 // Once the user has asked for a retention period, every later report of the
-// page carries the days and the disk they need at its own total, until the
-// model changes.
+// page carries the days, the recording schedule and the disk they need at its
+// own total, until the model changes.
 class PageReport : public QObject
 {
     Q_OBJECT
@@ -47,7 +47,9 @@ public:
     int retentionDays() const;
     // The days asked for last; none when none were since the model changed.
     std::optional<int> askedRetentionDays() const { return m_days; }
-    void setRetentionDays(int days);
+    // The schedule asked for with those days; around the clock when none were.
+    const rp::RecordingSchedule &recordingSchedule() const { return m_schedule; }
+    void setRetentionDays(int days, rp::RecordingSchedule schedule = {});
 
 signals:
     void availabilityChanged(bool available);
@@ -63,4 +65,5 @@ private:
     std::string m_decimalSeparator;
     std::optional<double> m_capacityGB;
     std::optional<int> m_days;
+    rp::RecordingSchedule m_schedule;
 };

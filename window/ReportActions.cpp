@@ -133,11 +133,12 @@ void ReportActions::askRetention()
     if (!m_report->usable())
         return;
     RetentionDialog dialog(m_report->totalGBPerHour(), m_report->decimalSeparator(),
-                           m_report->retentionDays(), m_page->window());
+                           m_report->retentionDays(), m_report->recordingSchedule(),
+                           m_page->window());
     dialog.exec();
-    // A day count left empty or out of range asks for nothing.
-    if (dialog.daysReadable())
-        m_report->setRetentionDays(dialog.need().days);
+    // A count left empty or out of range asks for nothing.
+    if (dialog.entriesReadable())
+        m_report->setRetentionDays(dialog.need().days, dialog.need().schedule);
     const QString size = dialog.chosenSize();
     if (size.isEmpty())
         return;

@@ -149,9 +149,14 @@ std::optional<int> ReportPanel::retentionDays() const
     return m_report->askedRetentionDays();
 }
 
-void ReportPanel::setRetentionDays(int days)
+rp::RecordingSchedule ReportPanel::recordingSchedule() const
 {
-    m_report->setRetentionDays(days);
+    return m_report->recordingSchedule();
+}
+
+void ReportPanel::setRetentionDays(int days, rp::RecordingSchedule schedule)
+{
+    m_report->setRetentionDays(days, schedule);
 }
 
 bool ReportPanel::eventFilter(QObject *watched, QEvent *event)

@@ -88,7 +88,9 @@ public:
     // The days last asked for in "Disk for a Retention Period...", none when
     // not asked since the model changed; set, they join every later report.
     std::optional<int> retentionDays() const;
-    void setRetentionDays(int days);
+    // The recording schedule asked for with those days.
+    rp::RecordingSchedule recordingSchedule() const;
+    void setRetentionDays(int days, rp::RecordingSchedule schedule = {});
 
 signals:
     void retentionDaysChanged();

@@ -13,29 +13,35 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSeparator, int days,
-                                 QWidget *parent)
+                                 rp::RecordingSchedule schedule, QWidget *parent)
     : QDialog(parent),
       m_totalGBPerHour(totalGBPerHour),
-      m_decimalSeparator(std::move(decimalSeparator)),
-      m_days(new QSpinBox(this)),
-      m_capacity(figure(tr("Usable capacity needed in GB"))),
-      m_disk(figure(tr("Hard disk size needed in GB"))),
-      m_listed(figure(tr("Smallest listed hard disk size")))
+      m_decimalSeparator(std::move(decimalSeparator))
 {
     setObjectName(QStringLiteral("RetentionDialog"));
     setWindowTitle(tr("Disk for a Retention Period"));
-    setAccessibleDescription(tr("The disk that keeps the chosen number of days, from the "
-                                "page's last estimate"));
+    setAccessibleDescription(tr("The disk that keeps the chosen number of days, recorded on the "
+                                "chosen schedule, from the page's last estimate"));
 
-    m_days->setObjectName(QStringLiteral("RetentionDays"));
-    m_days->setRange(rp::MinRetentionDays, rp::MaxRetentionDays);
-    m_days->setValue(days);
-    m_days->setAccessibleName(tr("Days to keep"));
-    m_days->setAccessibleDescription(
-        tr("From %1 to %2 days").arg(rp::MinRetentionDays).arg(rp::MaxRetentionDays));
+    entry(Days, "RetentionDays", rp::MinRetentionDays, rp::MaxRetentionDays, days,
+          tr("Days to keep"),
+          tr("From %1 to %2 days").arg(rp::MinRetentionDays).arg(rp::MaxRetentionDays));
+    entry(Hours, "RetentionHours", rp::MinRecordingHours, rp::MaxRecordingHours,
+          schedule.hoursPerDay, tr("Recording hours per day"),
+          tr("From %1 to %2 hours").arg(rp::MinRecordingHours).arg(rp::MaxRecordingHours));
+    entry(Share, "RetentionShare", rp::MinRecordedShare, rp::MaxRecordedShare,
+          schedule.sharePercent, tr("Share of those hours recorded"),
+          tr("From %1 to %2 percent; less than %2 when recording on motion or events")
+              .arg(rp::MinRecordedShare)
+              .arg(rp::MaxRecordedShare));
+    // Made after the entries, so that Tab reaches them after the entries too.
+    m_capacity = figure(tr("Usable capacity needed in GB"));
+    m_disk = figure(tr("Hard disk size needed in GB"));
+    m_listed = figure(tr("Smallest listed hard disk size"));
 
     auto *intro =
         new QLabel(tr("Recording %1 GB per hour, as the last estimate of this page shows:")
@@ -45,7 +51,9 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     intro->setWordWrap(true);
 
     auto *form = new QFormLayout;
-    form->addRow(tr("Days to &keep:"), m_days);
+    form->addRow(tr("Days to &keep:"), m_entries[Days]);
+    form->addRow(tr("Recording &hours per day:"), m_entries[Hours]);
+    form->addRow(tr("&Share of those hours recorded (%):"), m_entries[Share]);
     const auto caption = [](std::string_view text) { return fromView(text) + QLatin1Char(':'); };
     form->addRow(caption(rp::RetentionCapacityCaption), m_capacity);
     form->addRow(caption(rp::RetentionDiskCaption), m_disk);
@@ -64,17 +72,37 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     layout->addWidget(buttons);
 
     // Room for the longest statement, so that the dialog keeps its size as
-    // the days change.
-    m_listed->setMinimumWidth(m_listed->fontMetrics().horizontalAdvance(noListedSize()));
-    connect(m_days, &QSpinBox::valueChanged, this, &RetentionDialog::showNeed);
-    // An empty or out-of-range count changes no value, and the spin box then
+    // the entries change: the most disks these figures can ever need.
+    const int mostDisks = rp::diskForRetention(rp::MaxRetentionDays, totalGBPerHour).largestCount;
+    m_listed->setMinimumWidth(
+        m_listed->fontMetrics().horizontalAdvance(noListedSize(std::max(mostDisks, 2))));
+    showNeed();
+    m_entries[Days]->setFocus();
+    m_entries[Days]->selectAll();
+}
+
+QSpinBox *RetentionDialog::entry(Entry which, const char *objectName, int low, int high, int value,
+                                 const QString &name, const QString &description)
+{
+    auto *box = new QSpinBox(this);
+    box->setObjectName(QLatin1String(objectName));
+    box->setRange(low, high);
+    box->setValue(value);
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(description);
+    m_entries[which] = box;
+    connect(box, &QSpinBox::valueChanged, this, [this, which] {
+        m_readable[which] = true;
+        showNeed();
+    });
+    // An empty or out-of-range entry changes no value, and the spin box then
     // emits no textChanged either: its figures would stay. Its editor tells
     // what the user typed.
-    connect(m_days->findChild<QLineEdit *>(), &QLineEdit::textEdited, this,
-            &RetentionDialog::readDays);
-    showNeed();
-    m_days->setFocus();
-    m_days->selectAll();
+    connect(box->findChild<QLineEdit *>(), &QLineEdit::textEdited, this, [this, which, box] {
+        m_readable[which] = box->hasAcceptableInput();
+        showNeed();
+    });
+    return box;
 }
 
 QLabel *RetentionDialog::figure(const QString &description)
@@ -89,10 +117,18 @@ QLabel *RetentionDialog::figure(const QString &description)
     return label;
 }
 
-QString RetentionDialog::noListedSize()
+QString RetentionDialog::noListedSize(int largestCount)
 {
-    return tr("None: even the largest listed size, %1, is not enough.")
+    // The same "N x size" as the report's warning.
+    return tr("None alone is enough: %1 x %2 (the largest) would hold the days.")
+        .arg(largestCount)
         .arg(fromView(rp::DiskSizeItems.back().text));
+}
+
+bool RetentionDialog::entriesReadable() const
+{
+    return std::all_of(m_readable.begin(), m_readable.end(),
+                       [](bool readable) { return readable; });
 }
 
 QString RetentionDialog::chosenSize() const
@@ -100,10 +136,40 @@ QString RetentionDialog::chosenSize() const
     return result() == QDialog::Accepted ? fromView(m_need.smallestListed) : QString();
 }
 
+QString RetentionDialog::whyUnreadable(Entry which) const
+{
+    switch (which) {
+    case Hours:
+        return tr("Type a number of hours from %1 to %2")
+            .arg(rp::MinRecordingHours)
+            .arg(rp::MaxRecordingHours);
+    case Share:
+        return tr("Type a share from %1 to %2 percent")
+            .arg(rp::MinRecordedShare)
+            .arg(rp::MaxRecordedShare);
+    default:
+        return tr("Type a number of days from %1 to %2")
+            .arg(rp::MinRetentionDays)
+            .arg(rp::MaxRetentionDays);
+    }
+}
+
 void RetentionDialog::showNeed()
 {
-    m_daysReadable = true;
-    m_need = rp::diskForRetention(m_days->value(), m_totalGBPerHour);
+    for (Entry which : {Days, Hours, Share}) {
+        if (m_readable[which])
+            continue;
+        for (QLabel *figure : {m_capacity, m_disk, m_listed})
+            figure->clear();
+        const QString why = whyUnreadable(which);
+        m_use->setEnabled(false);
+        m_use->setDefault(false);
+        m_use->setToolTip(why);
+        m_use->setAccessibleDescription(why);
+        return;
+    }
+    m_need = rp::diskForRetention(m_entries[Days]->value(), m_totalGBPerHour,
+                                  {m_entries[Hours]->value(), m_entries[Share]->value()});
     const auto text = [this](double value) {
         return QString::fromStdString(
             rp::formatFloat(value, rp::NumberPattern::ThreeDecimals, m_decimalSeparator));
@@ -114,7 +180,7 @@ void RetentionDialog::showNeed()
         m_listed->setText(
             tr("%1 (nothing is recorded: any disk holds it)").arg(fromView(m_need.smallestListed)));
     else if (m_need.smallestListed.empty())
-        m_listed->setText(noListedSize());
+        m_listed->setText(noListedSize(m_need.largestCount));
     else
         m_listed->setText(fromView(m_need.smallestListed));
     m_use->setEnabled(!m_need.smallestListed.empty());
@@ -124,21 +190,4 @@ void RetentionDialog::showNeed()
                                         ? tr("Sets the page's hard disk size to %1 and calculates")
                                               .arg(fromView(m_need.smallestListed))
                                         : tr("No listed size is enough"));
-}
-
-void RetentionDialog::readDays()
-{
-    m_daysReadable = m_days->hasAcceptableInput();
-    if (m_daysReadable) {
-        showNeed();
-        return;
-    }
-    for (QLabel *figure : {m_capacity, m_disk, m_listed})
-        figure->clear();
-    const QString why =
-        tr("Type a number of days from %1 to %2").arg(rp::MinRetentionDays).arg(rp::MaxRetentionDays);
-    m_use->setEnabled(false);
-    m_use->setDefault(false);
-    m_use->setToolTip(why);
-    m_use->setAccessibleDescription(why);
 }

@@ -367,6 +367,28 @@ private slots:
         } else {
             QVERIFY2(warning.isNull(), qPrintable(text));
         }
+
+        QVERIFY2(!run.output.contains("Recording Schedule"), run.output.constData());
+
+        // On a schedule: a line saying it after the days, and the capacity
+        // for 8 h x 30 % = 2.4 h a day, a tenth of the day around the clock.
+        document.recordingSchedules[std::size_t(rp::Page::NVR)] = {8, 30};
+        QVERIFY(writeFile(plan, planBytes(document)));
+        const Run scheduled = runProgram({"--report", "text", plan});
+        QCOMPARE(scheduled.status, 0);
+        QVERIFY(scheduled.output.startsWith(without.output));
+        QVERIFY2(scheduled.output.contains("Retention (Day)\t" + QByteArray::number(days)
+                                           + "\nRecording Schedule\t8 hours a day, 30% of them "
+                                             "recorded\nUsable Capacity Needed (GB)\t"),
+                 scheduled.output.constData());
+        const auto capacity = [](const QByteArray &output) {
+            const QByteArray caption = "Usable Capacity Needed (GB)\t";
+            const qsizetype at = output.indexOf(caption) + caption.size();
+            return output.mid(at, output.indexOf('\n', at) - at).toDouble();
+        };
+        QVERIFY(capacity(run.output) > 1.0);
+        QVERIFY2(qAbs(capacity(scheduled.output) - capacity(run.output) / 10) <= 0.001,
+                 scheduled.output.constData());
     }
 
     // The PDF, made without a display, holds the text report's settings and

@@ -29,6 +29,16 @@ std::string sampleFile()
     return rp::writePlanFile(samplePlan(), "Recording Planner 1.1.0");
 }
 
+// Days asked for on every page, each on another schedule: one part of the
+// day recorded in full, one around the clock on motion, one both.
+rp::PlanDocument scheduledPlan()
+{
+    rp::PlanDocument document = samplePlan();
+    document.retentionDays = {30, 14, 7};
+    document.recordingSchedules = {{{8, 100}, {24, 25}, {12, 40}}};
+    return document;
+}
+
 // The same file with one text replaced, for the bad-file table.
 std::string replaced(std::string text, const std::string &from, const std::string &to)
 {
@@ -82,6 +92,60 @@ TEST(PlanFile, WritesTheDocumentedLayout)
               "}\n");
 }
 
+// Only what differs from around the clock is written, after the days; a
+// file without a schedule reads as before.
+TEST(PlanFile, WritesTheScheduleBesideTheDays)
+{
+    const std::string file = rp::writePlanFile(scheduledPlan(), "x");
+    EXPECT_NE(file.find("\"diskSize\": \"2.0TB\",\n"
+                        "      \"retentionDays\": 30,\n"
+                        "      \"recordingHoursPerDay\": 8\n"
+                        "    },"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("\"diskSize\": \"500GB\",\n"
+                        "      \"retentionDays\": 14,\n"
+                        "      \"recordedSharePercent\": 25\n"
+                        "    },"),
+              std::string::npos)
+        << file;
+    EXPECT_NE(file.find("\"diskSize\": \"1.0TB\",\n"
+                        "      \"retentionDays\": 7,\n"
+                        "      \"recordingHoursPerDay\": 12,\n"
+                        "      \"recordedSharePercent\": 40\n"
+                        "    }\n"),
+              std::string::npos)
+        << file;
+
+    rp::PlanDocument aroundTheClock = scheduledPlan();
+    aroundTheClock.recordingSchedules = {};
+    const std::string plain = rp::writePlanFile(aroundTheClock, "x");
+    EXPECT_EQ(plain.find("recordingHoursPerDay"), std::string::npos) << plain;
+    EXPECT_EQ(plain.find("recordedSharePercent"), std::string::npos) << plain;
+    const rp::PlanReading reading = rp::readPlanFile(plain);
+    ASSERT_TRUE(reading.document) << reading.error;
+    for (const rp::RecordingSchedule &schedule : reading.document->recordingSchedules)
+        EXPECT_TRUE(schedule.aroundTheClock());
+}
+
+// A schedule belongs to the days; without them it is checked but not kept.
+TEST(PlanFile, AScheduleWithoutDaysIsNotKept)
+{
+    const std::string file =
+        replaced(sampleFile(), "\"diskSize\": \"1.0TB\"",
+                 "\"diskSize\": \"1.0TB\", \"recordingHoursPerDay\": 8, "
+                 "\"recordedSharePercent\": 50");
+    const rp::PlanReading reading = rp::readPlanFile(file);
+    ASSERT_TRUE(reading.document) << reading.error;
+    EXPECT_FALSE(reading.document->retentionDays[std::size_t(rp::Page::DVR)]);
+    EXPECT_TRUE(reading.document->recordingSchedules[std::size_t(rp::Page::DVR)].aroundTheClock());
+
+    const rp::PlanReading bad = rp::readPlanFile(replaced(
+        sampleFile(), "\"diskSize\": \"1.0TB\"",
+        "\"diskSize\": \"1.0TB\", \"recordingHoursPerDay\": 0"));
+    EXPECT_EQ(bad.error, "\"pages.dvr.recordingHoursPerDay\" should be a whole number from 1 to 24");
+}
+
 struct RoundTrip {
     const char *name;
     rp::PlanDocument document;
@@ -124,7 +188,8 @@ rp::PlanDocument fullPages()
 INSTANTIATE_TEST_SUITE_P(
     Plans, PlanFileRoundTrip,
     testing::Values(RoundTrip{"empty_window", rp::PlanDocument{}},
-                    RoundTrip{"sample", samplePlan()}, RoundTrip{"every_row_of_every_page", fullPages()},
+                    RoundTrip{"sample", samplePlan()},
+                    RoundTrip{"recording_schedules", scheduledPlan()}, RoundTrip{"every_row_of_every_page", fullPages()},
                     RoundTrip{"quotes_backslashes_and_breaks", withText("a\"b\\c\td\ne\rf/")},
                     RoundTrip{"control_characters", withText("\x01\x1f\x7f")},
                     RoundTrip{"non_ascii_text", withText("4,0 Мбит/с — 🎥")},
@@ -168,6 +233,13 @@ TEST(PlanFile, RandomPlansReadBackEqual)
         }
         if (number(0, 1) == 1)
             document.quote = {text(), text(), text(), text() + "\n" + text()};
+        // A schedule only beside days, either part at its default or not.
+        for (std::size_t page = 0; page < 3; ++page) {
+            if (document.retentionDays[page] && number(0, 1) == 1)
+                document.recordingSchedules[page] = {
+                    number(0, 1) == 1 ? 24 : number(rp::MinRecordingHours, rp::MaxRecordingHours),
+                    number(0, 1) == 1 ? 100 : number(rp::MinRecordedShare, rp::MaxRecordedShare)};
+        }
         const std::string file = rp::writePlanFile(document, text());
         const rp::PlanReading reading = rp::readPlanFile(file);
         ASSERT_TRUE(reading.document) << "plan " << i << ": " << reading.error << "\n" << file;
@@ -195,6 +267,7 @@ TEST_P(PlanFileBad, SaysWhatIsWrongAndGivesNoPlan)
 std::vector<BadFile> badFiles()
 {
     const std::string good = sampleFile();
+    const std::string scheduled = rp::writePlanFile(scheduledPlan(), "x");
     return {
         {"empty", "", "it is empty"},
         {"plain_text", "MT-104 with 4 cameras\n",
@@ -242,6 +315,24 @@ std::vector<BadFile> badFiles()
         {"retention_of_no_days",
          replaced(good, "\"retentionDays\": 30", "\"retentionDays\": 0"),
          "\"pages.nvr.retentionDays\" should be a whole number from 1 to 3650"},
+        {"no_recording_hours",
+         replaced(scheduled, "\"recordingHoursPerDay\": 8", "\"recordingHoursPerDay\": 0"),
+         "\"pages.nvr.recordingHoursPerDay\" should be a whole number from 1 to 24"},
+        {"more_than_a_day_of_recording_hours",
+         replaced(scheduled, "\"recordingHoursPerDay\": 8", "\"recordingHoursPerDay\": 25"),
+         "\"pages.nvr.recordingHoursPerDay\" should be a whole number from 1 to 24"},
+        {"recording_hours_as_text",
+         replaced(scheduled, "\"recordingHoursPerDay\": 8", "\"recordingHoursPerDay\": \"8\""),
+         "\"pages.nvr.recordingHoursPerDay\" should be a whole number from 1 to 24"},
+        {"no_share_recorded",
+         replaced(scheduled, "\"recordedSharePercent\": 25", "\"recordedSharePercent\": 0"),
+         "\"pages.hybrid.recordedSharePercent\" should be a whole number from 1 to 100"},
+        {"more_than_all_recorded",
+         replaced(scheduled, "\"recordedSharePercent\": 40", "\"recordedSharePercent\": 101"),
+         "\"pages.dvr.recordedSharePercent\" should be a whole number from 1 to 100"},
+        {"share_with_fraction",
+         replaced(scheduled, "\"recordedSharePercent\": 40", "\"recordedSharePercent\": 40.5"),
+         "\"pages.dvr.recordedSharePercent\" should be a whole number from 1 to 100"},
         {"too_many_rows",
          replaced(good, "{ \"ticked\": true, \"bitrate\": \"2.0Mbps\" }",
                   [] {

@@ -363,7 +363,50 @@ TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
     ASSERT_EQ(sheet.retention.size(), 4u);
     EXPECT_EQ(sheet.retention[0].value, "3650");
     EXPECT_EQ(sheet.retention[1].value, "8760000.000");
-    EXPECT_EQ(sheet.retention[3].value, "none: even the largest listed size is not enough");
+    // 8,760,000 GB / 22,855.68 GB = 383.3
+    EXPECT_EQ(sheet.retention[3].value, "none alone is enough: 384 x 24.0TB");
+}
+
+// The schedule is a line of its own after the days, only when the recorder
+// does not record around the clock; the figures follow it.
+TEST(ReportCopyTest, RetentionSchedule)
+{
+    const struct {
+        RecordingSchedule schedule;
+        const char *line; // none: no schedule line
+    } cases[] = {
+        {{24, 100}, nullptr},
+        {{8, 100}, "8 hours a day, all recorded"},
+        {{8, 30}, "8 hours a day, 30% of them recorded"},
+        {{24, 50}, "24 hours a day, 50% of them recorded"},
+        {{1, 100}, "1 hour a day, all recorded"},
+        {{1, 1}, "1 hour a day, 1% of it recorded"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "around the clock");
+        Report sheet;
+        addRetention(sheet, diskForRetention(30, 1.0, c.schedule), ".");
+        const std::string text = reportText(sheet);
+        const std::string days = "Retention (Day)\t30\n";
+        const std::string schedule =
+            c.line ? "Recording Schedule\t" + std::string(c.line) + "\n" : "";
+        EXPECT_EQ(text.find(days + schedule + "Usable Capacity Needed (GB)\t"),
+                  text.find("Retention (Day)"))
+            << text;
+        EXPECT_EQ(text.find("Recording Schedule") != std::string::npos, c.line != nullptr)
+            << text;
+    }
+
+    // The whole block for office hours on motion: 8 h x 30 % x 30 days x 1 GB/h = 72 GB.
+    Report sheet;
+    addRetention(sheet, diskForRetention(30, 1.0, {8, 30}), ",");
+    const std::string text = reportText(sheet);
+    EXPECT_EQ(text.substr(text.find("Retention")),
+              "Retention (Day)\t30\n"
+              "Recording Schedule\t8 hours a day, 30% of them recorded\n"
+              "Usable Capacity Needed (GB)\t72,000\n"
+              "Hard Disk Size Needed (GB)\t77,419\n"
+              "Smallest Listed Hard Disk Size\t250GB\n");
 }
 
 // Once days are asked for, a disk that holds fewer of them says so, with both
@@ -377,6 +420,7 @@ TEST(ReportCopyTest, RetentionShortfall)
         std::optional<double> capacityGB;
         const char *fullDaysShown; // the report's own figure; none: worked out
         std::string warning;
+        RecordingSchedule schedule = {};
     } cases[] = {
         {"short, a listed size holds them", 30, 1.0, 232.5, "9.688",
          "The disk holds 9.688 days, fewer than the 30 days asked for; 1.0TB would hold "
@@ -386,6 +430,20 @@ TEST(ReportCopyTest, RetentionShortfall)
         {"short of every listed size", 365, 100.0, 22855.68, nullptr,
          "The disk holds 9.523 days, fewer than the 365 days asked for; 39 x 24.0TB would "
          "hold them."},
+        // The page's 9.688 days are around the clock; at 9 h a day 232.5 GB
+        // last 25.833 days, and 30 of them need 270 GB.
+        {"short on a schedule: the days it holds on that schedule", 30, 1.0, 232.5, "9.688",
+         "The disk holds 25.833 days, fewer than the 30 days asked for; 500GB would hold "
+         "them.",
+         {9, 100}},
+        // 365 days x 12 h x 50 % x 100 GB/h = 219,000 GB, 9.6 of the largest;
+        // at 600 GB a day 22,855.68 GB last 38.093 days.
+        {"short of every listed size on a schedule", 365, 100.0, 22855.68, "9.523",
+         "The disk holds 38.093 days, fewer than the 365 days asked for; 10 x 24.0TB would "
+         "hold them.",
+         {12, 50}},
+        {"enough on a schedule though not around the clock", 30, 1.0, 232.5, "9.688", "",
+         {7, 100}},
         {"exactly enough", 30, 1.0, 720.0, "30.000", ""},
         {"more than enough", 30, 1.0, 952.32, "39.680", ""},
         {"nothing recorded", 30, 0.0, 232.5, "MAX", ""},
@@ -396,7 +454,8 @@ TEST(ReportCopyTest, RetentionShortfall)
         Report sheet;
         if (c.fullDaysShown)
             sheet.figures.push_back({std::string(FullDaysCaption), c.fullDaysShown});
-        addRetention(sheet, diskForRetention(c.days, c.gbPerHour), ".", c.capacityGB);
+        addRetention(sheet, diskForRetention(c.days, c.gbPerHour, c.schedule), ".",
+                     c.capacityGB);
         const std::string text = reportText(sheet);
         if (c.warning.empty()) {
             EXPECT_TRUE(sheet.retentionShort.caption.empty());

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -28,8 +29,18 @@ bool withinPages(const rp::PlanDocument &document)
         if (row.frameRate < 0 || row.frameRate > (plan.dvr.pal ? 25 : 30))
             return false;
     }
-    for (const auto &days : document.retentionDays) {
+    for (std::size_t page = 0; page < document.retentionDays.size(); ++page) {
+        const std::optional<int> &days = document.retentionDays[page];
         if (days && (*days < rp::MinRetentionDays || *days > rp::MaxRetentionDays))
+            return false;
+        // A schedule is kept only beside days, within its ranges.
+        const rp::RecordingSchedule &schedule = document.recordingSchedules[page];
+        if (!days && !schedule.aroundTheClock())
+            return false;
+        if (schedule.hoursPerDay < rp::MinRecordingHours
+            || schedule.hoursPerDay > rp::MaxRecordingHours
+            || schedule.sharePercent < rp::MinRecordedShare
+            || schedule.sharePercent > rp::MaxRecordedShare)
             return false;
     }
     return true;

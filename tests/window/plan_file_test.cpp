@@ -226,12 +226,20 @@ class PlanFileTest : public WindowTest
         regainActivation(form.get());
     }
 
-    void askRetention(int days, bool byKey)
+    // The days typed, then Tab to the hours and the share when the recorder
+    // does not record around the clock.
+    void askRetention(int days, bool byKey, rp::RecordingSchedule schedule = {})
     {
-        whenModalOpens<QDialog>([days](QDialog *dialog) {
+        whenModalOpens<QDialog>([days, schedule](QDialog *dialog) {
             auto *field = dialog->findChild<QSpinBox *>("RetentionDays");
             field->selectAll();
             QTest::keyClicks(field, QString::number(days));
+            if (!schedule.aroundTheClock()) {
+                for (const int value : {schedule.hoursPerDay, schedule.sharePercent}) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QTest::keyClicks(QApplication::focusWidget(), QString::number(value));
+                }
+            }
             QTest::mouseClick(
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
                 Qt::LeftButton);
@@ -291,7 +299,7 @@ class PlanFileTest : public WindowTest
         }
         click(find<QPushButton>(*form, "HYBRIDCalculateBtn"));
         QCOMPARE(warnings.seen().size(), std::size_t(1));
-        askRetention(30, byKey);
+        askRetention(30, byKey, {8, 30});
     }
 
     // A saved plan on the NVR page, the window's file; the user then changes a row.
@@ -411,7 +419,9 @@ private slots:
         const rp::WindowPlan plan = form->plan();
         const QStringList figures = shownFigures();
         const QString report = copiedReport(byKey);
-        QVERIFY2(report.contains("Retention (Day)\t30"), qPrintable(report));
+        QVERIFY2(report.contains("Retention (Day)\t30\n"
+                                 "Recording Schedule\t8 hours a day, 30% of them recorded\n"),
+                 qPrintable(report));
         QCOMPARE(form->windowTitle(), releaseCaption());
 
         // Unnamed, Save asks for a name; the suffix is added.
@@ -430,6 +440,8 @@ private slots:
         QVERIFY(written);
         QVERIFY(written->plan == plan);
         QCOMPARE(written->retentionDays[std::size_t(rp::Page::HYBRID)], std::optional<int>(30));
+        QVERIFY(written->recordingSchedules[std::size_t(rp::Page::HYBRID)]
+                == (rp::RecordingSchedule{8, 30}));
         QCOMPARE(form->windowTitle(), "customer.rplan[*] - " + releaseCaption());
         QCOMPARE(shownCaption(*form), "customer.rplan - " + releaseCaption());
 

@@ -235,17 +235,21 @@ private:
     }
 
     // "Disk for a Retention Period..." from the Menu key on a check box:
-    // the days typed, then Close.
-    void askRetention(const QString &page, int days)
+    // the days typed, the hours and share after a Tab each, then Close.
+    void askRetention(const QString &page, int days, int hours = 24, int share = 100)
     {
         regainActivation(form.get());
         QMenu *menu =
             keyMenuFrom(find<QCheckBox>(*form, pagePrefix(page) + "RecordMobileStreamCheckBox"));
         QVERIFY(menu);
-        whenModalOpens<QDialog>([days](QDialog *dialog) {
+        whenModalOpens<QDialog>([days, hours, share](QDialog *dialog) {
             QSpinBox *field = dialog->findChild<QSpinBox *>("RetentionDays");
             field->selectAll();
             QTest::keyClicks(field, QString::number(days));
+            for (const int value : {hours, share}) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClicks(QApplication::focusWidget(), QString::number(value));
+            }
             QTest::mouseClick(
                 dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close),
                 Qt::LeftButton);
@@ -571,6 +575,35 @@ private slots:
         QVERIFY2(!onLarger.contains("Warning"), qPrintable(onLarger));
     }
 
+    // A recording schedule is in the saved report, and the warning counts the
+    // days the disk holds on it, not the page's figure around the clock.
+    void aScheduleIsInTheSavedReport()
+    {
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        askRetention("NVR_Page", 60, 12, 50);
+        FileDialogSeen seen;
+        saveAs("NVR_Page", false, seen);
+        const QString path = QDir(documents()).filePath("NVR MT-104.pdf");
+        QVERIFY(isWholePdf(path));
+#ifdef Q_OS_WIN
+        QSKIP(ReadBackOnLinux);
+#endif
+        // 3.3041 GB per hour x 6 recorded hours a day x 60 days.
+        const QString text = pdfText(path);
+        QCOMPARE(lineOf(text, "Retention (Day)"), "Retention (Day) 60");
+        QCOMPARE(lineOf(text, "Recording Schedule"),
+                 "Recording Schedule 12 hours a day, 50% of them recorded");
+        QCOMPARE(lineOf(text, "Usable Capacity Needed (GB)"),
+                 "Usable Capacity Needed (GB) 1189.493");
+        QCOMPARE(lineOf(text, "Smallest Listed Hard Disk Size"),
+                 "Smallest Listed Hard Disk Size 1.5TB");
+        // 1.0TB's 952.32 GB last 48.037 days at 19.825 GB a day.
+        QVERIFY2(paragraphs(text).contains("Warning: The disk holds 48.037 days, fewer than the "
+                                           "60 days asked for; 1.5TB would hold them."),
+                 qPrintable(text));
+    }
+
     // The longest report there is, some 60 lines (25 channels over the
     // limit, with a retention period), is shrunk onto its one page: down to
     // its last line, which a report that fits as it is ends with too.
@@ -600,8 +633,10 @@ private slots:
         QCOMPARE(lines.last().simplified(), shortLines.last().simplified());
         QCOMPARE(lineOf(lines.join('\n'), "CH25"),
                  "CH25 8.0Mbps " + figure("NVR_Page", "HourDataLabel25"));
+        // 25 x (8,000 + 512 + 100 + 16) kbit/s = 90.399 GB/h; x 24 h x 3,650 days
+        // / 22,855.68 GB = 346.5 of the largest.
         QCOMPARE(lineOf(lines.join('\n'), "Smallest Listed Hard Disk Size"),
-                 "Smallest Listed Hard Disk Size none: even the largest listed size is not enough");
+                 "Smallest Listed Hard Disk Size none alone is enough: 347 x 24.0TB");
     }
 
     // The file dialog opens in the documents folder, or in the home folder

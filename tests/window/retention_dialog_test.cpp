@@ -42,6 +42,8 @@ QStringList labelledBy(QWidget *w)
 // figure by its description.
 struct Step {
     int days = 0;
+    int hours = 0;
+    int share = 0;
     QMap<QString, QString> figures;
     QMap<QString, QString> shown; // the same figures as drawn
     bool useEnabled = false;
@@ -51,6 +53,8 @@ Step readDialog(RetentionDialog *dialog)
 {
     Step step;
     step.days = dialog->findChild<QSpinBox *>("RetentionDays")->value();
+    step.hours = dialog->findChild<QSpinBox *>("RetentionHours")->value();
+    step.share = dialog->findChild<QSpinBox *>("RetentionShare")->value();
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
         const QString description = accessibleText(label, QAccessible::Description);
         if (!description.isEmpty()) {
@@ -241,8 +245,9 @@ private slots:
 
         QCOMPARE(steps.size(), std::size_t(2));
         QCOMPARE(steps[0].days, 3000);
+        // 3.304 GB/h x 24 h x 3,000 days = 237,898.5 GB, 10.4 of 24.0TB's 22,855.68.
         QCOMPARE(steps[0].figures["Smallest listed hard disk size"],
-                 "None: even the largest listed size, 24.0TB, is not enough.");
+                 "None alone is enough: 11 x 24.0TB (the largest) would hold the days.");
         QVERIFY(!steps[0].useEnabled);
         QCOMPARE(steps[1].days, 3002);
         QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "250GB");
@@ -251,8 +256,8 @@ private slots:
                                + steps[1].figures["Usable capacity needed in GB"]
                                + "\nHard Disk Size Needed (GB)\t"
                                + steps[1].figures["Hard disk size needed in GB"]
-                               + "\nSmallest Listed Hard Disk Size\tnone: even the largest "
-                                 "listed size is not enough\n"
+                               + "\nSmallest Listed Hard Disk Size\tnone alone is enough: "
+                                 "11 x 24.0TB\n"
                                  // 2.932 is the page's Full Record Time (Day);
                                  // 255975.406 GB needed / 24576 GB = 10.4.
                                  "Warning\tThe disk holds 2.932 days, fewer than the 3002 "
@@ -336,39 +341,71 @@ private slots:
         QCOMPARE(find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text(), before);
     }
 
-    // An empty or out-of-range count shows no figures and cannot be used; a
-    // count in range brings both back. Closed so, it asks for no days.
-    void anUnreadableDayCountClearsTheFigures_data()
+    // An empty or out-of-range entry (days, hours or share) shows no figures
+    // and cannot be used, nor does stepping another entry bring them back; a
+    // value in range does. Closed so, it asks for no days.
+    void anUnreadableEntryClearsTheFigures_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("empty") << "";
-        QTest::newRow("zero") << "0";
+        QTest::addColumn<QString>("valid"); // typed again, it brings the figures back
+        QTest::addColumn<QString>("reason");
+        const QString days = "Type a number of days from 1 to 3650";
+        const QString hours = "Type a number of hours from 1 to 24";
+        const QString share = "Type a share from 1 to 100 percent";
+        QTest::newRow("days empty") << "RetentionDays" << "" << "30" << days;
+        QTest::newRow("days zero") << "RetentionDays" << "0" << "30" << days;
+        QTest::newRow("hours empty") << "RetentionHours" << "" << "24" << hours;
+        QTest::newRow("hours zero") << "RetentionHours" << "0" << "24" << hours;
+        QTest::newRow("share empty") << "RetentionShare" << "" << "100" << share;
+        QTest::newRow("share zero") << "RetentionShare" << "0" << "100" << share;
     }
 
-    void anUnreadableDayCountClearsTheFigures()
+    void anUnreadableEntryClearsTheFigures()
     {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
+        QFETCH(QString, valid);
+        QFETCH(QString, reason);
         nvrEstimate();
         Step unreadable;
         Step mended;
-        QString reason;
+        Step stepped; // another entry changed while this one is unreadable
+        QString shownReason;
         QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
-            auto *days = dialog->findChild<QSpinBox *>("RetentionDays");
-            days->selectAll();
-            QTest::keyClick(days, Qt::Key_Delete);
-            QTest::keyClicks(days, typed);
+            auto *entry = dialog->findChild<QSpinBox *>(field);
+            // Reached with Alt and the caption's letter, as a user would.
+            QTest::keyClick(dialog, field == "RetentionDays"    ? Qt::Key_K
+                                    : field == "RetentionHours" ? Qt::Key_H
+                                                                : Qt::Key_S,
+                            Qt::AltModifier);
+            if (!entry->hasFocus())
+                return close(dialog);
+            entry->selectAll();
+            QTest::keyClick(entry, Qt::Key_Delete);
+            QTest::keyClicks(entry, typed);
             unreadable = readDialog(dialog);
-            reason = dialog->findChild<QPushButton *>("RetentionUseButton")->toolTip();
-            days->selectAll();
-            QTest::keyClicks(days, "30");
+            shownReason = dialog->findChild<QPushButton *>("RetentionUseButton")->toolTip();
+            auto *other = dialog->findChild<QSpinBox *>(field == "RetentionDays" ? "RetentionHours"
+                                                                                  : "RetentionDays");
+            QTest::keyClick(other, Qt::Key_Down);
+            stepped = readDialog(dialog);
+            QTest::keyClick(other, Qt::Key_Up);
+            entry->setFocus();
+            entry->selectAll();
+            QTest::keyClicks(entry, valid);
             mended = readDialog(dialog);
-            days->selectAll();
-            QTest::keyClick(days, Qt::Key_Delete);
-            QTest::keyClicks(days, typed);
+            entry->selectAll();
+            QTest::keyClick(entry, Qt::Key_Delete);
+            QTest::keyClicks(entry, typed);
             close(dialog);
         }));
+        QVERIFY2(!unreadable.figures.isEmpty(), "the letter did not reach the entry");
         QVERIFY(!unreadable.useEnabled);
-        QCOMPARE(reason, "Type a number of days from 1 to 3650");
+        QCOMPARE(shownReason, reason);
+        QVERIFY(!stepped.useEnabled);
+        for (const QString &figure : stepped.shown.keys())
+            QCOMPARE(stepped.shown[figure], QString());
         // Shown empty (a screen reader then names the caption instead).
         QCOMPARE(unreadable.shown.size(), mended.shown.size());
         for (const QString &figure : unreadable.shown.keys())
@@ -378,23 +415,29 @@ private slots:
         QVERIFY(!copied().contains("Retention"));
     }
 
-    // The dialog opens with the days asked for last, and the report carries
-    // them, until a model change forgets them.
+    // The dialog opens with the days and hours asked for last, and the report
+    // carries them, until a model change forgets them.
     void theDaysLastUntilTheModelChanges()
     {
         nvrEstimate();
         QVERIFY(inDialog("NVR_Page", [](RetentionDialog *dialog) {
             typeDays(dialog, 45);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "10");
             close(dialog);
         }));
-        int reopened = 0;
+        Step reopened;
         QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
-            reopened = readDialog(dialog).days;
+            reopened = readDialog(dialog);
             close(dialog);
         }));
-        QCOMPARE(reopened, 45);
+        QCOMPARE(reopened.days, 45);
+        QCOMPARE(reopened.hours, 10);
+        QCOMPARE(reopened.share, 100);
         const QString asked = copied();
-        QVERIFY2(asked.split('\n').contains("Retention (Day)\t45"), qPrintable(asked));
+        QVERIFY2(asked.contains("Retention (Day)\t45\nRecording Schedule\t10 hours a day, all "
+                                "recorded\n"),
+                 qPrintable(asked));
 
         pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
         click(find<QPushButton>(*form, "NVRCalculateBtn"));
@@ -404,10 +447,72 @@ private slots:
                      + find<QLabel>(*form, "NVRFullRecordDayValueLabel")->text() + "\n"),
                  qPrintable(text));
         QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
-            reopened = readDialog(dialog).days;
+            reopened = readDialog(dialog);
             close(dialog);
         }));
-        QCOMPARE(reopened, 30);
+        QCOMPARE(reopened.days, 30);
+        QCOMPARE(reopened.hours, 24);
+    }
+
+    // Office hours recorded on motion, typed as a user types them: the days,
+    // Tab, the hours, Tab, the share, Enter for "Use This Size". The disk the
+    // days need shrinks with the schedule; the page's own figures stay as
+    // they are, worked out around the clock, and the report says the schedule.
+    void aScheduleScalesTheDisk()
+    {
+        nvrEstimate();
+        const QString hourTotal = find<QLabel>(*form, "NVRHourTotalDataValueLabel")->text();
+        std::vector<Step> steps;
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            steps.push_back(readDialog(dialog));
+            QWidget *days = QApplication::focusWidget();
+            QTest::keyClicks(days, "30");
+            QTest::keyClick(days, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "12");
+            steps.push_back(readDialog(dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "50");
+            steps.push_back(readDialog(dialog));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }));
+        QCOMPARE(steps.size(), std::size_t(3));
+        // Opened around the clock.
+        QCOMPARE(steps[0].hours, 24);
+        QCOMPARE(steps[0].share, 100);
+        QCOMPARE(steps[0].figures["Usable capacity needed in GB"], "2378.985");
+        // 12 of 24 hours: 3.3041 GB/h x 12 h x 30 days, more than 1.0TB holds (952.32).
+        QCOMPARE(steps[1].hours, 12);
+        QCOMPARE(steps[1].figures["Usable capacity needed in GB"], "1189.493");
+        QCOMPARE(steps[1].figures["Smallest listed hard disk size"], "1.5TB");
+        // And half of those recorded: a quarter, 594.746 GB; / 0.93 = 639.512 GB.
+        QCOMPARE(steps[2].share, 50);
+        QCOMPARE(steps[2].figures["Usable capacity needed in GB"], "594.746");
+        QCOMPARE(steps[2].figures["Hard disk size needed in GB"], "639.512");
+        QCOMPARE(steps[2].figures["Smallest listed hard disk size"], "750GB");
+        QVERIFY(steps[2].useEnabled);
+
+        QCOMPARE(find<EditComboBox>(*form, "DiskSizeComboBox")->text(), "750GB");
+        QCOMPARE(find<QLabel>(*form, "NVRHourTotalDataValueLabel")->text(), hourTotal);
+        const QString text = copied();
+        QVERIFY2(text.contains("Total Data/Hour (GB)\t3.304\n"
+                               "Total Data/Day (GB)\t79.300\n"
+                               "Hard Disk Size (GB)\t750\n"),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith("Retention (Day)\t30\n"
+                               "Recording Schedule\t12 hours a day, 50% of them recorded\n"
+                               "Usable Capacity Needed (GB)\t594.746\n"
+                               "Hard Disk Size Needed (GB)\t639.512\n"
+                               "Smallest Listed Hard Disk Size\t750GB\n"),
+                 qPrintable(text));
+
+        // Opened again, the dialog holds the schedule asked for.
+        Step reopened;
+        QVERIFY(inDialog("NVR_Page", [&](RetentionDialog *dialog) {
+            reopened = readDialog(dialog);
+            close(dialog);
+        }));
+        QCOMPARE(reopened.hours, 12);
+        QCOMPARE(reopened.share, 50);
     }
 
     // Every control of the dialog is named for a screen reader; Tab reaches
@@ -427,7 +532,7 @@ private slots:
                     && accessibleText(w, QAccessible::Name).isEmpty())
                     unnamed << w->metaObject()->className();
             }
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < 8; ++i) {
                 QWidget *focus = QApplication::focusWidget();
                 reached << QStringList{accessibleText(focus, QAccessible::Name),
                                        labelledBy(focus).join(""),
@@ -442,6 +547,9 @@ private slots:
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
         for (const char *stop :
              {"Days to keep | Days to keep: | From 1 to 3650 days",
+              "Recording hours per day | Recording hours per day: | From 1 to 24 hours",
+              "Share of those hours recorded | Share of those hours recorded (%): | From 1 to 100 "
+              "percent; less than 100 when recording on motion or events",
               "2378.985 | Usable Capacity Needed (GB): | Usable capacity needed in GB",
               "2558.049 | Hard Disk Size Needed (GB): | Hard disk size needed in GB",
               "3.0TB | Smallest Listed Hard Disk Size: | Smallest listed hard disk size"})
