@@ -3,6 +3,7 @@
 #include "estimate/DvrEstimate.h"
 #include "estimate/HybridEstimate.h"
 #include "estimate/NvrEstimate.h"
+#include "estimate/ReportTotals.h"
 #include "estimate/Retention.h"
 
 #include <optional>
@@ -19,6 +20,8 @@ struct ReportLine {
 // What one press of "Calculate" showed, laid out for a quote. The copied
 // text, the printed page and the PDF are all made from this, so they agree.
 struct Report {
+    // company block, customer, site, quote number, date; empty when no details
+    std::vector<ReportLine> quote;
     ReportLine program;               // the program and its version
     std::vector<ReportLine> settings; // page, model, and what changes the figures
     std::vector<std::string> columns; // the channel table's header
@@ -32,6 +35,11 @@ struct Report {
     std::vector<ReportLine> retention; // only once a retention period was asked for
     ReportLine retentionShort;         // empty unless the page's disk holds fewer days
     std::vector<std::string> notes;    // what the totals include, for the printed page
+    // The unrounded figures behind the texts, for output that works the
+    // totals out again from the lines (a spreadsheet's formulas).
+    ReportTotals totals;
+    std::optional<double> capacityGB;  // usable GB of the disk; none for a size not read
+    std::string decimalSeparator;      // the one every figure's text uses
 };
 
 // What the window adds to an estimate's own input and result.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "estimate/ReportText.h"
+
 #include <QObject>
+#include <QString>
 
 class EditComboBox;
 class PageReport;
@@ -24,6 +27,7 @@ public:
     QAction *copyAction() const { return m_copy; }
     QAction *printAction() const { return m_print; }
     QAction *saveAction() const { return m_save; }
+    QAction *spreadsheetAction() const { return m_spreadsheet; }
     QAction *retentionAction() const { return m_retention; }
 
 private slots:
@@ -31,10 +35,17 @@ private slots:
     void copyReport();
     void printReport();
     void saveReport();
+    void saveSpreadsheet();
     void askRetention();
 
 private:
-    QString defaultPdfPath() const;
+    // The last save's folder, or the documents, and a name after the page and the model.
+    QString defaultPath(const QString &suffix) const;
+    // Asks for a file through the save dialog and writes it with save, which
+    // returns why it failed or nothing; a failure is told in a Warning box.
+    void saveThrough(const QString &title, const QString &filter, const QString &suffix,
+                     const QString &dialogName,
+                     QString (*save)(const rp::Report &, const QString &));
 
     QWidget *m_page;
     PageReport *m_report;
@@ -43,5 +54,6 @@ private:
     QAction *m_copy;
     QAction *m_print;
     QAction *m_save;
+    QAction *m_spreadsheet;
     QAction *m_retention;
 };
