@@ -49,8 +49,9 @@ class Sheet:
         """The cell's value, a formula worked out from the cells it names."""
         if depth > 20:
             raise ValueError("formulas refer round in a circle at " + ref)
-        content = self.formulas[ref].value
-        if isinstance(content, str) and content.startswith("="):
+        cell = self.formulas[ref]
+        content = cell.value
+        if cell.data_type == "f":
             return self.work_out(content[1:], depth + 1)
         return content
 
@@ -102,7 +103,7 @@ def check(xlsx, text_path):
             cell = ws.cell(row, column)
             saved = sheet.saved.cell(row, column).value
             where = f"{cell.coordinate} ({line[0]})"
-            is_formula = isinstance(cell.value, str) and cell.value.startswith("=")
+            is_formula = cell.data_type == "f"
             if is_formula:
                 value = sheet.value(cell.coordinate)
                 if shown(value, cell.number_format) != expected:
