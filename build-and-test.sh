@@ -14,7 +14,7 @@ stage "Packages"
 # binding, a session bus and a screenshot tool for the end-to-end stage;
 # pdftotext and pdfinfo to read the saved reports back.
 bash scripts/deps.sh clang libclang-rt-dev \
-    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils
+    xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils python3-openpyxl
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
