@@ -11,6 +11,7 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -338,6 +339,27 @@ void fill(Sheet &sheet, const rp::Report &report)
     worksheet_fit_to_pages(sheet.sheet(), 1, 0);
 }
 
+// libxlsxwriter prints numbers with the C library's printf, whose decimal
+// separator follows LC_NUMERIC, which the program takes from the user's
+// locale: a comma there would spoil every number in the file. While this
+// lives, numbers are printed the C locale's way.
+class CNumbers
+{
+public:
+    CNumbers()
+    {
+        const char *old = std::setlocale(LC_NUMERIC, nullptr);
+        m_old = old ? old : "C";
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumbers() { std::setlocale(LC_NUMERIC, m_old.c_str()); }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    std::string m_old;
+};
+
 // What libxlsxwriter says went wrong, in its words.
 QString reason(lxw_error error)
 {
@@ -361,6 +383,7 @@ QString ReportSpreadsheet::save(const rp::Report &report, const QString &path)
     scratch.close();
     const QByteArray scratchName = QFile::encodeName(QDir::toNativeSeparators(scratch.fileName()));
 
+    const CNumbers cNumbers;
     lxw_workbook *book = workbook_new(scratchName.constData());
     if (!book)
         return QStringLiteral("the spreadsheet could not be started");

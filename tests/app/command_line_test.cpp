@@ -31,9 +31,11 @@ struct Run {
 
 // The program as a script starts it: without a display, a platform or a
 // window system to fall back on.
-Run runProgram(const QStringList &arguments)
+Run runProgram(const QStringList &arguments, const QStringList &variables = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     QProcess process;
@@ -355,14 +357,31 @@ private slots:
     void spreadsheetReport_data()
     {
         QTest::addColumn<QString>("page");
-        QTest::newRow("NVR") << "nvr";
-        QTest::newRow("Hybrid") << "hybrid";
-        QTest::newRow("DVR") << "dvr";
+        QTest::addColumn<QString>("locale"); // empty: the C locale's
+        QTest::newRow("NVR") << "nvr" << "";
+        QTest::newRow("Hybrid") << "hybrid" << "";
+        QTest::newRow("DVR") << "dvr" << "";
+#ifndef Q_OS_WIN
+        // Figures with a decimal comma; the file's numbers are the same.
+        QTest::newRow("NVR, German") << "nvr" << "de_DE";
+#endif
     }
 
     void spreadsheetReport()
     {
         QFETCH(QString, page);
+        QFETCH(QString, locale);
+        QStringList variables;
+        if (!locale.isEmpty()) {
+            QVERIFY(QDir().mkpath(inFolder("locales")));
+            QProcess compile;
+            compile.start("localedef", {"-i", locale, "-f", "UTF-8", "-c",
+                                        inFolder("locales/" + locale + ".UTF-8")});
+            if (!compile.waitForFinished(60000) || compile.exitCode() != 0)
+                QSKIP(qPrintable("localedef cannot compile " + locale + " here: "
+                                 + compile.readAllStandardError()));
+            variables << "LC_ALL=" + locale + ".UTF-8" << "LOCPATH=" + inFolder("locales");
+        }
         rp::PlanDocument document;
         document.plan.nvr = {"MT-109", true, true, {}, "3.3TB"};
         for (int i = 0; i < 25; ++i)
@@ -378,13 +397,17 @@ private slots:
         const QString plan = inFolder("full.rplan");
         QVERIFY(writeFile(plan, planBytes(document)));
 
-        const Run text = runProgram({"--report", "text", "--page", page, plan});
+        const Run text = runProgram({"--report", "text", "--page", page, plan}, variables);
         QCOMPARE(text.status, 0);
-        const QString textPath = inFolder("full-" + page + ".txt");
+        const QRegularExpression comma("\nTotal Data/Hour \\(GB\\)\t[0-9]+,[0-9]{3}\n");
+        QCOMPARE(QString::fromUtf8(text.output).contains(comma), !locale.isEmpty());
+        const QString name = "full-" + page + locale;
+        const QString textPath = inFolder(name + ".txt");
         QVERIFY(writeFile(textPath, text.output));
-        const QString xlsx = inFolder("full-" + page + ".xlsx");
+        const QString xlsx = inFolder(name + ".xlsx");
         QVERIFY(writeFile(xlsx, "older spreadsheet"));
-        const Run run = runProgram({"--report", "xlsx", "--page", page, "--output", xlsx, plan});
+        const Run run = runProgram({"--report", "xlsx", "--page", page, "--output", xlsx, plan},
+                                   variables);
         QCOMPARE(QString::fromLocal8Bit(run.error), QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.output, QByteArray());
@@ -394,7 +417,10 @@ private slots:
 #else
         QProcess check;
         check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(QStringLiteral(RP_PYTHON3), {RP_XLSX_CHECK, xlsx, textPath});
+        QStringList arguments{RP_XLSX_CHECK, xlsx, textPath};
+        if (!locale.isEmpty())
+            arguments.insert(1, "--comma");
+        check.start(QStringLiteral(RP_PYTHON3), arguments);
         QVERIFY(check.waitForFinished(60000));
         const QByteArray said = check.readAll();
         QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,

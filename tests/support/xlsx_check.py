@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads spreadsheet reports back and holds each against the copied text of the
-same report: xlsx_check.py REPORT.xlsx REPORT.txt [REPORT.xlsx REPORT.txt ...]
+same report: xlsx_check.py [--comma] REPORT.xlsx REPORT.txt [REPORT.xlsx REPORT.txt ...]
+(--comma: the texts' figures have a decimal comma, as under a German locale).
 
 Every line of the text must be a row of the sheet, in the same order, each
 cell showing the same text under its number format. A total is a formula: it
@@ -75,12 +76,16 @@ class Sheet:
         raise ValueError("a formula this check does not know: =" + formula)
 
 
-def check(xlsx, text_path):
+def check(xlsx, text_path, comma=False):
     problems = []
     sheet = Sheet(xlsx)
     ws = sheet.formulas
     with open(text_path, encoding="utf-8") as f:
         lines = [line.split("\t") for line in f.read().splitlines()]
+    if comma:
+        # A spreadsheet stores numbers one way; its program shows them in the user's.
+        lines = [[re.sub(r"^(-?[0-9]+),([0-9]+)$", r"\1.\2", cell) for cell in line]
+                 for line in lines]
     if len(lines) < 4:
         return [f"{text_path}: too short to be a report"]
     page = lines[1][1] if lines[1][0] == "Page" else None
@@ -142,13 +147,16 @@ def check(xlsx, text_path):
 
 
 def main(arguments):
+    comma = bool(arguments) and arguments[0] == "--comma"
+    if comma:
+        arguments = arguments[1:]
     if not arguments or len(arguments) % 2:
         print(__doc__)
         return 2
     failed = False
     for xlsx, text in zip(arguments[::2], arguments[1::2]):
         try:
-            problems = check(xlsx, text)
+            problems = check(xlsx, text, comma)
         except Exception as error:  # a file that cannot be read is a failure to report
             problems = [f"cannot be read: {error!r}"]
         for problem in problems:
