@@ -10,7 +10,7 @@ stage "Packages"
 # fonts-wine: Wine's own Windows fonts (Tahoma among them), which the window asks for.
 bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis zip ninja-build dpkg-dev \
     googletest qt6-base-dev-tools libxlsxwriter-dev libz-mingw-w64-dev xvfb xdotool imagemagick \
-    locales
+    locales python3-openpyxl
 jobs=${RP_JOBS:-$(nproc)}
 export RP_JOBS=$jobs
 build=build-windows

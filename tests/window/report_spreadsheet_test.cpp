@@ -326,7 +326,17 @@ private slots:
             files << name + ".xlsx" << name + ".txt";
         }
 #ifdef Q_OS_WIN
-        QSKIP("the workbooks are written; openpyxl, which reads them back, runs in the Linux run");
+        // tests/windows/run-tests.sh reads them back on the Linux side, where openpyxl is.
+        const QString forLinux = qEnvironmentVariable("RP_WORKBOOKS_FOR_LINUX");
+        if (!forLinux.isEmpty()) {
+            QVERIFY(QDir().mkpath(forLinux));
+            for (const QString &file : files) {
+                const QString copy = QDir(forLinux).filePath(QFileInfo(file).fileName());
+                QFile::remove(copy);
+                QVERIFY(QFile::copy(file, copy));
+            }
+        }
+        QSKIP("the workbooks are written; openpyxl reads them back after the tests under Wine");
 #else
         const QString differs = readBack(files);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
