@@ -1,27 +1,33 @@
 #!/usr/bin/env bash
-# The Windows stage: Qt for Windows built from Debian's source (once, into a
-# cache), the program and its tests cross-built with MinGW-w64, the installer
-# and the portable zip, then every test under Wine and the installer test.
+# The Windows stage: Qt and libxlsxwriter for Windows built from Debian's
+# source (once, into a cache), the program and its tests cross-built with
+# MinGW-w64, the installer and the portable zip, then every test under Wine
+# and the installer test.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/stages.sh
 stage "Packages"
 # fonts-wine: Wine's own Windows fonts (Tahoma among them), which the window asks for.
 bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis zip ninja-build dpkg-dev \
-    googletest qt6-base-dev-tools xvfb xdotool imagemagick locales
+    googletest qt6-base-dev-tools libxlsxwriter-dev libz-mingw-w64-dev xvfb xdotool imagemagick \
+    locales python3-openpyxl
 jobs=${RP_JOBS:-$(nproc)}
 export RP_JOBS=$jobs
 build=build-windows
 
-stage "Qt and GoogleTest for Windows (built once, then cached)"
+stage "Qt, GoogleTest and libxlsxwriter for Windows (built once, then cached)"
 qt=$(bash scripts/qt-windows.sh | tail -n1)
 gtest=$(bash scripts/gtest-windows.sh | tail -n1)
+xlsxwriter=$(bash scripts/xlsxwriter-windows.sh | tail -n1)
 echo "Qt: $qt"
+echo "libxlsxwriter: $xlsxwriter"
 
 stage "Windows build"
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DGTest_DIR="$gtest/lib/cmake/GTest"
+    -DGTest_DIR="$gtest/lib/cmake/GTest" \
+    -DRP_XLSXWRITER_INCLUDE_DIR="$xlsxwriter/include" \
+    -DRP_XLSXWRITER_LIBRARY="$xlsxwriter/lib/libxlsxwriter.a"
 cmake --build "$build" -j"$jobs"
 
 stage "Installer and portable zip"

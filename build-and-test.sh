@@ -13,10 +13,11 @@ stage "Packages"
 # a display server, an input tool, the accessibility bus and its Python
 # binding, a session bus and a screenshot tool for the end-to-end stage;
 # pdftotext and pdfinfo to read the saved reports back; the desktop's tools
-# that check the installed menu entry, file type and AppStream data.
+# that check the installed menu entry, file type and AppStream data; openpyxl
+# to read the saved spreadsheets back.
 bash scripts/deps.sh clang libclang-rt-dev \
     xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils \
-    desktop-file-utils appstream shared-mime-info libglib2.0-bin
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin python3-openpyxl
 
 # CI goes on to the Windows stage, whose longest step is building Qt for
 # Windows: it starts now, at the lowest priority, on the CPU this stage

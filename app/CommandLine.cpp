@@ -6,6 +6,7 @@
 #include "window/MainWindow.h"
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
+#include "window/ReportSpreadsheet.h"
 #include "window/VersionBlock.h"
 
 #include <QCommandLineParser>
@@ -157,7 +158,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Write the report of PLAN without opening the window: text (what "
-                       "Copy Report copies) or pdf (what Save Report as PDF saves)."),
+                       "Copy Report copies), pdf (what Save Report as PDF saves) or xlsx "
+                       "(what Save Report as Spreadsheet saves)."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption page(
         QStringLiteral("page"),
@@ -200,10 +202,9 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     }
     request.action = Request::Action::Report;
     request.format = parser.value(report).toLower();
-    if (request.format == QStringLiteral("xlsx"))
-        return failure(QStringLiteral("the xlsx report is not available yet; use text or pdf"));
-    if (request.format != QStringLiteral("text") && request.format != QStringLiteral("pdf"))
-        return failure(QStringLiteral("unknown report format \"%1\"; use text or pdf")
+    if (request.format != QStringLiteral("text") && request.format != QStringLiteral("pdf")
+        && request.format != QStringLiteral("xlsx"))
+        return failure(QStringLiteral("unknown report format \"%1\"; use text, pdf or xlsx")
                            .arg(parser.value(report)));
     if (parser.isSet(page)) {
         request.page = rp::planPageFromKey(parser.value(page).toLower().toStdString());
@@ -218,6 +219,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         return failure(QStringLiteral("--report needs a plan file"));
     if (request.format == QStringLiteral("pdf") && request.output.isEmpty())
         return failure(QStringLiteral("a PDF report needs --output FILE"));
+    if (request.format == QStringLiteral("xlsx") && request.output.isEmpty())
+        return failure(QStringLiteral("a spreadsheet report needs --output FILE"));
     return request;
 }
 
@@ -308,8 +311,10 @@ int CommandLine::run(const Request &request)
     report.quote = rp::quoteLines(QuoteBook::company(), document->quote,
                                   QDate::currentDate().toString(Qt::ISODate).toStdString(),
                                   !logo.isNull());
-    if (request.format == QStringLiteral("pdf")) {
-        const QString reason = ReportPrinter::savePdf(report, request.output, logo);
+    if (request.format == QStringLiteral("pdf") || request.format == QStringLiteral("xlsx")) {
+        const QString reason = request.format == QStringLiteral("pdf")
+                                   ? ReportPrinter::savePdf(report, request.output, logo)
+                                   : ReportSpreadsheet::save(report, request.output);
         if (!reason.isEmpty())
             return fail(CannotWrite, QStringLiteral("%1 cannot be written: %2")
                                          .arg(shownPath(request.output), reason));

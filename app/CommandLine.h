@@ -23,7 +23,7 @@ struct Request {
     enum class Action { Window, Report, Help, Version, Error };
     Action action = Action::Window;
     QString plan;                 // the plan file; empty when none was given
-    QString format;               // "text" or "pdf"
+    QString format;               // "text", "pdf" or "xlsx"
     std::optional<rp::Page> page; // none: the plan's current page
     QString output;               // empty: standard output (text only)
     QString message;              // the help text, or why the arguments are wrong

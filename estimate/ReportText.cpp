@@ -144,6 +144,9 @@ Report commonReport(const ReportHeading &heading, std::string_view page, const R
         {std::string(FullDaysCaption), totals.fullDaysText},
     };
     report.notes.push_back(usableShareNote());
+    report.totals = totals;
+    report.capacityGB = capacityGB;
+    report.decimalSeparator = separator;
     return report;
 }
 

@@ -3,6 +3,7 @@
 #include "estimate/DvrEstimate.h"
 #include "estimate/HybridEstimate.h"
 #include "estimate/NvrEstimate.h"
+#include "estimate/ReportTotals.h"
 #include "estimate/Retention.h"
 
 #include <optional>
@@ -37,6 +38,11 @@ struct Report {
     std::vector<std::string> notes;    // what the totals include, for the printed page
     // "How these figures are worked out": paragraphs for the printed page.
     std::vector<std::string> working;
+    // The unrounded figures behind the texts, for output that works the
+    // totals out again from the lines (a spreadsheet's formulas).
+    ReportTotals totals;
+    std::optional<double> capacityGB;  // usable GB of the disk; none for a size not read
+    std::string decimalSeparator;      // the one every figure's text uses
 };
 
 // What the window adds to an estimate's own input and result.

@@ -70,36 +70,9 @@ bash "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev qt6
 work=$cache/work/qt-$upstream-mingw64-$key
 mkdir -p "$work"
 
-# A private apt configuration: the system's sources as deb-src, its own
-# lists and archives folders, so the system's apt state is left alone.
-fetch_source() {
-    local apt=$work/apt
-    rm -rf "$apt"
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/archives/partial" "$apt/src"
-    : >"$apt/sources.list"
-    [[ -f /etc/apt/sources.list ]] && sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$apt/sources.list"
-    for f in /etc/apt/sources.list.d/*.list; do
-        [[ -f $f ]] && sed -n 's/^deb \(.*\)/deb-src \1/p' "$f" >"$apt/sources.list.d/$(basename "$f")"
-    done
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $f ]] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
-    done
-    local conf=(
-        -o "Dir::Etc::SourceList=$apt/sources.list"
-        -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-        -o "Dir::State::Lists=$apt/lists"
-        -o "Dir::Cache=$apt"
-        -o "Dir::Cache::archives=$apt/archives"
-        -o "Debug::NoLocking=1"
-        -o "APT::Sandbox::User=$(id -un)"
-    )
-    apt-get "${conf[@]}" update -q
-    (cd "$apt/src" && apt-get "${conf[@]}" source -q "qt6-base=$qt_version")
-    rm -rf "$work/src"
-    mv "$(find "$apt/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')" "$work/src"
-}
-
-[[ -f $work/src/CMakeLists.txt ]] || fetch_source
+# shellcheck source=scripts/debian-source.sh
+source "$root/scripts/debian-source.sh"
+[[ -f $work/src/CMakeLists.txt ]] || debian_source qt6-base "$qt_version" "$work" "$work/src"
 
 rm -rf "$prefix"
 cmake -S "$work/src" -B "$work/build" -G Ninja \

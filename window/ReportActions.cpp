@@ -5,6 +5,7 @@
 #include "window/PageReport.h"
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
+#include "window/ReportSpreadsheet.h"
 #include "window/RetentionDialog.h"
 #include "window/UserSettings.h"
 
@@ -28,11 +29,13 @@ ReportActions::ReportActions(QWidget *page, PageReport *report, EditComboBox *di
       m_copy(new QAction(tr("Copy &Report"), this)),
       m_print(new QAction(tr("&Print Report..."), this)),
       m_save(new QAction(tr("Save Report as P&DF..."), this)),
+      m_spreadsheet(new QAction(tr("Save Report as &Spreadsheet..."), this)),
       m_retention(new QAction(tr("Disk for a Re&tention Period..."), this))
 {
     m_copy->setObjectName(QStringLiteral("CopyReportAction"));
     m_print->setObjectName(QStringLiteral("PrintReportAction"));
     m_save->setObjectName(QStringLiteral("SaveReportAction"));
+    m_spreadsheet->setObjectName(QStringLiteral("SaveSpreadsheetAction"));
     m_retention->setObjectName(QStringLiteral("RetentionAction"));
     m_print->setShortcut(QKeySequence::Print);
     m_print->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -43,6 +46,7 @@ ReportActions::ReportActions(QWidget *page, PageReport *report, EditComboBox *di
     connect(m_copy, &QAction::triggered, this, &ReportActions::copyReport);
     connect(m_print, &QAction::triggered, this, &ReportActions::printReport);
     connect(m_save, &QAction::triggered, this, &ReportActions::saveReport);
+    connect(m_spreadsheet, &QAction::triggered, this, &ReportActions::saveSpreadsheet);
     connect(m_retention, &QAction::triggered, this, &ReportActions::askRetention);
 }
 
@@ -51,7 +55,7 @@ void ReportActions::enable()
     // Figures the settings no longer give are not handed on; the entries say why.
     const bool on = m_report->usable();
     const QString why = m_report->available() && !on ? PageReport::staleReason() : QString();
-    for (QAction *action : {m_copy, m_print, m_save, m_retention}) {
+    for (QAction *action : {m_copy, m_print, m_save, m_spreadsheet, m_retention}) {
         action->setEnabled(on);
         action->setToolTip(why);
         action->setStatusTip(why);
@@ -74,7 +78,7 @@ void ReportActions::copyReport()
         QGuiApplication::clipboard()->setText(QString::fromStdString(rp::reportText(handedOn())));
 }
 
-QString ReportActions::defaultPdfPath() const
+QString ReportActions::defaultPath(const QString &suffix) const
 {
     // The folder of the last save, while it is there; else the documents.
     QString folder = UserSettings().value(QLatin1String(UserSettings::ReportFolder)).toString();
@@ -88,7 +92,7 @@ QString ReportActions::defaultPdfPath() const
         QString::fromStdString(report.settings.at(0).value + ' ' + report.settings.at(1).value);
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),
                  QStringLiteral("_"));
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(folder).filePath(name + QLatin1Char('.') + suffix);
 }
 
 void ReportActions::printReport()
@@ -100,19 +104,36 @@ void ReportActions::printReport()
 
 void ReportActions::saveReport()
 {
+    saveThrough(tr("Save Report as PDF"), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"),
+                QStringLiteral("SaveReportDialog"),
+                [this](const rp::Report &report, const QString &path) {
+                    return ReportPrinter::savePdf(report, path,
+                                                  m_quote ? QuoteBook::logo() : QImage());
+                });
+}
+
+void ReportActions::saveSpreadsheet()
+{
+    saveThrough(tr("Save Report as Spreadsheet"), tr("Excel workbooks (*.xlsx)"),
+                QStringLiteral("xlsx"), QStringLiteral("SaveSpreadsheetDialog"),
+                &ReportSpreadsheet::save);
+}
+
+void ReportActions::saveThrough(const QString &title, const QString &filter,
+                                const QString &suffix, const QString &dialogName,
+                                const ReportSaver &save)
+{
     if (!m_report->usable())
         return;
-    QFileDialog dialog(m_page->window(), tr("Save Report as PDF"), defaultPdfPath(),
-                       tr("PDF documents (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SaveReportDialog"));
+    QFileDialog dialog(m_page->window(), title, defaultPath(suffix), filter);
+    dialog.setObjectName(dialogName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
     const bool older = QFileInfo::exists(path);
-    const QString reason =
-        ReportPrinter::savePdf(handedOn(), path, m_quote ? QuoteBook::logo() : QImage());
+    const QString reason = save(handedOn(), path);
     if (reason.isEmpty()) {
         UserSettings().setValue(QLatin1String(UserSettings::ReportFolder),
                                 QFileInfo(path).absolutePath());

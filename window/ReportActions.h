@@ -3,6 +3,9 @@
 #include "estimate/ReportText.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class EditComboBox;
 class PageReport;
@@ -16,6 +19,9 @@ class QWidget;
 // Retention Period...". They act on the page's report and are enabled
 // exactly while there is one and its figures are current. The window's
 // quote details, once given, head every report they hand on.
+// Writes a report to a file; returns why it failed, or nothing.
+using ReportSaver = std::function<QString(const rp::Report &, const QString &)>;
+
 class ReportActions : public QObject
 {
     Q_OBJECT
@@ -28,6 +34,7 @@ public:
     QAction *copyAction() const { return m_copy; }
     QAction *printAction() const { return m_print; }
     QAction *saveAction() const { return m_save; }
+    QAction *spreadsheetAction() const { return m_spreadsheet; }
     QAction *retentionAction() const { return m_retention; }
     // "Quote Details...", the window's; none until setQuote().
     QAction *quoteAction() const;
@@ -38,12 +45,19 @@ private slots:
     void copyReport();
     void printReport();
     void saveReport();
+    void saveSpreadsheet();
     void askRetention();
 
 private:
-    QString defaultPdfPath() const;
     // The page's report with the quote lines, dated now.
     rp::Report handedOn() const;
+    // The last save's folder, or the documents, and a name after the page and the model.
+    QString defaultPath(const QString &suffix) const;
+    // Asks for a file through the save dialog and writes it with save, which
+    // returns why it failed or nothing; a failure is told in a Warning box.
+    void saveThrough(const QString &title, const QString &filter, const QString &suffix,
+                     const QString &dialogName,
+                     const ReportSaver &save);
 
     QWidget *m_page;
     PageReport *m_report;
@@ -52,6 +66,7 @@ private:
     QAction *m_copy;
     QAction *m_print;
     QAction *m_save;
+    QAction *m_spreadsheet;
     QAction *m_retention;
     QuoteBook *m_quote = nullptr;
 };

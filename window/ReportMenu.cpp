@@ -91,6 +91,7 @@ void ReportMenu::addEntries(QMenu *menu, const ReportActions *actions)
     menu->addAction(actions->copyAction());
     menu->addAction(actions->printAction());
     menu->addAction(actions->saveAction());
+    menu->addAction(actions->spreadsheetAction());
     menu->addSeparator();
     menu->addAction(actions->retentionAction());
     if (QAction *quote = actions->quoteAction()) {

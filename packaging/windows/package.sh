@@ -3,9 +3,11 @@
 # and the portable zip. The DLLs are found by following the PE imports
 # (objdump -p) of the program and of the Qt plugins it loads, so a new
 # dependency is picked up without a list to keep.
-#   package.sh <exe> <Qt prefix> <DLL folders, ;-separated> <objdump> <work folder> <output base>
+#   package.sh <exe> <Qt prefix> <DLL folders, ;-separated> <objdump> <work folder> <output base> \
+#              [licence of a library linked in statically ...]
 set -euo pipefail
 exe=$1 qt=$2 objdump=$4 work=$5 out=$6
+static_licences=("${@:7}")
 IFS=';' read -r -a dll_dirs <<<"$3"
 source_dir=$(cd "$(dirname "$0")" && pwd)
 project_dir=$(cd "$source_dir/../.." && pwd)
@@ -54,6 +56,11 @@ echo "Left to Windows: ${system_dlls[*]}"
 cp "$project_dir/LICENSE" "$stage/LICENSE.txt"
 cp "$work/QtLicenceNote.txt" "$stage/README-licences.txt"
 cp "$qt/LICENSE.LGPL-3.0" "$stage/Qt-LGPL-3.0.txt"
+# Named after the folder that holds it: libxlsxwriter-1.1.4-... gives libxlsxwriter-LICENSE.txt.
+for licence in "${static_licences[@]}"; do
+    library=$(basename "$(dirname "$licence")")
+    cp "$licence" "$stage/${library%%-*}-LICENSE.txt"
+done
 
 # The installer's file lists, from the stage, so the uninstaller removes exactly what was installed.
 (

@@ -1,8 +1,8 @@
 // The program run from a command line, as a script runs it: with no display
 // and no platform chosen. Each invocation's exit status, output and error
 // text; the text report equal to what "Copy Report" copies in the window for
-// the same plan; the PDF report read back with pdftotext. And a plan handed to
-// the window opening on its pages.
+// the same plan; the PDF report read back with pdftotext, the spreadsheet
+// with openpyxl. And a plan handed to the window opening on its pages.
 
 #include "estimate/PlanFile.h"
 #include "tests/support/ModalSupport.h"
@@ -32,9 +32,11 @@ struct Run {
 
 // The program as a script starts it: without a display, a platform or a
 // window system to fall back on.
-Run runProgram(const QStringList &arguments)
+Run runProgram(const QStringList &arguments, const QStringList &variables = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     QProcess process;
@@ -200,10 +202,8 @@ private slots:
         QTest::newRow("model this program does not know")
             << QStringList{"--report", "text", "--page", "dvr", plan} << 1 << ""
             << "the DVR page's model \"MT-999\" is not one this program knows";
-        QTest::newRow("xlsx") << QStringList{"--report", "xlsx", plan} << 1 << ""
-                              << "the xlsx report is not available yet; use text or pdf";
         QTest::newRow("unknown format") << QStringList{"--report", "html", plan} << 1 << ""
-                                        << "unknown report format \"html\"";
+                                        << "unknown report format \"html\"; use text, pdf or xlsx";
         QTest::newRow("unknown page") << QStringList{"--report", "text", "--page", "tape", plan}
                                       << 1 << "" << "unknown page \"tape\"";
         QTest::newRow("no plan") << QStringList{"--report", "text"} << 1 << ""
@@ -212,6 +212,11 @@ private slots:
                                    << "one plan at a time";
         QTest::newRow("PDF without a file") << QStringList{"--report", "pdf", plan} << 1 << ""
                                             << "a PDF report needs --output FILE";
+        QTest::newRow("spreadsheet without a file") << QStringList{"--report", "xlsx", plan} << 1
+                                                    << "" << "a spreadsheet report needs --output FILE";
+        QTest::newRow("spreadsheet of a page without a model")
+            << QStringList{"--report", "xlsx", "--page", "hybrid", "-o", "@none.xlsx", plan} << 1
+            << "" << "the Hybrid page has no recorder model";
         QTest::newRow("page without a report") << QStringList{"--page", "dvr", plan} << 1 << ""
                                                << "--page and --output go with --report";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 1 << ""
@@ -231,6 +236,9 @@ private slots:
         QTest::newRow("PDF into a missing folder")
             << QStringList{"--report", "pdf", "-o", "@none/report.pdf", plan} << 2 << ""
             << "report.pdf cannot be written: ";
+        QTest::newRow("spreadsheet into a missing folder")
+            << QStringList{"--report", "xlsx", "-o", "@none/report.xlsx", plan} << 2 << ""
+            << "report.xlsx cannot be written: ";
     }
 
     void invocations()
@@ -261,6 +269,7 @@ private slots:
         }
         // A failed report leaves no file behind.
         QVERIFY(!QFileInfo::exists(inFolder("none")));
+        QVERIFY(!QFileInfo::exists(inFolder("none.xlsx")));
     }
 
     // Entered on a page, copied there, saved as a plan with another page
@@ -415,6 +424,84 @@ private slots:
                 QVERIFY2(read.contains(cells[0] + ' ' + cells[1]) || read.contains(cells[0] + ": " + cells[1]),
                          qPrintable(line + " not in: " + read));
         }
+#endif
+    }
+
+    // The spreadsheet of each page of a full plan, 25 NVR channels and 16
+    // Hybrid ones, made without a display, holds the text report's lines with
+    // the totals as formulas (tests/support/xlsx_check.py); it replaces an
+    // older file.
+    void spreadsheetReport_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("locale"); // empty: the C locale's
+        QTest::newRow("NVR") << "nvr" << "";
+        QTest::newRow("Hybrid") << "hybrid" << "";
+        QTest::newRow("DVR") << "dvr" << "";
+#ifndef Q_OS_WIN
+        // Figures with a decimal comma; the file's numbers are the same.
+        QTest::newRow("NVR, German") << "nvr" << "de_DE";
+#endif
+    }
+
+    void spreadsheetReport()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, locale);
+        QStringList variables;
+        if (!locale.isEmpty()) {
+            QVERIFY(QDir().mkpath(inFolder("locales")));
+            QProcess compile;
+            compile.start("localedef", {"-i", locale, "-f", "UTF-8", "-c",
+                                        inFolder("locales/" + locale + ".UTF-8")});
+            if (!compile.waitForFinished(60000) || compile.exitCode() != 0)
+                QSKIP(qPrintable("localedef cannot compile " + locale + " here: "
+                                 + compile.readAllStandardError()));
+            variables << "LC_ALL=" + locale + ".UTF-8" << "LOCPATH=" + inFolder("locales");
+        }
+        rp::PlanDocument document;
+        document.plan.nvr = {"MT-109", true, true, {}, "3.3TB"};
+        for (int i = 0; i < 25; ++i)
+            document.plan.nvr.rows.push_back({i % 7 != 3, i % 3 ? "2.0Mbps" : "8.0Mbps"});
+        document.plan.hybrid = {"MT-304", true, false, {}, "4.0TB"};
+        for (int i = 0; i < 16; ++i)
+            document.plan.hybrid.rows.push_back(
+                {i != 5, i % 2 ? "IP-Camera" : "Analog-Camera", i % 2 ? "3.0MKbps" : "512Kbps(Medium)"});
+        document.plan.dvr = {"MT-501", true, true, {}, "500GB"};
+        for (int i = 0; i < 4; ++i)
+            document.plan.dvr.rows.push_back({true, "D1", "High", 5 + 5 * i});
+        document.retentionDays[std::size_t(rp::Page::HYBRID)] = 90;
+        const QString plan = inFolder("full.rplan");
+        QVERIFY(writeFile(plan, planBytes(document)));
+
+        const Run text = runProgram({"--report", "text", "--page", page, plan}, variables);
+        QCOMPARE(text.status, 0);
+        const QRegularExpression comma("\nTotal Data/Hour \\(GB\\)\t[0-9]+,[0-9]{3}\n");
+        QCOMPARE(QString::fromUtf8(text.output).contains(comma), !locale.isEmpty());
+        const QString name = "full-" + page + locale;
+        const QString textPath = inFolder(name + ".txt");
+        QVERIFY(writeFile(textPath, text.output));
+        const QString xlsx = inFolder(name + ".xlsx");
+        QVERIFY(writeFile(xlsx, "older spreadsheet"));
+        const Run run = runProgram({"--report", "xlsx", "--page", page, "--output", xlsx, plan},
+                                   variables);
+        QCOMPARE(QString::fromLocal8Bit(run.error), QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.output, QByteArray());
+        QVERIFY(fileBytes(xlsx).startsWith("PK\x03\x04"));
+#ifdef Q_OS_WIN
+        QSKIP("the workbook is written; openpyxl, which reads it back, runs in the Linux run");
+#else
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments{RP_XLSX_CHECK, xlsx, textPath};
+        if (!locale.isEmpty())
+            arguments.insert(1, "--comma");
+        check.start(QStringLiteral(RP_PYTHON3), arguments);
+        QVERIFY(check.waitForFinished(60000));
+        const QByteArray said = check.readAll();
+        QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0,
+                 said.constData());
 #endif
     }
 

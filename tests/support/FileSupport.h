@@ -6,6 +6,7 @@
 #include "tests/support/ModalSupport.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -15,7 +16,9 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #endif
@@ -117,6 +120,48 @@ private:
     bool m_holds = false;
     rlimit m_old{};
     void (*m_oldSignal)(int) = SIG_DFL;
+};
+
+// While it lives, the folder takes no new file while its files stay
+// writable, as a shared folder may. Root is refused too: it gives up its
+// rights on files for the time, and the folders above are opened to all.
+class NewFilesRefused
+{
+public:
+    NewFilesRefused(const QString &folder, const QStringList &above)
+        : m_folder(folder),
+          m_above(above)
+    {
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        for (const QString &path : m_above)
+            QFile::setPermissions(path, open);
+        QFile::setPermissions(folder, open & ~QFile::WriteOwner);
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
+            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner
+                                                       | QFile::ReadOther | QFile::WriteOther);
+        if (geteuid() == 0)
+            setfsuid(65534);
+        QFile probe(QDir(folder).filePath("probe"));
+        m_holds = !probe.open(QIODevice::WriteOnly);
+    }
+    ~NewFilesRefused()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+        const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(m_folder, owner);
+        for (const QString &path : m_above)
+            QFile::setPermissions(path, owner);
+    }
+    NewFilesRefused(const NewFilesRefused &) = delete;
+    NewFilesRefused &operator=(const NewFilesRefused &) = delete;
+    bool holds() const { return m_holds; }
+
+private:
+    QString m_folder;
+    QStringList m_above;
+    bool m_holds = false;
 };
 #endif
 

@@ -21,6 +21,7 @@ namespace {
 
 const QString kStale = "Settings changed: press Calculate";
 const QStringList kEntries = {"Copy Report", "Print Report...", "Save Report as PDF...",
+                              "Save Report as Spreadsheet...",
                               "Disk for a Retention Period..."};
 
 QString modelOf(const QString &page)

@@ -381,7 +381,8 @@ private slots:
             entries << (entry->isSeparator() ? "-" : entryName(entry));
         closeMenu(report);
         QCOMPARE(entries, QStringList({"Copy Report", "Print Report...", "Save Report as PDF...",
-                                       "-", "Disk for a Retention Period...", "-",
+                                       "Save Report as Spreadsheet...", "-",
+                                       "Disk for a Retention Period...", "-",
                                        "Quote Details..."}));
     }
 

@@ -22,16 +22,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <sys/fsuid.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <csignal>
-#endif
-
 using namespace testsupport;
 
 namespace {
@@ -143,49 +133,6 @@ QString paragraphs(const QString &text)
     return text.simplified();
 }
 
-#ifndef Q_OS_WIN
-// While it lives, the folder takes no new file while its files stay
-// writable, as a shared folder may. Root is refused too: it gives up its
-// rights on files for the time, and the folders above are opened to all.
-class NewFilesRefused
-{
-public:
-    NewFilesRefused(const QString &folder, const QStringList &above)
-        : m_folder(folder),
-          m_above(above)
-    {
-        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-        for (const QString &path : m_above)
-            QFile::setPermissions(path, open);
-        QFile::setPermissions(folder, open & ~QFile::WriteOwner);
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files))
-            QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner
-                                                       | QFile::ReadOther | QFile::WriteOther);
-        if (geteuid() == 0)
-            setfsuid(65534);
-        QFile probe(QDir(folder).filePath("probe"));
-        m_holds = !probe.open(QIODevice::WriteOnly);
-    }
-    ~NewFilesRefused()
-    {
-        if (geteuid() == 0)
-            setfsuid(0);
-        const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QFile::setPermissions(m_folder, owner);
-        for (const QString &path : m_above)
-            QFile::setPermissions(path, owner);
-    }
-    NewFilesRefused(const NewFilesRefused &) = delete;
-    NewFilesRefused &operator=(const NewFilesRefused &) = delete;
-    bool holds() const { return m_holds; }
-
-private:
-    QString m_folder;
-    QStringList m_above;
-    bool m_holds = false;
-};
-#endif
 
 } // namespace
 
@@ -459,7 +406,8 @@ private slots:
         // "Quote Details..." needs no report: it is there throughout.
         const QStringList none = {"Quote Details..."};
         const QStringList all = {"Copy Report", "Print Report...", "Save Report as PDF...",
-                                 "Disk for a Retention Period...", "Quote Details..."};
+                                 "Save Report as Spreadsheet...", "Disk for a Retention Period...",
+                                 "Quote Details..."};
         showPage(*form, page);
         QCOMPARE(enabledEntries(), none);
         // Ctrl+P does nothing while there is nothing to print.
@@ -748,6 +696,8 @@ private slots:
         QTest::newRow("Print Report...") << int(Qt::Key_P) << "Print Report";
 #endif
         QTest::newRow("Save Report as PDF...") << int(Qt::Key_D) << "Save Report as PDF";
+        QTest::newRow("Save Report as Spreadsheet...")
+            << int(Qt::Key_S) << "Save Report as Spreadsheet";
         QTest::newRow("Disk for a Retention Period...")
             << int(Qt::Key_T) << "Disk for a Retention Period";
         QTest::newRow("Quote Details...") << int(Qt::Key_Q) << "Quote Details";

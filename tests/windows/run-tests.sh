@@ -34,6 +34,10 @@ run_ctest() {
 mkdir -p "$build/wine/locale"
 localedef -i de_DE -f UTF-8 -c "$build/wine/locale/de_DE.UTF-8"
 
+# Filled by report_spreadsheet_test, read back below.
+workbooks=$build/wine/workbooks
+rm -rf "$workbooks"
+
 status=0
 run_ctest || status=$?
 log=$build/Testing/Temporary/LastTest.log
@@ -68,6 +72,20 @@ if ((status != 0)); then
     if ((${#other[@]})); then
         echo "Failed under Wine: ${other[*]}"
     fi
+fi
+# The workbooks report_spreadsheet_test wrote under Wine, each with the report
+# text it must show, read back here with openpyxl (Debian's python3 has it).
+python=$(command -v /usr/bin/python3 || command -v python3)
+if compgen -G "$workbooks/*.xlsx" >/dev/null; then
+    pairs=()
+    for workbook in "$workbooks"/*.xlsx; do
+        pairs+=("$workbook" "${workbook%.xlsx}.txt")
+    done
+    "$python" "$here/../support/xlsx_check.py" "${pairs[@]}" \
+        || { status=1; echo "The workbooks written under Wine do not hold their reports"; }
+else
+    status=1
+    echo "report_spreadsheet_test left no workbooks in $workbooks to read back"
 fi
 # Pictures of the pages after an estimate, as Wine draws them.
 mkdir -p "$build/wine/screenshots"
