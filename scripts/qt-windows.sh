@@ -2,7 +2,9 @@
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source (the version
 # the host's Qt tools have) with MinGW-w64, once: the result lands in a cache
 # folder keyed by version and options, and a complete cache makes this a no-op.
-# Only what the program and its tests use is built.
+# Only what the program and its tests use is built. The build's output goes to
+# a log in the work folder; a failure prints the log's last lines and its path
+# to stderr. The prefix is always the last line on stdout.
 #
 #   scripts/qt-windows.sh           build when missing, then print the prefix
 #   scripts/qt-windows.sh --prefix  print the prefix only
@@ -64,6 +66,9 @@ fi
 # Keyed like the result, so an interrupted build picks up where it stopped.
 work=$cache/work/qt-$upstream-mingw64-$key
 mkdir -p "$work"
+log=$work/build.log
+source "$root/scripts/build-log.sh"
+build_log_start "Qt $upstream for Windows" "$log"
 
 # A private apt configuration: the system's sources as deb-src, its own
 # lists and archives folders, so the system's apt state is left alone.
@@ -107,4 +112,5 @@ cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL-3.0" 2>/dev/null
     || cp "$work/src/LICENSE.LGPL3" "$prefix/LICENSE.LGPL-3.0"
 printf 'qt6-base %s\n' "$qt_version" >"$prefix/SOURCE"
 touch "$stamp"
+build_log_done
 echo "$prefix"
