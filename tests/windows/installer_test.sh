@@ -33,6 +33,14 @@ wineserver -w
 [[ -f $shortcut ]] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.1\.0' \
     || fail "no uninstall entry with the version"
+# The estimated size is the installed files' (in KB, to within 1 %).
+size_hex=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null \
+    | sed -n 's/.*REG_DWORD[[:space:]]*0x\([0-9a-fA-F]*\).*/\1/p' | tr -d '\r')
+[[ -n $size_hex ]] || fail "no estimated size in the uninstall entry"
+size_kb=$((16#$size_hex))
+files_kb=$(find "$install_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s / 1024 }')
+((size_kb * 100 >= files_kb * 99 && size_kb * 100 <= files_kb * 101)) \
+    || fail "estimated size $size_kb KB, the installed files have $files_kb KB"
 wine reg query "$plan_ext_key" /ve 2>/dev/null | grep -q 'RecordingPlanner\.Plan' \
     || fail ".rplan is not given to RecordingPlanner.Plan"
 wine reg query "$plan_type_key\DefaultIcon" /ve 2>/dev/null | grep -qi 'recording-planner\.exe,0' \
