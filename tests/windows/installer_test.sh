@@ -50,8 +50,23 @@ wine reg query "$plan_type_key\shell\open\command" /ve 2>/dev/null \
 echo "installed into $install_dir, Start-menu entry, uninstall entry and plan file type present"
 
 wine start /unix "$shortcut"
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Recording Planner' | head -n1) \
-    || fail "no window within 60 s"
+# Wine opens and closes helper windows while a program starts; a search that
+# meets one as it closes stops with X's "BadWindow" error (xdotool's --sync
+# gives up then). So the test looks every 0.2 s for 60 s itself, lets only
+# that error pass, and says how often it came.
+window= bad_window=0
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Recording Planner' 2>"$build/wine/search.err" \
+        | head -n1) || true
+    if [[ -s $build/wine/search.err ]]; then
+        grep -q BadWindow "$build/wine/search.err" || fail "xdotool: $(cat "$build/wine/search.err")"
+        bad_window=$((bad_window + 1))
+    fi
+    [[ -n $window ]] && break
+    sleep 0.2
+done
+((bad_window == 0)) || echo "$bad_window window searches met a window as it closed (BadWindow)"
+[[ -n $window ]] || fail "no window within 60 s"
 sleep 2
 title=$(xdotool getwindowname "$window")
 echo "window title: $title"
