@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 source scripts/stages.sh
 stage "Packages"
 # fonts-wine: Wine's own Windows fonts (Tahoma among them), which the window asks for.
-bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis zip ninja-build dpkg-dev \
+bash scripts/deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis ninja-build dpkg-dev \
     googletest qt6-base-dev-tools libxlsxwriter-dev libz-mingw-w64-dev xvfb xdotool imagemagick \
     locales python3-openpyxl
 jobs=${RP_JOBS:-$(nproc)}

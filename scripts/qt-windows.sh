@@ -2,7 +2,9 @@
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source (the version
 # the host's Qt tools have) with MinGW-w64, once: the result lands in a cache
 # folder keyed by version and options, and a complete cache makes this a no-op.
-# Only what the program and its tests use is built.
+# Only what the program and its tests use is built. The build's output goes to
+# a log in the work folder; a failure prints the log's last lines and its path
+# to stderr. The prefix is always the last line on stdout.
 #
 #   scripts/qt-windows.sh           build when missing, then print the prefix
 #   scripts/qt-windows.sh --prefix  print the prefix only
@@ -69,6 +71,9 @@ bash "$root/scripts/deps.sh" g++-mingw-w64-x86-64-posix ninja-build dpkg-dev qt6
 # Keyed like the result, so an interrupted build picks up where it stopped.
 work=$cache/work/qt-$upstream-mingw64-$key
 mkdir -p "$work"
+log=$work/build.log
+source "$root/scripts/build-log.sh"
+build_log_start "Qt $upstream for Windows" "$log"
 
 # shellcheck source=scripts/debian-source.sh
 source "$root/scripts/debian-source.sh"
@@ -85,4 +90,5 @@ cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL-3.0" 2>/dev/null
     || cp "$work/src/LICENSE.LGPL3" "$prefix/LICENSE.LGPL-3.0"
 printf 'qt6-base %s\n' "$qt_version" >"$prefix/SOURCE"
 touch "$stamp"
+build_log_done
 echo "$prefix"

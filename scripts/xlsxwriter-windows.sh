@@ -53,29 +53,23 @@ fi
 work=$cache/work/libxlsxwriter-$upstream-mingw64-$key
 mkdir -p "$work"
 log=$work/build.log
-: >"$log"
-failed() {
-    echo "xlsxwriter-windows.sh: building libxlsxwriter for Windows failed; the end of $log:" >&2
-    tail -n 40 "$log" >&2
-    exit 1
-}
+source "$root/scripts/build-log.sh"
+build_log_start "libxlsxwriter $upstream for Windows" "$log"
 
 # shellcheck source=scripts/debian-source.sh
 source "$root/scripts/debian-source.sh"
-[[ -f $work/src/CMakeLists.txt ]] \
-    || debian_source libxlsxwriter "$version" "$work" "$work/src" >>"$log" 2>&1 || failed
+[[ -f $work/src/CMakeLists.txt ]] || debian_source libxlsxwriter "$version" "$work" "$work/src"
 
 rm -rf "$prefix" "$work/build"
-{
-    cmake -S "$work/src" -B "$work/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        "${options[@]}" &&
-        cmake --build "$work/build" -j"${RP_JOBS:-$(nproc)}" &&
-        cmake --install "$work/build"
-} >>"$log" 2>&1 || failed
-[[ -f $prefix/lib/libxlsxwriter.a && -f $prefix/include/xlsxwriter.h ]] || failed
-cp "$work/src/License.txt" "$prefix/LICENSE.libxlsxwriter" 2>/dev/null || true
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${options[@]}"
+cmake --build "$work/build" -j"${RP_JOBS:-$(nproc)}"
+cmake --install "$work/build"
+[[ -f $prefix/lib/libxlsxwriter.a && -f $prefix/include/xlsxwriter.h ]]
+cp "$work/src/License.txt" "$prefix/LICENSE.libxlsxwriter"
 printf 'libxlsxwriter %s\n' "$version" >"$prefix/SOURCE"
 touch "$stamp"
+build_log_done
 echo "$prefix"

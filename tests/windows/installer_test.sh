@@ -33,6 +33,14 @@ wineserver -w
 [[ -f $shortcut ]] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.1\.0' \
     || fail "no uninstall entry with the version"
+# The estimated size is the installed files' (in KB, to within 1 %).
+size_hex=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null \
+    | sed -n 's/.*REG_DWORD[[:space:]]*0x\([0-9a-fA-F]*\).*/\1/p' | tr -d '\r')
+[[ -n $size_hex ]] || fail "no estimated size in the uninstall entry"
+size_kb=$((16#$size_hex))
+files_kb=$(find "$install_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%d", s / 1024 }')
+((size_kb * 100 >= files_kb * 99 && size_kb * 100 <= files_kb * 101)) \
+    || fail "estimated size $size_kb KB, the installed files have $files_kb KB"
 wine reg query "$plan_ext_key" /ve 2>/dev/null | grep -q 'RecordingPlanner\.Plan' \
     || fail ".rplan is not given to RecordingPlanner.Plan"
 wine reg query "$plan_type_key\DefaultIcon" /ve 2>/dev/null | grep -qi 'recording-planner\.exe,0' \
@@ -42,8 +50,23 @@ wine reg query "$plan_type_key\shell\open\command" /ve 2>/dev/null \
 echo "installed into $install_dir, Start-menu entry, uninstall entry and plan file type present"
 
 wine start /unix "$shortcut"
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Recording Planner' | head -n1) \
-    || fail "no window within 60 s"
+# Wine opens and closes helper windows while a program starts; a search that
+# meets one as it closes stops with X's "BadWindow" error (xdotool's --sync
+# gives up then). So the test looks every 0.2 s for 60 s itself, lets only
+# that error pass, and says how often it came.
+window= bad_window=0
+for _ in $(seq 300); do
+    window=$(xdotool search --onlyvisible --name '^Recording Planner' 2>"$build/wine/search.err" \
+        | head -n1) || true
+    if [[ -s $build/wine/search.err ]]; then
+        grep -q BadWindow "$build/wine/search.err" || fail "xdotool: $(cat "$build/wine/search.err")"
+        bad_window=$((bad_window + 1))
+    fi
+    [[ -n $window ]] && break
+    sleep 0.2
+done
+((bad_window == 0)) || echo "$bad_window window searches met a window as it closed (BadWindow)"
+[[ -n $window ]] || fail "no window within 60 s"
 sleep 2
 title=$(xdotool getwindowname "$window")
 echo "window title: $title"
