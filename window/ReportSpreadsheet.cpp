@@ -192,17 +192,18 @@ void fill(Sheet &sheet, const rp::Report &report)
     sheet.columnWidths(std::max<std::size_t>(columns, 2));
     const lxw_col_t figureColumn = lxw_col_t(columns == 0 ? 1 : columns - 1);
 
-    sheet.text(0, report.program.caption, sheet.bold());
-    sheet.text(1, report.program.value, sheet.bold());
-    sheet.next();
+    // The quote's lines head the sheet, as they head the copy and the printed page.
     if (!report.quote.empty()) {
-        sheet.skip();
         for (const rp::ReportLine &line : report.quote) {
             sheet.text(0, line.caption);
             sheet.text(1, line.value);
             sheet.next();
         }
+        sheet.skip();
     }
+    sheet.text(0, report.program.caption, sheet.bold());
+    sheet.text(1, report.program.value, sheet.bold());
+    sheet.next();
     sheet.skip();
     for (const rp::ReportLine &line : report.settings) {
         sheet.text(0, line.caption);

@@ -69,16 +69,7 @@ QString readBack(const QStringList &workbooksAndTexts)
 // workbook lists them, unless the copy has them already.
 QByteArray expectedText(const rp::Report &report)
 {
-    QByteArray text = QByteArray::fromStdString(rp::reportText(report));
-    if (report.quote.empty())
-        return text;
-    QByteArray quote;
-    for (const rp::ReportLine &line : report.quote)
-        quote += QByteArray::fromStdString(line.caption + '\t' + line.value + '\n');
-    const qsizetype afterProgram = text.indexOf('\n') + 1;
-    if (text.mid(afterProgram).startsWith(quote))
-        return text;
-    return text.insert(afterProgram, quote);
+    return QByteArray::fromStdString(rp::reportText(report));
 }
 
 // A plan of the page drawn from the generator: a model it offers, rows ticked
