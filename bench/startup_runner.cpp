@@ -262,13 +262,16 @@ int main(int argc, char **argv)
         std::printf("program / %-13s time %.3fx  peak memory %.3fx\n", floor->label, median(time),
                     median(memory));
     }
-    // The plan's two paths against the bare window's start-up, round by round.
+    // The plan's two paths against the window's own start-up with no plan
+    // (the goal) and against the empty window, round by round.
     for (Variant *path : {&opened, &text}) {
-        std::vector<double> time;
-        for (int i = 0; i < options.runs; ++i)
-            time.push_back(path->samples[i].ms / empty.samples[i].ms);
-        std::printf("%-11s / empty window  time %.3fx  (goal: within 1.5x)\n", path->label,
-                    median(time));
+        for (Variant *base : {&program, &empty}) {
+            std::vector<double> time;
+            for (int i = 0; i < options.runs; ++i)
+                time.push_back(path->samples[i].ms / base->samples[i].ms);
+            std::printf("%-11s / %-13s time %.3fx%s\n", path->label, base->label, median(time),
+                        base == &program ? "  (goal: within 1.5x)" : "");
+        }
     }
     return 0;
 }
