@@ -136,6 +136,28 @@ std::string streamSentence(const Words &words, std::string_view name, bool recor
            + words.gb(GBPerHour(1000.0 * kbps)) + " GB/h.";
 }
 
+// The network pages' paragraphs after the channel's: the allowance (for at
+// most a few channels on a model with the lighter sub stream), the units and
+// the usable share.
+template <typename Input, typename Result>
+std::vector<std::string> networkParagraphs(const Words &words, std::string channel,
+                                           const Input &input, const Result &result,
+                                           const NetworkStreams &streams, std::string_view diskSize)
+{
+    int enabled = 0;
+    for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
+        enabled += input.rows[i].enabled ? 1 : 0;
+    const int counted = input.lightSubStream ? std::min(enabled, CappedAllowanceChannels) : enabled;
+    const std::string which = input.lightSubStream
+                                  ? " (on this model for at most "
+                                        + std::to_string(CappedAllowanceChannels) + " channels)"
+                                  : std::string();
+    return {channel,
+            allowanceParagraph(words, NetworkAllowanceKbps, counted, streams.allowance, which),
+            unitsParagraph(words, diskSize),
+            usableParagraph(words, diskSize, input.capacityGB, result.totals)};
+}
+
 } // namespace
 
 std::vector<std::string> nvrWorking(const NvrEstimateInput &input, const NvrEstimateResult &result,
@@ -165,18 +187,7 @@ std::vector<std::string> nvrWorking(const NvrEstimateInput &input, const NvrEsti
         channel += " No channel is ticked, so no channel writes anything.";
     }
 
-    int enabled = 0;
-    for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
-        enabled += input.rows[i].enabled ? 1 : 0;
-    const int counted = input.lightSubStream ? std::min(enabled, CappedAllowanceChannels) : enabled;
-    const std::string which = input.lightSubStream
-                                  ? " (on this model for at most "
-                                        + std::to_string(CappedAllowanceChannels) + " channels)"
-                                  : std::string();
-    return {channel,
-            allowanceParagraph(words, NetworkAllowanceKbps, counted, streams.allowance, which),
-            unitsParagraph(words, diskSize),
-            usableParagraph(words, diskSize, input.capacityGB, result.totals)};
+    return networkParagraphs(words, std::move(channel), input, result, streams, diskSize);
 }
 
 std::vector<std::string> hybridWorking(const HybridEstimateInput &input,
@@ -217,18 +228,7 @@ std::vector<std::string> hybridWorking(const HybridEstimateInput &input,
         channel += " No channel is ticked, so no channel writes anything.";
     }
 
-    int enabled = 0;
-    for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
-        enabled += input.rows[i].enabled ? 1 : 0;
-    const int counted = input.lightSubStream ? std::min(enabled, CappedAllowanceChannels) : enabled;
-    const std::string which = input.lightSubStream
-                                  ? " (on this model for at most "
-                                        + std::to_string(CappedAllowanceChannels) + " channels)"
-                                  : std::string();
-    return {channel,
-            allowanceParagraph(words, NetworkAllowanceKbps, counted, streams.allowance, which),
-            unitsParagraph(words, diskSize),
-            usableParagraph(words, diskSize, input.capacityGB, result.totals)};
+    return networkParagraphs(words, std::move(channel), input, result, streams, diskSize);
 }
 
 std::vector<std::string> dvrWorking(const DvrEstimateInput &input, const DvrEstimateResult &result,
