@@ -126,6 +126,14 @@ public:
         next();
     }
 
+    // A caption and its value as texts, whatever the value looks like.
+    void textLine(const rp::ReportLine &line, lxw_format *format = nullptr)
+    {
+        text(0, line.caption, format);
+        text(1, line.value, format);
+        next();
+    }
+
     void lines(const std::vector<rp::ReportLine> &lines)
     {
         for (const rp::ReportLine &item : lines)
@@ -194,22 +202,14 @@ void fill(Sheet &sheet, const rp::Report &report)
 
     // The quote's lines head the sheet, as they head the copy and the printed page.
     if (!report.quote.empty()) {
-        for (const rp::ReportLine &line : report.quote) {
-            sheet.text(0, line.caption);
-            sheet.text(1, line.value);
-            sheet.next();
-        }
+        for (const rp::ReportLine &line : report.quote)
+            sheet.textLine(line);
         sheet.skip();
     }
-    sheet.text(0, report.program.caption, sheet.bold());
-    sheet.text(1, report.program.value, sheet.bold());
-    sheet.next();
+    sheet.textLine(report.program, sheet.bold());
     sheet.skip();
-    for (const rp::ReportLine &line : report.settings) {
-        sheet.text(0, line.caption);
-        sheet.text(1, line.value);
-        sheet.next();
-    }
+    for (const rp::ReportLine &line : report.settings)
+        sheet.textLine(line);
     sheet.skip();
 
     for (std::size_t i = 0; i < columns; ++i)
@@ -316,20 +316,14 @@ void fill(Sheet &sheet, const rp::Report &report)
             sheet.line(line);
         }
     }
-    if (!report.overLimit.caption.empty()) {
-        sheet.text(0, report.overLimit.caption, sheet.red());
-        sheet.text(1, report.overLimit.value, sheet.red());
-        sheet.next();
-    }
+    if (!report.overLimit.caption.empty())
+        sheet.textLine(report.overLimit, sheet.red());
     if (!report.retention.empty()) {
         sheet.skip();
         sheet.lines(report.retention);
     }
-    if (!report.retentionShort.caption.empty()) {
-        sheet.text(0, report.retentionShort.caption, sheet.red());
-        sheet.text(1, report.retentionShort.value, sheet.red());
-        sheet.next();
-    }
+    if (!report.retentionShort.caption.empty())
+        sheet.textLine(report.retentionShort, sheet.red());
     if (!report.notes.empty()) {
         sheet.skip();
         for (const std::string &note : report.notes) {
