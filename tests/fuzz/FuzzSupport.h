@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -132,7 +133,9 @@ public:
         return float64();
     }
 
-    // ".", "," or an arbitrary separator of a few bytes.
+    // ".", "," or an arbitrary separator of a few bytes. A locale's decimal
+    // point is never a letter (the units' "Mbps" and an exponent's "e" are
+    // letters), a digit, a sign or a blank, so those bytes are left out.
     std::string separator()
     {
         const std::uint8_t selector = byte();
@@ -140,7 +143,12 @@ public:
             return ".";
         if (selector < 192)
             return ",";
-        return text(4);
+        std::string any = text(4);
+        std::erase_if(any, [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return std::isalnum(u) || c == '+' || c == '-' || std::isspace(u);
+        });
+        return any.empty() ? std::string(",") : any;
     }
 
 private:
