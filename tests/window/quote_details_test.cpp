@@ -216,16 +216,21 @@ class QuoteDetailsTest : public WindowTest
     }
 
     // A logo chosen through "Choose Logo...": the file dialog opens in the
-    // documents folder (there are no pictures), where its name is typed.
+    // pictures folder where there is one (Windows has), else in the documents
+    // folder, where the logos lie; the name is typed, with its folder when
+    // the dialog opened elsewhere.
     void chooseLogo(const QString &name)
     {
         quoteDetails([this, name](QuoteDialog *dialog) {
+            const QString pictures =
+                QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+            const bool hasPictures = !pictures.isEmpty() && QDir(pictures).exists();
             FileDialogSeen seen;
-            answerFileDialog(seen, name);
+            answerFileDialog(seen, hasPictures ? QDir(documents()).filePath(name) : name);
             QTest::mouseClick(dialog->findChild<QPushButton *>("ChooseLogoButton"),
                               Qt::LeftButton);
             QVERIFY(seen.closed);
-            QCOMPARE(seen.folder, documents());
+            QCOMPARE(seen.folder, hasPictures ? pictures : documents());
             QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
 
         });
@@ -475,6 +480,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
+        // Qt for Windows is built here without its JPEG plugin.
+        if (name.endsWith(".jpg") && !QImageReader::supportedImageFormats().contains("jpeg"))
+            QSKIP("this build's Qt reads no JPEG (Qt for Windows is built without it)");
         const QString older = inDocuments("older.png");
         QVERIFY(writeImage(older, QSize(80, 40)));
         chooseLogo("older.png");
