@@ -149,21 +149,11 @@ class QuoteDetailsTest : public WindowTest
         click(find<QPushButton>(*form, "NVRCalculateBtn"));
     }
 
-    // The keys to the window, which a closed menu or dialog may keep offscreen.
-    void activate()
-    {
-        regainActivation(form.get());
-        if (QApplication::activeWindow() != form.get()) {
-            form->activateWindow();
-            QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }));
-        }
-    }
-
     // Alt+R opens the menu bar's Report menu, Q takes "Quote Details...";
     // act runs in the dialog once it is in front.
     void quoteDetails(std::function<void(QuoteDialog *)> act)
     {
-        activate();
+        regainActivation(form.get());
         auto *menu = find<QMenu>(*form, "ReportMenu");
         QWidget *focus = QApplication::focusWidget();
         whenModalOpens<QuoteDialog>(std::move(act));
@@ -171,13 +161,13 @@ class QuoteDetailsTest : public WindowTest
         QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
         QTest::keyClick(menu, Qt::Key_Q);
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        activate();
+        regainActivation(form.get());
     }
 
     // The page's Report menu by a right click on its report, then the entry.
     void reportEntry(const QString &entry)
     {
-        activate();
+        regainActivation(form.get());
         auto *group = find<QGroupBox>(*form, "NVRReportGroupBox");
         QMenu *menu = rightClickMenu(group, QPoint(group->width() - 4, group->height() - 4));
         QVERIFY(menu);
@@ -338,7 +328,7 @@ private slots:
         const QString path = inDocuments("customer.rplan");
         FileDialogSeen seen;
         answerFileDialog(seen, path);
-        activate();
+        regainActivation(form.get());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -348,7 +338,7 @@ private slots:
         // An edit of the plan's details is a change of the plan.
         quoteDetails(typeAll);
         QVERIFY(form->isWindowModified());
-        activate();
+        regainActivation(form.get());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!form->isWindowModified());
         QFile file(path);
@@ -365,7 +355,7 @@ private slots:
         QVERIFY(!bytes.contains("Acme"));
 
         // New forgets the plan's details; opening the file brings them back.
-        activate();
+        regainActivation(form.get());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(form->quote()->details().empty());
         QVERIFY(form->openPlan(path));
