@@ -4,6 +4,7 @@
 // field outside the report, the keys open the field's own menu instead.
 
 #include "tests/support/ModalSupport.h"
+#include "tests/support/NvrEstimateFixture.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/ReportMenu.h"
@@ -57,23 +58,6 @@ QStringList windowState(const QWidget &form)
 } // namespace
 
 // What "Copy Report" puts on the clipboard after enterEstimate() on each page.
-const QString CopiedNvr = "Recording Planner\t" RP_SHOWN_VERSION "\n"
-                          "Page\tNVR\n"
-                          "Model\tMT-104\n"
-                          "Record SubStream\tYes\n"
-                          "Record MobileStream\tYes\n"
-                          "Channel\tQuality\tData/Hour(GB)\n"
-                          "CH01\t1.0Mbps\t0.676\n"
-                          "CH03\t4.0Mbps\t1.933\n"
-                          "CH04\t1.0Mbps\t0.676\n"
-                          "Allowance and rounding\t\t0.019\n"
-                          "Total BitRate (Mbps)\t6.0\n"
-                          "Max BitRate (Mbps)\t24.0\n"
-                          "Total Data/Hour (GB)\t3.304\n"
-                          "Total Data/Day (GB)\t79.300\n"
-                          "Hard Disk Size (GB)\t1024\n"
-                          "Full Record Time (Hour)\t288.220\n"
-                          "Full Record Time (Day)\t12.009\n";
 const QString CopiedHybrid = "Recording Planner\t" RP_SHOWN_VERSION "\n"
                              "Page\tHybrid\n"
                              "Model\tMT-301\n"
@@ -155,11 +139,7 @@ private:
     {
         showPage(*form, page);
         if (page == "NVR_Page") {
-            pick(model(page), "MT-104");
-            pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
-            click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
-            pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
-            click(find<QPushButton>(*form, "NVRCalculateBtn"));
+            enterNvrEstimate(*form);
         } else if (page == "Hybrid_Page") {
             pick(model(page), "MT-301");
             pick(find<EditComboBox>(*form, "HYBRIDCameraComboBox" + two(1)), "IP-Camera");

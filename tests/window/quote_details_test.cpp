@@ -5,6 +5,7 @@
 
 #include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
+#include "tests/support/NvrEstimateFixture.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/QuoteBook.h"
@@ -30,23 +31,6 @@ using namespace testsupport;
 namespace {
 
 // What "Copy Report" copies for enterEstimate() with no quote details.
-const QString CopiedNvr = "Recording Planner\t" RP_SHOWN_VERSION "\n"
-                          "Page\tNVR\n"
-                          "Model\tMT-104\n"
-                          "Record SubStream\tYes\n"
-                          "Record MobileStream\tYes\n"
-                          "Channel\tQuality\tData/Hour(GB)\n"
-                          "CH01\t1.0Mbps\t0.676\n"
-                          "CH03\t4.0Mbps\t1.933\n"
-                          "CH04\t1.0Mbps\t0.676\n"
-                          "Allowance and rounding\t\t0.019\n"
-                          "Total BitRate (Mbps)\t6.0\n"
-                          "Max BitRate (Mbps)\t24.0\n"
-                          "Total Data/Hour (GB)\t3.304\n"
-                          "Total Data/Day (GB)\t79.300\n"
-                          "Hard Disk Size (GB)\t1024\n"
-                          "Full Record Time (Hour)\t288.220\n"
-                          "Full Record Time (Day)\t12.009\n";
 
 QString today()
 {
@@ -139,15 +123,7 @@ class QuoteDetailsTest : public WindowTest
 #endif
     QString inDocuments(const QString &name) const { return QDir(documents()).filePath(name); }
 
-    void enterEstimate()
-    {
-        showPage(*form, "NVR_Page");
-        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
-        pick(find<EditComboBox>(*form, "NVRComboBox" + two(3)), "4.0Mbps");
-        click(find<QCheckBox>(*form, "NVRCheckBox" + two(2)));
-        pick(find<EditComboBox>(*form, "DiskSizeComboBox"), "1.0TB");
-        click(find<QPushButton>(*form, "NVRCalculateBtn"));
-    }
+    void enterEstimate() { enterNvrEstimate(*form); }
 
     // Alt+R opens the menu bar's Report menu, Q takes "Quote Details...";
     // act runs in the dialog once it is in front.
