@@ -35,8 +35,12 @@ options=(
     -DFEATURE_printsupport=ON
     -DFEATURE_widgets=ON
     -DFEATURE_style_windowsvista=ON
-    -DFEATURE_jpeg=OFF
+    # JPEG from Qt's own libjpeg, for quote logos.
+    -DFEATURE_jpeg=ON
+    -DFEATURE_system_jpeg=OFF
     -DFEATURE_gif=OFF
+    # The program ships the plain windows platform plugin only.
+    -DFEATURE_direct2d=OFF
     # Debian's tarball has no wintab.h.
     -DFEATURE_tabletevent=OFF
 )
@@ -88,6 +92,9 @@ cmake --build "$work/build" -j"${RP_JOBS:-$(nproc)}"
 cmake --install "$work/build"
 cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$prefix/LICENSE.LGPL-3.0" 2>/dev/null \
     || cp "$work/src/LICENSE.LGPL3" "$prefix/LICENSE.LGPL-3.0"
+# The JPEG plugin carries Qt's copy of libjpeg-turbo, whose licences go with it.
+jpeg=$work/src/src/3rdparty/libjpeg
+cat "$jpeg/COPYRIGHT.txt" "$jpeg/LICENSE" "$jpeg/ijg-license.txt" >"$prefix/LICENSE.libjpeg-turbo"
 printf 'qt6-base %s\n' "$qt_version" >"$prefix/SOURCE"
 touch "$stamp"
 build_log_done

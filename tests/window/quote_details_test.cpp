@@ -446,9 +446,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
-        // Qt for Windows is built here without its JPEG plugin.
-        if (name.endsWith(".jpg") && !QImageReader::supportedImageFormats().contains("jpeg"))
-            QSKIP("this build's Qt reads no JPEG (Qt for Windows is built without it)");
         const QString older = inDocuments("older.png");
         QVERIFY(writeImage(older, QSize(80, 40)));
         chooseLogo("older.png");

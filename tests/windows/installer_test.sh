@@ -30,6 +30,7 @@ shortcut=$users/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Recording
 wine "$installer" /S
 wineserver -w
 [[ -f $install_dir/recording-planner.exe ]] || fail "no program in $install_dir"
+[[ -f $install_dir/imageformats/qjpeg.dll ]] || fail "no JPEG plugin (quote logos)"
 [[ -f $shortcut ]] || fail "no Start-menu entry"
 wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q '1\.1\.0' \
     || fail "no uninstall entry with the version"
