@@ -3,7 +3,8 @@
 # install, the program started from its Start-menu entry, its title read from
 # the X server, a screenshot, the program closed, a silent uninstall that
 # leaves no file, shortcut, uninstall entry or file type behind. The plan file
-# type (.rplan) is registered for the user with its icon and "Open" command.
+# type (.rplan) is registered for the user with its icon and "Open" command,
+# and a plan started through the shell opens in the program.
 #   tests/windows/installer_test.sh <Windows build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -50,42 +51,77 @@ wine reg query "$plan_type_key\shell\open\command" /ve 2>/dev/null \
     | grep -qi 'recording-planner\.exe" "%1"' || fail "the plan type has no Open command"
 echo "installed into $install_dir, Start-menu entry, uninstall entry and plan file type present"
 
-wine start /unix "$shortcut"
 # Wine opens and closes helper windows while a program starts; a search that
 # meets one as it closes stops with X's "BadWindow" error (xdotool's --sync
 # gives up then). So the test looks every 0.2 s for 60 s itself, lets only
 # that error pass, and says how often it came.
-window= bad_window=0
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name '^Recording Planner' 2>"$build/wine/search.err" \
-        | head -n1) || true
-    if [[ -s $build/wine/search.err ]]; then
-        grep -q BadWindow "$build/wine/search.err" || fail "xdotool: $(cat "$build/wine/search.err")"
-        bad_window=$((bad_window + 1))
-    fi
-    [[ -n $window ]] && break
-    sleep 0.2
-done
-((bad_window == 0)) || echo "$bad_window window searches met a window as it closed (BadWindow)"
-[[ -n $window ]] || fail "no window within 60 s"
+#   window_named PATTERN   prints the first visible window whose name matches
+window_named() {
+    local found= bad_window=0
+    for _ in $(seq 300); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>"$build/wine/search.err" \
+            | head -n1) || true
+        if [[ -s $build/wine/search.err ]]; then
+            grep -q BadWindow "$build/wine/search.err" || fail "xdotool: $(cat "$build/wine/search.err")"
+            bad_window=$((bad_window + 1))
+        fi
+        [[ -n $found ]] && break
+        sleep 0.2
+    done
+    ((bad_window == 0)) || echo "$bad_window window searches met a window as it closed (BadWindow)" >&2
+    [[ -n $found ]] || fail "no window named $1 within 60 s"
+    echo "$found"
+}
+
+# No window manager runs on the test display, so the window is given the
+# focus directly (activation would need one); Alt+F4 then goes to it as
+# real key presses.
+#   close_window WINDOW PATTERN
+close_window() {
+    xdotool windowfocus --sync "$1"
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 100); do
+        xdotool search --name "$2" >/dev/null 2>&1 || break
+        sleep 0.2
+    done
+    xdotool search --name "$2" >/dev/null 2>&1 && fail "the program did not close"
+    wineserver -w
+}
+
+wine start /unix "$shortcut"
+window=$(window_named '^Recording Planner')
 sleep 2
 title=$(xdotool getwindowname "$window")
 echo "window title: $title"
 [[ $title == "$expected_title" ]] || fail "title \"$title\", expected \"$expected_title\""
 import -window root "$build/wine/installed-program.png"
 echo "screenshot: $build/wine/installed-program.png"
+close_window "$window" '^Recording Planner'
 
-# No window manager runs on the test display, so the window is given the
-# focus directly (activation would need one); Alt+F4 then goes to it as
-# real key presses.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do
-    xdotool search --name '^Recording Planner' >/dev/null 2>&1 || break
-    sleep 0.2
+# A double-click on a plan: the shell finds the type's Open command and runs it.
+# Windows reads a user's file types from HKCU\Software\Classes; Wine 8's shell
+# reads only the machine's, so the installer's two keys are mirrored there,
+# as they stand, for this step. A shell that finds no command shows a message
+# box and waits; the time limit turns that into a failure.
+for key in "$plan_ext_key" "$plan_type_key"; do
+    copied=$(wine reg copy "$key" "${key/#HKCU/HKLM}" /s /f 2>&1) \
+        || fail "could not mirror $key for Wine's shell: $copied"
 done
-xdotool search --name '^Recording Planner' >/dev/null 2>&1 && fail "the program did not close"
-wineserver -w
+# Not in Documents: Wine links that folder to the Unix home.
+plan=$WINEPREFIX/drive_c/plans/customer.rplan
+mkdir -p "$(dirname "$plan")"
+cp "$here/../fuzz/corpus/plan_file/three_pages.rplan" "$plan"
+timeout 120 wine start /unix "$plan" || fail "the shell did not open the plan (no Open command found?)"
+window=$(window_named '^customer\.rplan')
+plan_title=$(xdotool getwindowname "$window")
+echo "window title: $plan_title"
+[[ $plan_title == "customer.rplan - $expected_title" ]] \
+    || fail "title \"$plan_title\", expected \"customer.rplan - $expected_title\""
+close_window "$window" '^customer\.rplan'
+for key in "$plan_ext_key" "$plan_type_key"; do
+    wine reg delete "${key/#HKCU/HKLM}" /f >/dev/null 2>&1
+done
+rm -rf "$(dirname "$plan")"
 
 wine "$install_dir/uninstall.exe" /S
 wineserver -w
@@ -101,4 +137,4 @@ wine reg query "$plan_ext_key" >/dev/null 2>&1 && fail ".rplan left registered"
 wine reg query "$plan_type_key" >/dev/null 2>&1 && fail "plan file type left behind"
 left=$(find "$WINEPREFIX/drive_c" -iname '*recording*planner*' -o -iname 'recording-planner*')
 [[ -z $left ]] || fail "left behind: $left"
-echo "installer test passed: silent install, title \"$title\", closed, silent uninstall left nothing"
+echo "installer test passed: silent install, title \"$title\", a plan opened by its type, closed, silent uninstall left nothing"
