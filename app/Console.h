@@ -9,4 +9,10 @@ namespace Console {
 
 void attachToParent();
 
+// The Qt platform that draws report pages where no display may be: X11 and
+// Wayland need one, so elsewhere it is "offscreen"; Windows' own platform
+// needs none and is the only one the Windows package ships, so there it is
+// empty (Qt's default).
+const char *pagePlatform();
+
 } // namespace Console

@@ -3,3 +3,8 @@
 #include "app/Console.h"
 
 void Console::attachToParent() {}
+
+const char *Console::pagePlatform()
+{
+    return "offscreen";
+}

@@ -43,3 +43,8 @@ void Console::attachToParent()
     if (_fileno(stdout) >= 0)
         _setmode(_fileno(stdout), _O_BINARY);
 }
+
+const char *Console::pagePlatform()
+{
+    return "";
+}

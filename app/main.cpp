@@ -38,8 +38,7 @@ void keepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 // A report, the help or the version: no window, and no display needed. A
 // text report needs no GUI at all; a PDF lays out its page with fonts, which
-// the offscreen platform provides without a display unless the user chose
-// another.
+// a platform that needs no display provides, unless the user chose another.
 int runWithoutWindow(int argc, char *argv[], bool drawsPages)
 {
     Console::attachToParent();
@@ -47,8 +46,8 @@ int runWithoutWindow(int argc, char *argv[], bool drawsPages)
         qInstallMessageHandler(keepQtQuiet);
     std::unique_ptr<QCoreApplication> application;
     if (drawsPages) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && *Console::pagePlatform() != '\0')
+            qputenv("QT_QPA_PLATFORM", Console::pagePlatform());
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);

@@ -30,7 +30,10 @@ options=(
     -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_vulkan=OFF
-    -DFEATURE_opengl=ON
+    # Neither is used: the program draws with the raster engine and Windows'
+    # own fonts, and ships no offscreen platform (which needs FreeType).
+    -DFEATURE_opengl=OFF
+    -DFEATURE_freetype=OFF
     -DFEATURE_testlib=ON
     -DFEATURE_printsupport=ON
     -DFEATURE_widgets=ON
