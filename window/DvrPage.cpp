@@ -374,12 +374,6 @@ bool DvrPage::settingsAsReported() const
     return plan() == m_reported;
 }
 
-void DvrPage::calculate()
-{
-    if (isCurrent() && selection().chosen() && fieldsReadable())
-        estimate(selection().model(), true);
-}
-
 void DvrPage::showFigures()
 {
     // As a choice of the model would choose it. Focus stays where it is: the

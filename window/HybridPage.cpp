@@ -287,12 +287,6 @@ bool HybridPage::settingsAsReported() const
     return plan() == m_reported;
 }
 
-void HybridPage::calculate()
-{
-    if (isCurrent() && selection().chosen() && fieldsReadable())
-        estimate(selection().model(), true);
-}
-
 void HybridPage::showFigures()
 {
     const std::string model = m_model->textUtf8();

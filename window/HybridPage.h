@@ -37,11 +37,9 @@ private slots:
     void chooseModel();
     void applyHotKey();
     void tickAllChannels();
-    void calculate();
 
 private:
-    // The estimate of the page as set, on this model; the box over the limit when asked.
-    void estimate(const std::string &model, bool warnOverLimit);
+    void estimate(const std::string &model, bool warnOverLimit) override;
     void createControls(const Placement &layout, const PageContext &context);
     void connectControls();
     void readSelectors();

@@ -252,12 +252,6 @@ bool NvrPage::settingsAsReported() const
     return plan() == m_reported;
 }
 
-void NvrPage::calculate()
-{
-    if (isCurrent() && selection().chosen() && fieldsReadable())
-        estimate(selection().model(), true);
-}
-
 void NvrPage::showFigures()
 {
     const std::string model = m_model->textUtf8();

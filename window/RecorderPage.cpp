@@ -143,3 +143,9 @@ void RecorderPage::updateStatus()
     if (m_status && m_status->text() != text)
         m_status->setText(text);
 }
+
+void RecorderPage::calculate()
+{
+    if (isCurrent() && selection().chosen() && fieldsReadable())
+        estimate(selection().model(), true);
+}

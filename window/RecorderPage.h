@@ -79,6 +79,14 @@ protected:
     virtual std::vector<ReadField> readFields() const = 0;
     // Whether the settings still give the figures of the page's report.
     virtual bool settingsAsReported() const = 0;
+    // The estimate of the page as set, on this model; the box over the limit when asked.
+    virtual void estimate(const std::string &model, bool warnOverLimit) = 0;
+
+protected slots:
+    // "Calculate": the estimate of the chosen model, once every field it reads can be read.
+    void calculate();
+
+protected:
 
     // The page's status line, at its designed place: what stops "Calculate",
     // or that the figures no longer match the settings.
