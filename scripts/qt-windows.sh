@@ -42,8 +42,10 @@ options=(
     -DFEATURE_jpeg=ON
     -DFEATURE_system_jpeg=OFF
     -DFEATURE_gif=OFF
-    # The program ships the plain windows platform plugin only.
-    -DFEATURE_direct2d=OFF
+    # The program ships the plain windows platform plugin only, not the
+    # Direct2D one. (Turning Direct2D off as a whole drops the DirectWrite font
+    # engine that Qt's Windows print engine calls, and PrintSupport fails to link.)
+    -DFEATURE_direct2d1_1=OFF
     # Debian's tarball has no wintab.h.
     -DFEATURE_tabletevent=OFF
 )
