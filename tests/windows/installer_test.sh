@@ -118,6 +118,16 @@ echo "window title: $plan_title"
 [[ $plan_title == "customer.rplan - $expected_title" ]] \
     || fail "title \"$plan_title\", expected \"customer.rplan - $expected_title\""
 close_window "$window" '^customer\.rplan'
+# The installed program's own PDF report, as a script makes it: with no
+# platform chosen, the plugins the package ships must serve.
+pdf=$(dirname "$plan")/customer.pdf
+why=
+(unset QT_QPA_PLATFORM; timeout 120 wine "$install_dir/recording-planner.exe" --report pdf \
+    --output "$(winepath -w "$pdf")" "$(winepath -w "$plan")") >"$build/wine/report.log" 2>&1 \
+    || why="exit status $?"
+[[ $why == "exit status 124" ]] && why="no end within 120 s: a message box?"
+[[ -z $why ]] || fail "the installed program made no PDF report ($why) $(tail -n3 "$build/wine/report.log")"
+[[ $(head -c5 "$pdf") == %PDF- ]] || fail "the installed program's report is not a PDF"
 for key in "$plan_ext_key" "$plan_type_key"; do
     wine reg delete "${key/#HKCU/HKLM}" /f >/dev/null 2>&1
 done
@@ -137,4 +147,4 @@ wine reg query "$plan_ext_key" >/dev/null 2>&1 && fail ".rplan left registered"
 wine reg query "$plan_type_key" >/dev/null 2>&1 && fail "plan file type left behind"
 left=$(find "$WINEPREFIX/drive_c" -iname '*recording*planner*' -o -iname 'recording-planner*')
 [[ -z $left ]] || fail "left behind: $left"
-echo "installer test passed: silent install, title \"$title\", a plan opened by its type, closed, silent uninstall left nothing"
+echo "installer test passed: silent install, title \"$title\", a plan opened by its type, its PDF report made, closed, silent uninstall left nothing"
