@@ -30,9 +30,10 @@ options=(
     -DFEATURE_dbus=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_vulkan=OFF
-    # Neither is used: the program draws with the raster engine and Windows'
-    # own fonts, and ships no offscreen platform (which needs FreeType).
-    -DFEATURE_opengl=OFF
+    # Qt 6.4's windows platform plugin does not build without OpenGL.
+    -DFEATURE_opengl=ON
+    # Unused: the program draws with Windows' own fonts and ships no offscreen
+    # platform (which needs FreeType).
     -DFEATURE_freetype=OFF
     -DFEATURE_testlib=ON
     -DFEATURE_printsupport=ON
