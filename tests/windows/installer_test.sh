@@ -118,11 +118,12 @@ echo "window title: $plan_title"
 [[ $plan_title == "customer.rplan - $expected_title" ]] \
     || fail "title \"$plan_title\", expected \"customer.rplan - $expected_title\""
 close_window "$window" '^customer\.rplan'
-# The installed program's own PDF report, as a script makes it: with no
+# The installed program's own PDF report (of the plan's NVR page, whose model
+# this catalogue knows), as a script makes it: with no
 # platform chosen, the plugins the package ships must serve.
 pdf=$(dirname "$plan")/customer.pdf
 why=
-(unset QT_QPA_PLATFORM; timeout 120 wine "$install_dir/recording-planner.exe" --report pdf \
+(unset QT_QPA_PLATFORM; timeout 120 wine "$install_dir/recording-planner.exe" --report pdf --page nvr \
     --output "$(winepath -w "$pdf")" "$(winepath -w "$plan")") >"$build/wine/report.log" 2>&1 \
     || why="exit status $?"
 [[ $why == "exit status 124" ]] && why="no end within 120 s: a message box?"
