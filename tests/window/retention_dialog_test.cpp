@@ -4,6 +4,7 @@
 // recalculating the report, which then carries the days asked for.
 
 #include "tests/support/ModalSupport.h"
+#include "tests/support/NvrEstimateFixture.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/RetentionDialog.h"
@@ -87,21 +88,9 @@ private:
     QString copiedNvrEstimate(const QString &diskGB)
     {
         const auto shown = [this](const char *name) { return find<QLabel>(*form, name)->text(); };
-        return "Recording Planner\t" RP_SHOWN_VERSION "\n"
-               "Page\tNVR\n"
-               "Model\tMT-104\n"
-               "Record SubStream\tYes\n"
-               "Record MobileStream\tYes\n"
-               "Channel\tQuality\tData/Hour(GB)\n"
-               "CH01\t1.0Mbps\t0.676\n"
-               "CH03\t4.0Mbps\t1.933\n"
-               "CH04\t1.0Mbps\t0.676\n"
-               "Allowance and rounding\t\t0.019\n"
-               "Total BitRate (Mbps)\t6.0\n"
-               "Max BitRate (Mbps)\t24.0\n"
-               "Total Data/Hour (GB)\t3.304\n"
-               "Total Data/Day (GB)\t79.300\n"
-               "Hard Disk Size (GB)\t"
+        // The shared example's lines up to its disk, which differs here.
+        const QString disk = QStringLiteral("Hard Disk Size (GB)\t");
+        return CopiedNvr.section(disk, 0, 0) + disk
                + diskGB + "\nFull Record Time (Hour)\t" + shown("NVRFullRecordTimeValueLabel")
                + "\nFull Record Time (Day)\t" + shown("NVRFullRecordDayValueLabel") + "\n";
     }
