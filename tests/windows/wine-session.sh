@@ -34,6 +34,12 @@ wine_session_start() {
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Segoe UI' /d 'DejaVu Sans' /f \
         >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
+    # No window manager runs on these displays. Wine hides a window it lets a
+    # window manager manage only once that manager has seen it shown, and
+    # without one waits 2 s for that on every window or dialog it hides:
+    # most of the tests' time. Unmanaged, Wine places and activates the
+    # windows itself, as Windows does.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wineserver -w
     if [[ ${2:-} == persistent ]]; then
         wineserver -p
