@@ -33,15 +33,19 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
+# -g1: the line tables a failure's backtrace needs, without the descriptions of
+# local variables that only a debugger reads, which took a third of the
+# normal build's compile time.
 
 stage "Normal build"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRP_BUILD_BENCH=ON -DRP_WERROR=ON
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DRP_BUILD_BENCH=ON -DRP_WERROR=ON
 cmake --build build-test -j"$jobs"
 stage "Normal build: tests"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 stage "AddressSanitizer and UndefinedBehaviorSanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DRP_SANITIZE=ON -DRP_WERROR=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DRP_SANITIZE=ON -DRP_WERROR=ON
 cmake --build build-asan -j"$jobs"
 stage "AddressSanitizer and UndefinedBehaviorSanitizer build: tests"
 # The end-to-end stage too: only there does our code meet the real display
