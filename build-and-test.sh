@@ -33,11 +33,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
-# -g1: the line tables a failure's backtrace needs, without the descriptions of
-# local variables that only a debugger reads, which took a third of the
-# normal build's compile time.
 
 stage "Normal build"
+# -g1, here and in the sanitizer build: the line tables a failure's backtrace
+# needs, without the descriptions of local variables that only a debugger
+# reads, which took a third of the normal build's compile time.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DRP_BUILD_BENCH=ON -DRP_WERROR=ON
 cmake --build build-test -j"$jobs"

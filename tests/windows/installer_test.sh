@@ -118,9 +118,9 @@ echo "window title: $plan_title"
 [[ $plan_title == "customer.rplan - $expected_title" ]] \
     || fail "title \"$plan_title\", expected \"customer.rplan - $expected_title\""
 close_window "$window" '^customer\.rplan'
-# The installed program's own PDF report (of the plan's NVR page, whose model
-# this catalogue knows), as a script makes it: with no
-# platform chosen, the plugins the package ships must serve.
+# The installed program's own PDF report of the plan's NVR page (whose model
+# this catalogue knows), as a script makes it: with no platform chosen, the
+# plugins the package ships must serve.
 pdf=$(dirname "$plan")/customer.pdf
 why=
 (unset QT_QPA_PLATFORM; timeout 120 wine "$install_dir/recording-planner.exe" --report pdf --page nvr \
