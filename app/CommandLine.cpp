@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "estimate/Plan.h"
-#include "estimate/Retention.h"
+#include "estimate/PageEstimate.h"
 #include "window/DecimalSeparator.h"
 #include "window/MainWindow.h"
 #include "window/QuoteBook.h"
@@ -19,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -30,19 +30,6 @@ CommandLine::Request failure(const QString &message)
     request.action = CommandLine::Request::Action::Error;
     request.message = message;
     return request;
-}
-
-QString pageName(rp::Page page)
-{
-    switch (page) {
-    case rp::Page::HYBRID:
-        return QStringLiteral("Hybrid");
-    case rp::Page::DVR:
-        return QStringLiteral("DVR");
-    case rp::Page::NVR:
-        break;
-    }
-    return QStringLiteral("NVR");
 }
 
 // What the window's reports name as the version: the caption's, so that the
@@ -229,50 +216,6 @@ QString CommandLine::versionLine()
     return MainWindow::captionFromVersion(VersionBlock::programFileVersion());
 }
 
-CommandLine::PageReport CommandLine::reportOf(const rp::PlanDocument &document, rp::Page page,
-                                              const rp::Catalogue &catalogue)
-{
-    const rp::WindowPlan &plan = document.plan;
-    const std::string &model = page == rp::Page::HYBRID ? plan.hybrid.model
-                               : page == rp::Page::DVR  ? plan.dvr.model
-                                                        : plan.nvr.model;
-    // The window calculates only once a model it knows is chosen.
-    if (model.empty())
-        return {std::nullopt, QStringLiteral("the %1 page has no recorder model").arg(pageName(page))};
-    if (!catalogue.knows(model))
-        return {std::nullopt, QStringLiteral("the %1 page's model \"%2\" is not one this "
-                                             "program knows")
-                                  .arg(pageName(page), QString::fromStdString(model))};
-
-    const std::string separator = decimalSeparator();
-    // One page's estimate and report, as its Calculate and Copy Report make them.
-    const auto reportOf = [&](const auto &pagePlan, auto estimate, auto makeReport) {
-        const auto input = rp::estimateInput(pagePlan, catalogue, separator);
-        const auto result = estimate(input);
-        rp::Report report = makeReport(
-            {MainWindow::Title, shownVersion(), model, pagePlan.diskSize}, input, result);
-        if (const std::optional<int> days = document.retentionDays[std::size_t(page)])
-            rp::addRetention(report,
-                             rp::diskForRetention(*days, result.totals.totalHour,
-                                                  document.recordingSchedules[std::size_t(page)]),
-                             separator, input.capacityGB);
-        return report;
-    };
-    rp::Report report;
-    switch (page) {
-    case rp::Page::NVR:
-        report = reportOf(plan.nvr, rp::NvrEstimate, rp::nvrReport);
-        break;
-    case rp::Page::HYBRID:
-        report = reportOf(plan.hybrid, rp::HybridEstimate, rp::hybridReport);
-        break;
-    case rp::Page::DVR:
-        report = reportOf(plan.dvr, rp::DvrEstimate, rp::dvrReport);
-        break;
-    }
-    return {std::move(report), QString()};
-}
-
 int CommandLine::run(const Request &request)
 {
     switch (request.action) {
@@ -298,15 +241,20 @@ int CommandLine::run(const Request &request)
     if (!document)
         return fail(BadInput,
                     QStringLiteral("%1 cannot be opened: %2").arg(shownPath(request.plan), error));
+    // The report the window copies once the plan is opened and "Calculate"
+    // pressed, or the field that keeps the window from calculating.
     const rp::Catalogue catalogue;
-    const PageReport made =
-        reportOf(*document, request.page.value_or(document->plan.current), catalogue);
-    if (!made.report)
-        return fail(BadInput, QStringLiteral("%1: %2").arg(shownPath(request.plan), made.error));
+    std::variant<rp::Refusal, rp::Report> made =
+        rp::reportPage(*document, request.page.value_or(document->plan.current), catalogue,
+                       {MainWindow::Title, shownVersion(), decimalSeparator(), {}, {}});
+    if (const rp::Refusal *refusal = std::get_if<rp::Refusal>(&made))
+        return fail(BadInput, QStringLiteral("%1: %2").arg(
+                                  shownPath(request.plan),
+                                  QString::fromStdString(rp::refusalText(*refusal))));
 
     // Headed by the quote details as the window's reports are: the plan's, and
     // the company the user's settings keep.
-    rp::Report report = *made.report;
+    rp::Report &report = std::get<rp::Report>(made);
     const QImage logo = QuoteBook::logo();
     report.quote = rp::quoteLines(QuoteBook::company(), document->quote,
                                   QDate::currentDate().toString(Qt::ISODate).toStdString(),

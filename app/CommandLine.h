@@ -1,8 +1,6 @@
 #pragma once
 
-#include "catalogue/Catalogue.h"
 #include "estimate/PlanFile.h"
-#include "estimate/ReportText.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,16 +40,6 @@ Request parse(const QStringList &arguments);
 
 // The version line: "Recording Planner 1.1.0".
 QString versionLine();
-
-struct PageReport {
-    std::optional<rp::Report> report;
-    QString error; // why there is none
-};
-// What "Copy Report" would hold for the page after the plan is opened and
-// "Calculate" pressed: none when the page has no model the catalogue knows.
-// The retention lines are there when the plan asked for a period.
-PageReport reportOf(const rp::PlanDocument &document, rp::Page page,
-                    const rp::Catalogue &catalogue);
 
 // Carries out a request that shows no window: prints the help or the version,
 // or reads the plan and writes its report. Messages go to standard error.

@@ -361,11 +361,11 @@ std::vector<RecorderPage::ReadField> DvrPage::readFields() const
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
         if (m_ticks[i]->isChecked()) {
-            fields.push_back({m_resolutions[i], m_resolutions[i]->accessibleName()});
-            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName()});
+            fields.push_back({m_resolutions[i], m_resolutions[i]->accessibleName(), {rp::PageField::Kind::Resolution, i}});
+            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName(), {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption)});
+    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -378,18 +378,26 @@ void DvrPage::showFigures()
 {
     // As a choice of the model would choose it. Focus stays where it is: the
     // page may be hidden.
-    if (m_rows > 0 && fieldsReadable(false))
-        estimate(m_model->textUtf8(), false);
+    if (fieldsReadable(false))
+        estimate(false);
 }
 
-void DvrPage::estimate(const std::string &model, bool warnOverLimit)
+std::optional<rp::Refusal> DvrPage::unreadableField() const
 {
+    return rp::unreadableField(plan(), catalogue(), decimalSeparator());
+}
+
+void DvrPage::estimate(bool warnOverLimit)
+{
+    const rp::DvrPlan reported = plan();
+    auto estimated = rp::estimatePage(reported, catalogue(), m_report->reportContext());
+    auto *figures = std::get_if<rp::DvrFigures>(&estimated);
+    if (!figures)
+        return;
+    m_reported = reported;
     m_report->setVisible(true);
-
-    m_reported = plan();
-
-    const rp::DvrEstimateInput input = rp::estimateInput(m_reported, catalogue(), decimalSeparator());
-    const rp::DvrEstimateResult result = rp::DvrEstimate(input);
+    const std::string &model = reported.model;
+    auto &[input, result, report] = *figures;
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeLimit(result.cifLineText, result.overLimit);
     // The box comes before the totals: they are written once it is closed.
@@ -399,6 +407,6 @@ void DvrPage::estimate(const std::string &model, bool warnOverLimit)
                                                            input.decimalSeparator)));
 
     m_report->writeTotals(result.totals);
-    m_report->setReport(rp::dvrReport(m_report->heading(model), input, result),
-                        result.totals.totalHour, input.decimalSeparator, input.capacityGB);
+    m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
+                        input.capacityGB);
 }

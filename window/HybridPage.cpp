@@ -274,11 +274,11 @@ std::vector<RecorderPage::ReadField> HybridPage::readFields() const
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
         if (m_ticks[i]->isChecked()) {
-            fields.push_back({m_cameras[i], m_cameras[i]->accessibleName()});
-            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName()});
+            fields.push_back({m_cameras[i], m_cameras[i]->accessibleName(), {rp::PageField::Kind::CameraType, i}});
+            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName(), {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption)});
+    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -289,26 +289,32 @@ bool HybridPage::settingsAsReported() const
 
 void HybridPage::showFigures()
 {
-    const std::string model = m_model->textUtf8();
     // Focus stays where it is: the page may be hidden.
-    if (catalogue().knows(model) && fieldsReadable(false))
-        estimate(model, false);
+    if (fieldsReadable(false))
+        estimate(false);
 }
 
-void HybridPage::estimate(const std::string &model, bool warnOverLimit)
+std::optional<rp::Refusal> HybridPage::unreadableField() const
 {
+    return rp::unreadableField(plan(), catalogue(), decimalSeparator());
+}
+
+void HybridPage::estimate(bool warnOverLimit)
+{
+    const rp::HybridPlan reported = plan();
+    auto estimated = rp::estimatePage(reported, catalogue(), m_report->reportContext());
+    auto *figures = std::get_if<rp::HybridFigures>(&estimated);
+    if (!figures)
+        return;
+    m_reported = reported;
     m_report->setVisible(true);
-
-    m_reported = plan();
-
-    const rp::HybridEstimateInput input =
-        rp::estimateInput(m_reported, catalogue(), decimalSeparator());
-    const rp::HybridEstimateResult result = rp::HybridEstimate(input);
+    const std::string &model = reported.model;
+    auto &[input, result, report] = *figures;
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(rp::hybridReport(m_report->heading(model), input, result),
-                        result.totals.totalHour, input.decimalSeparator, input.capacityGB);
+    m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
+                        input.capacityGB);
     if (warnOverLimit && result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),
                     ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,

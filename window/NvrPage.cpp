@@ -241,9 +241,9 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
         if (m_ticks[i]->isChecked())
-            fields.push_back({m_bitrates[i], fromView(rp::channelCaption(i))});
+            fields.push_back({m_bitrates[i], fromView(rp::channelCaption(i)), {rp::PageField::Kind::Bitrate, i}});
     }
-    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption)});
+    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -254,24 +254,32 @@ bool NvrPage::settingsAsReported() const
 
 void NvrPage::showFigures()
 {
-    const std::string model = m_model->textUtf8();
     // Focus stays where it is: the page may be hidden.
-    if (catalogue().knows(model) && fieldsReadable(false))
-        estimate(model, false);
+    if (fieldsReadable(false))
+        estimate(false);
 }
 
-void NvrPage::estimate(const std::string &model, bool warnOverLimit)
+std::optional<rp::Refusal> NvrPage::unreadableField() const
 {
-    m_report->setVisible(true);
+    return rp::unreadableField(plan(), catalogue(), decimalSeparator());
+}
 
-    m_reported = plan();
-    const rp::NvrEstimateInput input = rp::estimateInput(m_reported, catalogue(), decimalSeparator());
-    const rp::NvrEstimateResult result = rp::NvrEstimate(input);
+void NvrPage::estimate(bool warnOverLimit)
+{
+    const rp::NvrPlan reported = plan();
+    auto estimated = rp::estimatePage(reported, catalogue(), m_report->reportContext());
+    auto *figures = std::get_if<rp::NvrFigures>(&estimated);
+    if (!figures)
+        return;
+    m_reported = reported;
+    m_report->setVisible(true);
+    const std::string &model = reported.model;
+    auto &[input, result, report] = *figures;
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(rp::nvrReport(m_report->heading(model), input, result),
-                        result.totals.totalHour, input.decimalSeparator, input.capacityGB);
+    m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
+                        input.capacityGB);
     // The report is complete behind the box.
     if (warnOverLimit && result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),

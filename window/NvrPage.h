@@ -40,7 +40,8 @@ private slots:
     void tickAllChannels();
 
 private:
-    void estimate(const std::string &model, bool warnOverLimit) override;
+    std::optional<rp::Refusal> unreadableField() const override;
+    void estimate(bool warnOverLimit) override;
     void createControls(const Placement &layout, const PageContext &context);
     void connectControls();
     void readSelectors();

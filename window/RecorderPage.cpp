@@ -109,19 +109,25 @@ void RecorderPage::recheckSettings()
 
 bool RecorderPage::fieldsReadable(bool takeFocus)
 {
+    // Whether the page can be reported is the plan's to say, as for every
+    // other report; the marks only show it.
+    const std::optional<rp::Refusal> refusal = unreadableField();
+    // A model the catalogue does not know chose nothing: no rows to mark.
+    if (refusal && refusal->field.kind == rp::PageField::Kind::Model)
+        return false;
     EditComboBox *first = nullptr;
     for (const ReadField &field : readFields()) {
         field.box->checkReadable();
-        if (!first && !field.box->readable())
+        if (refusal && field.field == refusal->field)
             first = field.box;
     }
-    m_stopped = first != nullptr;
+    m_stopped = refusal.has_value();
     updateStatus();
     if (first && takeFocus) {
         first->setFocus(Qt::OtherFocusReason);
         first->lineEdit()->selectAll();
     }
-    return !first;
+    return !refusal;
 }
 
 void RecorderPage::updateStatus()
@@ -147,5 +153,5 @@ void RecorderPage::updateStatus()
 void RecorderPage::calculate()
 {
     if (isCurrent() && selection().chosen() && fieldsReadable())
-        estimate(selection().model(), true);
+        estimate(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "estimate/PageEstimate.h"
 
 #include <QWidget>
 
@@ -70,17 +71,22 @@ protected:
     // disk-size selector with the listed sizes, the default shown.
     void offerChoices(EditComboBox *model, EditComboBox *diskSize, rp::Page page) const;
 
-    // A field "Calculate" reads, and how the status line names it ("CH02").
+    // A field "Calculate" reads, how the status line names it ("CH02"), and
+    // which of the plan's fields it shows.
     struct ReadField {
         EditComboBox *box;
         QString name;
+        rp::PageField field;
     };
     // The fields the next "Calculate" reads, in focus order.
     virtual std::vector<ReadField> readFields() const = 0;
     // Whether the settings still give the figures of the page's report.
     virtual bool settingsAsReported() const = 0;
-    // The estimate of the page as set, on this model; the box over the limit when asked.
-    virtual void estimate(const std::string &model, bool warnOverLimit) = 0;
+    // The first field of the page's plan that keeps it from being reported.
+    virtual std::optional<rp::Refusal> unreadableField() const = 0;
+    // The estimate of the page as set, once nothing keeps it from being
+    // reported; the box over the limit when asked.
+    virtual void estimate(bool warnOverLimit) = 0;
 
 protected slots:
     // "Calculate": the estimate of the chosen model, once every field it reads can be read.

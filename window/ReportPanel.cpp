@@ -2,6 +2,7 @@
 
 #include "controls/EditComboBox.h"
 #include "estimate/ReportCaptions.h"
+#include "window/DecimalSeparator.h"
 #include "window/PageReport.h"
 #include "window/ReportActions.h"
 #include "window/ReportLabels.h"
@@ -91,9 +92,9 @@ void ReportPanel::explain(const QString &limitHolds, const QString &hourTotalHol
                          limitHolds, hourTotalHolds);
 }
 
-rp::ReportHeading ReportPanel::heading(const std::string &model) const
+rp::ReportContext ReportPanel::reportContext() const
 {
-    return {m_program, m_version, model, m_diskSize->textUtf8()};
+    return {m_program, m_version, decimalSeparator(), {}, {}};
 }
 
 void ReportPanel::writeTotals(const rp::ReportTotals &totals)

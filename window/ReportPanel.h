@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/PageEstimate.h"
 #include "estimate/ReportText.h"
 #include "window/Placement.h"
 #include "window/SelectableFigures.h"
@@ -70,8 +71,8 @@ public:
             addFigure(labels[channel]);
     }
 
-    // The heading of a report on this model, at the disk size shown.
-    rp::ReportHeading heading(const std::string &model) const;
+    // What heads the page's reports, with the user's decimal separator.
+    rp::ReportContext reportContext() const;
     void writeTotals(const rp::ReportTotals &totals);
     // The limit line, red above the limit.
     void writeLimit(const std::string &text, bool overLimit);

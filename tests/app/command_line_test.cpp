@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 
 using namespace testsupport;
+
+Q_DECLARE_METATYPE(rp::PlanDocument)
 
 namespace {
 
@@ -336,6 +339,111 @@ private slots:
         QCOMPARE(toFile.status, 0);
         QCOMPARE(toFile.output, QByteArray());
         QCOMPARE(QString::fromUtf8(fileBytes(report)), copied);
+    }
+
+    // The same plan, opened in the window and "Calculate" pressed there, and
+    // reported by the command line: the same report, or the same field named
+    // as the one that keeps the page from being reported.
+    void windowAndCommandLineAgree_data()
+    {
+        QTest::addColumn<rp::PlanDocument>("document");
+        // The window's status line and the command line's message; empty
+        // when the page is reported.
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+
+        const auto nvr = [](std::vector<std::string> bitrates, std::string disk = "1.0TB") {
+            rp::PlanDocument document = fourChannelPlan();
+            for (std::size_t i = 0; i < bitrates.size(); ++i)
+                document.plan.nvr.rows[i].bitrate = bitrates[i];
+            document.plan.nvr.diskSize = std::move(disk);
+            return document;
+        };
+        const auto hybrid = [](std::string camera, std::string quality) {
+            rp::PlanDocument document = fourChannelPlan();
+            document.plan.current = rp::Page::HYBRID;
+            document.plan.hybrid.model = "MT-301";
+            document.plan.hybrid.rows.assign(4, {true, "IP-Camera", "2.0Mbps"});
+            document.plan.hybrid.rows[1] = {true, std::move(camera), std::move(quality)};
+            return document;
+        };
+        const auto dvr = [](std::string resolution, std::string disk = "250GB") {
+            rp::PlanDocument document = fourChannelPlan();
+            document.plan.current = rp::Page::DVR;
+            document.plan.dvr.model = "MT-501";
+            document.plan.dvr.rows.assign(4, {true, "D1", "Best", 15});
+            document.plan.dvr.rows[2].resolution = std::move(resolution);
+            document.plan.dvr.diskSize = std::move(disk);
+            return document;
+        };
+        rp::PlanDocument unticked = nvr({"2.0Mbps", "abc"});
+        unticked.plan.nvr.rows[1].ticked = false;
+        rp::PlanDocument retention = nvr({"2.0Mbps", "6Mbps"});
+        retention.retentionDays[std::size_t(rp::Page::NVR)] = 45;
+
+        const QString bitrate = "CH02: a bitrate such as 2.0Mbps";
+        QTest::newRow("NVR as listed") << nvr({"2.0Mbps", "4.0Mbps"}) << "" << "";
+        QTest::newRow("NVR typed") << nvr({"3Mbps", " 2.5 mbps", "0Mbps"}) << "" << "";
+        QTest::newRow("NVR unreadable row not ticked") << unticked << "" << "";
+        QTest::newRow("NVR with a retention period") << retention << "" << "";
+        QTest::newRow("NVR negative") << nvr({"2.0Mbps", "-8Mbps"}) << bitrate << "NVR " + bitrate;
+        QTest::newRow("NVR letters") << nvr({"2.0Mbps", "abc"}) << bitrate << "NVR " + bitrate;
+        QTest::newRow("NVR unit alone") << nvr({"2.0Mbps", "Mbps"}) << bitrate << "NVR " + bitrate;
+        QTest::newRow("NVR beyond the double range")
+            << nvr({"2.0Mbps", "1e999Mbps"}) << bitrate << "NVR " + bitrate;
+        QTest::newRow("NVR decimal comma under a point")
+            << nvr({"2.0Mbps", "2,5Mbps"}) << bitrate << "NVR " + bitrate;
+        QTest::newRow("NVR disk that names no size")
+            << nvr({"2.0Mbps"}, "big") << "Hard Disk Size: a disk size such as 250GB or 2.0TB"
+            << "NVR Hard Disk Size: a disk size such as 250GB or 2.0TB";
+        QTest::newRow("Hybrid as listed") << hybrid("Analog-Camera", "512Kbps(Medium)") << "" << "";
+        QTest::newRow("Hybrid quality word")
+            << hybrid("IP-Camera", "fast") << "CH02 quality: an IP-Camera quality such as 1.0Mbps"
+            << "Hybrid CH02 quality: an IP-Camera quality such as 1.0Mbps";
+        QTest::newRow("Hybrid empty quality")
+            << hybrid("Analog-Camera", "")
+            << "CH02 quality: an Analog-Camera quality such as 2.0Mbps(Best)"
+            << "Hybrid CH02 quality: an Analog-Camera quality such as 2.0Mbps(Best)";
+        QTest::newRow("DVR as listed") << dvr("CIF") << "" << "";
+        QTest::newRow("DVR resolution in small letters")
+            << dvr("d1") << "CH03 resolution: D1, Half-D1 or CIF"
+            << "DVR CH03 resolution: D1, Half-D1 or CIF";
+        QTest::newRow("DVR 4K") << dvr("4K") << "CH03 resolution: D1, Half-D1 or CIF"
+                                << "DVR CH03 resolution: D1, Half-D1 or CIF";
+        QTest::newRow("DVR disk of no size")
+            << dvr("D1", "0TB") << "Hard Disk Size: a disk size such as 250GB or 2.0TB"
+            << "DVR Hard Disk Size: a disk size such as 250GB or 2.0TB";
+    }
+
+    void windowAndCommandLineAgree()
+    {
+        QFETCH(rp::PlanDocument, document);
+        QFETCH(QString, status);
+        QFETCH(QString, message);
+        const QString plan = inFolder("agree.rplan");
+        QVERIFY(writeFile(plan, planBytes(document)));
+        QVERIFY(form->openPlan(plan));
+        const QString page = document.plan.current == rp::Page::NVR      ? "NVR_Page"
+                             : document.plan.current == rp::Page::HYBRID ? "Hybrid_Page"
+                                                                         : "DVR_Page";
+        QCOMPARE(form->findChild<QTabWidget *>()->currentWidget()->objectName(), page);
+        click(find<QPushButton>(*form, pagePrefix(page) + "CalculateBtn"));
+        QCOMPARE(find<QLabel>(*form, pagePrefix(page) + "StatusLabel")->text(), status);
+
+        const Run run = runProgram({"--report", "text", plan});
+        if (message.isEmpty()) {
+            QCOMPARE(QString::fromLocal8Bit(run.error), QString());
+            QCOMPARE(run.status, 0);
+            const QString copied = copyReport(page);
+            QVERIFY2(copied.startsWith("Recording Planner\t"), qPrintable(copied));
+            QCOMPARE(QString::fromUtf8(run.output), copied);
+        } else {
+            QCOMPARE(run.status, 1);
+            QCOMPARE(run.output, QByteArray());
+            QCOMPARE(QString::fromLocal8Bit(run.error),
+                     QString("recording-planner: %1: %2\n").arg(QDir::toNativeSeparators(plan), message));
+            QCOMPARE(copyReport(page), QString("no Copy Report entry enabled"));
+        }
     }
 
     // The retention period a plan asked for is in its report, as in the

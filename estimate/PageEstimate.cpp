@@ -1,0 +1,213 @@
+#include "estimate/PageEstimate.h"
+
+#include "catalogue/SelectorReadings.h"
+#include "estimate/ReportCaptions.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace rp {
+
+namespace {
+
+using Kind = PageField::Kind;
+
+std::string_view pageName(Page page)
+{
+    switch (page) {
+    case Page::HYBRID:
+        return HybridPageName;
+    case Page::DVR:
+        return DvrPageName;
+    case Page::NVR:
+        break;
+    }
+    return NvrPageName;
+}
+
+// The window names a channel's selector by the channel and its column.
+std::string fieldName(const PageField &field)
+{
+    const auto ofChannel = [&field](std::string_view column) {
+        std::string name = channelCaption(field.channel);
+        if (!column.empty())
+            name += ' ' + std::string(column);
+        return name;
+    };
+    switch (field.kind) {
+    case Kind::Model:
+        return {};
+    case Kind::Bitrate:
+        return ofChannel({});
+    case Kind::CameraType:
+        return ofChannel("camera type");
+    case Kind::Quality:
+        return ofChannel("quality");
+    case Kind::Resolution:
+        return ofChannel("resolution");
+    case Kind::DiskSize:
+        break;
+    }
+    return std::string(DiskSizeCaption);
+}
+
+Refusal refuse(Page page, PageField field, std::string expected, std::string text)
+{
+    return {page, field, fieldName(field), std::move(expected), std::move(text)};
+}
+
+template <typename Plan>
+std::optional<Refusal> unknownModel(const Plan &plan, const Catalogue &catalogue, Page page)
+{
+    if (catalogue.knows(plan.model))
+        return std::nullopt;
+    return refuse(page, {Kind::Model, 0}, modelHint(catalogue, plan.model, page), plan.model);
+}
+
+// The rows the estimate reads: the model's, as far as the plan has them.
+template <typename Plan>
+std::size_t rowsRead(const Plan &plan, const Catalogue &catalogue)
+{
+    return std::size_t(std::clamp(catalogue.channelCount(plan.model), 0, int(plan.rows.size())));
+}
+
+template <typename Plan>
+std::optional<Refusal> unreadableDisk(const Plan &plan, Page page,
+                                      std::string_view decimalSeparator)
+{
+    if (readDiskCapacityGB(plan.diskSize, decimalSeparator))
+        return std::nullopt;
+    return refuse(page, {Kind::DiskSize, 0}, std::string(DiskSizeHint), plan.diskSize);
+}
+
+// The page's refusal, or its figures with the report made of them.
+template <typename Plan, typename Estimate, typename MakeReport>
+auto figuresOf(const Plan &plan, const Catalogue &catalogue, const ReportContext &context,
+               Estimate estimate, MakeReport makeReport)
+    -> std::variant<Refusal, PageFigures<decltype(estimateInput(plan, catalogue, std::string())),
+                                         decltype(estimate(estimateInput(plan, catalogue,
+                                                                         std::string())))>>
+{
+    if (std::optional<Refusal> refusal = unreadableField(plan, catalogue, context.decimalSeparator))
+        return *refusal;
+    auto input = estimateInput(plan, catalogue, context.decimalSeparator);
+    auto result = estimate(input);
+    Report report =
+        makeReport({context.program, context.version, plan.model, plan.diskSize}, input, result);
+    if (context.retentionDays)
+        addRetention(report,
+                     diskForRetention(*context.retentionDays, result.totals.totalHour,
+                                      context.schedule),
+                     context.decimalSeparator, input.capacityGB);
+    return PageFigures<decltype(input), decltype(result)>{std::move(input), std::move(result),
+                                                           std::move(report)};
+}
+
+template <typename Variant>
+std::variant<Refusal, Report> reportOf(Variant figures)
+{
+    if (Refusal *refusal = std::get_if<Refusal>(&figures))
+        return std::move(*refusal);
+    return std::move(std::get<1>(figures).report);
+}
+
+} // namespace
+
+std::string refusalText(const Refusal &refusal)
+{
+    const std::string page(pageName(refusal.page));
+    if (refusal.field.kind != Kind::Model)
+        return page + ' ' + refusal.name + ": " + refusal.expected;
+    if (refusal.text.empty())
+        return "the " + page + " page has no recorder model";
+    return "the " + page + " page's model \"" + refusal.text + "\" is not one this program knows";
+}
+
+std::optional<Refusal> unreadableField(const NvrPlan &plan, const Catalogue &catalogue,
+                                       std::string_view decimalSeparator)
+{
+    if (auto refusal = unknownModel(plan, catalogue, Page::NVR))
+        return refusal;
+    for (std::size_t i = 0; i < rowsRead(plan, catalogue); ++i) {
+        const NvrRowPlan &row = plan.rows[i];
+        if (row.ticked && !NVRChannelReadable(row.bitrate, decimalSeparator))
+            return refuse(Page::NVR, {Kind::Bitrate, int(i) + 1}, std::string(BitrateHint), row.bitrate);
+    }
+    return unreadableDisk(plan, Page::NVR, decimalSeparator);
+}
+
+std::optional<Refusal> unreadableField(const HybridPlan &plan, const Catalogue &catalogue,
+                                       std::string_view decimalSeparator)
+{
+    if (auto refusal = unknownModel(plan, catalogue, Page::HYBRID))
+        return refusal;
+    for (std::size_t i = 0; i < rowsRead(plan, catalogue); ++i) {
+        const HybridRowPlan &row = plan.rows[i];
+        if (!row.ticked)
+            continue;
+        if (!readsAsCameraType(row.cameraType))
+            return refuse(Page::HYBRID, {Kind::CameraType, int(i) + 1},
+                          std::string(CameraTypeHint), row.cameraType);
+        if (!readsAsHybridQuality(row.quality, row.cameraType))
+            return refuse(Page::HYBRID, {Kind::Quality, int(i) + 1},
+                          std::string(hybridQualityHint(row.cameraType)), row.quality);
+    }
+    return unreadableDisk(plan, Page::HYBRID, decimalSeparator);
+}
+
+std::optional<Refusal> unreadableField(const DvrPlan &plan, const Catalogue &catalogue,
+                                       std::string_view decimalSeparator)
+{
+    if (auto refusal = unknownModel(plan, catalogue, Page::DVR))
+        return refusal;
+    for (std::size_t i = 0; i < rowsRead(plan, catalogue); ++i) {
+        const DvrRowPlan &row = plan.rows[i];
+        if (!row.ticked)
+            continue;
+        if (!readsAsResolution(row.resolution))
+            return refuse(Page::DVR, {Kind::Resolution, int(i) + 1}, std::string(ResolutionHint),
+                          row.resolution);
+        if (!readsAsDvrQuality(row.quality))
+            return refuse(Page::DVR, {Kind::Quality, int(i) + 1}, std::string(DvrQualityHint),
+                          row.quality);
+    }
+    return unreadableDisk(plan, Page::DVR, decimalSeparator);
+}
+
+std::variant<Refusal, NvrFigures> estimatePage(const NvrPlan &plan, const Catalogue &catalogue,
+                                               const ReportContext &context)
+{
+    return figuresOf(plan, catalogue, context, NvrEstimate, nvrReport);
+}
+
+std::variant<Refusal, HybridFigures> estimatePage(const HybridPlan &plan,
+                                                  const Catalogue &catalogue,
+                                                  const ReportContext &context)
+{
+    return figuresOf(plan, catalogue, context, HybridEstimate, hybridReport);
+}
+
+std::variant<Refusal, DvrFigures> estimatePage(const DvrPlan &plan, const Catalogue &catalogue,
+                                               const ReportContext &context)
+{
+    return figuresOf(plan, catalogue, context, DvrEstimate, dvrReport);
+}
+
+std::variant<Refusal, Report> reportPage(const PlanDocument &document, Page page,
+                                         const Catalogue &catalogue, ReportContext context)
+{
+    context.retentionDays = document.retentionDays[std::size_t(page)];
+    context.schedule = document.recordingSchedules[std::size_t(page)];
+    switch (page) {
+    case Page::HYBRID:
+        return reportOf(estimatePage(document.plan.hybrid, catalogue, context));
+    case Page::DVR:
+        return reportOf(estimatePage(document.plan.dvr, catalogue, context));
+    case Page::NVR:
+        break;
+    }
+    return reportOf(estimatePage(document.plan.nvr, catalogue, context));
+}
+
+} // namespace rp
