@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 UpDown::UpDown(QWidget *parent)
     : QWidget(parent),
       m_prev(new QToolButton(this)),
@@ -40,19 +42,28 @@ void UpDown::setSpokenName(const QString &name)
     m_next->setAccessibleName(tr("Increase %1").arg(name));
 }
 
+void UpDown::setRange(int min, int max)
+{
+    m_min = min;
+    m_max = std::max(min, max);
+    setPosition(m_position);
+}
+
+void UpDown::setPosition(int position)
+{
+    position = std::clamp(position, m_min, m_max);
+    if (position == m_position)
+        return;
+    m_position = position;
+    emit valueChanged(position);
+}
+
 void UpDown::step(Button button)
 {
-    if (button == Button::Next) {
-        if (m_position < m_max)
-            ++m_position;
-        else if (m_wrap)
-            m_position = m_min;
-    } else {
-        if (m_position > m_min)
-            --m_position;
-        else if (m_wrap)
-            m_position = m_max;
-    }
+    if (button == Button::Next)
+        setPosition(m_position < m_max ? m_position + 1 : m_wrap ? m_min : m_max);
+    else
+        setPosition(m_position > m_min ? m_position - 1 : m_wrap ? m_max : m_min);
     emit clicked(button);
 }
 

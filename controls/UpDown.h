@@ -6,9 +6,11 @@ class FrameOverlay;
 class QToolButton;
 
 // A horizontal up-down: two arrow buttons, left steps down and right steps up,
-// no edit field. It steps and wraps its own position before clicked() is
-// raised; a position set by code raises nothing. A frame shows when it has
-// the keyboard focus. The wheel never steps it: it goes on to the window.
+// no edit field. It owns its position, always within its range: a position or
+// range set by code is clamped. Every change of the position raises
+// valueChanged(); an arrow pressed also raises clicked(), after the step and
+// its wrap. A frame shows when it has the keyboard focus. The wheel never
+// steps it: it goes on to the window.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -23,9 +25,9 @@ public:
     int position() const { return m_position; }
     bool wrap() const { return m_wrap; }
 
-    void setMin(int min) { m_min = min; }
-    void setMax(int max) { m_max = max; }
-    void setPosition(int position) { m_position = position; }
+    // The range's ends, and the position moved into it.
+    void setRange(int min, int max);
+    void setPosition(int position);
     void setWrap(bool wrap) { m_wrap = wrap; }
 
     // Names the control and its two arrows for a screen reader.
@@ -35,6 +37,7 @@ public:
     void step(Button button);
 
 signals:
+    void valueChanged(int position);
     void clicked(UpDown::Button button);
 
 protected:

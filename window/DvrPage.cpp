@@ -123,13 +123,9 @@ void DvrPage::connectControls()
 {
     connect(m_model, &EditComboBox::changed, this, &DvrPage::chooseModel);
     for (int channel = 1; channel <= RowCount; ++channel) {
-        const UpDown *upDown = m_frameRates[channel];
-        Panel *panel = m_frameRatePanels[channel];
-        connect(upDown, &UpDown::clicked, this,
-                [this, upDown, panel] { showFrameRate(upDown, panel); });
+        followFrameRate(m_frameRates[channel], m_frameRatePanels[channel]);
     }
-    connect(m_hotKeyFrameRate, &UpDown::clicked, this,
-            [this] { showFrameRate(m_hotKeyFrameRate, m_hotKeyFrameRatePanel); });
+    followFrameRate(m_hotKeyFrameRate, m_hotKeyFrameRatePanel);
     connect(m_hotKeySetResolution, &QPushButton::clicked, this, &DvrPage::applyHotKeyResolution);
     connect(m_hotKeySetQuality, &QPushButton::clicked, this, &DvrPage::applyHotKeyQuality);
     connect(m_hotKeySetFrameRate, &QPushButton::clicked, this, &DvrPage::applyHotKeyFrameRate);
@@ -224,24 +220,28 @@ void DvrPage::showModel(const std::string &name)
         m_qualities[i]->resetChoices(rp::DVRQualityItems);
         UpDown *up = m_frameRates[i];
         up->setVisible(true);
+        up->setRange(0, rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
         up->setPosition(i <= rates.rem ? rates.base + 1 : rates.base);
-        up->setMin(0);
-        up->setMax(rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
-        m_frameRatePanels[i]->setVisible(true);
-        m_frameRatePanels[i]->setCaption(decimal(up->position()));
+        showFrameRate(up, m_frameRatePanels[i]);
     }
 
     m_hotKeyResolution->resetChoices(rp::DVRResolutionItems);
     m_hotKeyQuality->resetChoices(rp::DVRQualityItems);
 
-    m_hotKeyFrameRatePanel->setCaption(decimal(rates.base));
-    m_hotKeyFrameRate->setPosition(m_hotKeyFrameRatePanel->caption().toInt());
+    m_hotKeyFrameRate->setPosition(rates.base);
+    showFrameRate(m_hotKeyFrameRate, m_hotKeyFrameRatePanel);
+}
+
+void DvrPage::followFrameRate(const UpDown *upDown, Panel *panel)
+{
+    connect(upDown, &UpDown::valueChanged, panel,
+            [panel](int rate) { panel->setCaption(decimal(rate)); });
 }
 
 void DvrPage::showFrameRate(const UpDown *upDown, Panel *panel)
 {
-    // The up-down has already stepped.
     panel->setCaption(decimal(upDown->position()));
+    panel->setVisible(true);
 }
 
 void DvrPage::applyHotKeyResolution()
@@ -274,10 +274,8 @@ void DvrPage::tickAllChannels()
 
 void DvrPage::applyHotKeyFrameRate()
 {
-    for (int i = 1; i <= hotKeyRowCount(); ++i) {
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
         m_frameRates[i]->setPosition(m_hotKeyFrameRate->position());
-        m_frameRatePanels[i]->setCaption(m_hotKeyFrameRatePanel->caption());
-    }
 }
 
 // The rows of the model chosen last on this page (none since a change of
@@ -299,22 +297,9 @@ int DvrPage::selectedRows() const
 
 void DvrPage::limitFrameRates(int limit, int rows)
 {
-    for (int i = 1; i <= rows; ++i) {
-        UpDown *up = m_frameRates[i];
-        if (up->position() > limit) {
-            up->setPosition(limit);
-            m_frameRatePanels[i]->setCaption(decimal(up->position()));
-        }
-        up->setMin(0);
-        up->setMax(limit);
-    }
-    UpDown *all = m_hotKeyFrameRate;
-    if (all->position() > limit) {
-        all->setPosition(limit);
-        m_hotKeyFrameRatePanel->setCaption(decimal(limit));
-    }
-    all->setMin(0);
-    all->setMax(limit);
+    for (int i = 1; i <= rows; ++i)
+        m_frameRates[i]->setRange(0, limit);
+    m_hotKeyFrameRate->setRange(0, limit);
 }
 
 rp::DvrPlan DvrPage::plan() const
@@ -346,8 +331,7 @@ void DvrPage::setPlan(const rp::DvrPlan &plan)
         m_resolutions[i]->checkReadable();
         m_qualities[i]->setText(QString::fromStdString(row.quality));
         m_qualities[i]->checkReadable();
-        m_frameRates[i]->setPosition(std::clamp(row.frameRate, 0, limit));
-        m_frameRatePanels[i]->setCaption(decimal(m_frameRates[i]->position()));
+        m_frameRates[i]->setPosition(row.frameRate);
     }
     m_mobileStream->setChecked(plan.recordMobileStream);
     m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
@@ -361,11 +345,16 @@ std::vector<RecorderPage::ReadField> DvrPage::readFields() const
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
         if (m_ticks[i]->isChecked()) {
-            fields.push_back({m_resolutions[i], m_resolutions[i]->accessibleName(), {rp::PageField::Kind::Resolution, i}});
-            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName(), {rp::PageField::Kind::Quality, i}});
+            fields.push_back({m_resolutions[i],
+                              m_resolutions[i]->accessibleName(),
+                              {rp::PageField::Kind::Resolution, i}});
+            fields.push_back({m_qualities[i],
+                              m_qualities[i]->accessibleName(),
+                              {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back(
+        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -403,8 +392,8 @@ void DvrPage::estimate(bool warnOverLimit)
     // The box comes before the totals: they are written once it is closed.
     if (warnOverLimit && result.overLimit)
         showWarning(ReportLabels::text(result.warningText),
-                    ReportLabels::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF", model,
-                                                           input.decimalSeparator)));
+                    ReportLabels::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF",
+                                                           model, input.decimalSeparator)));
 
     m_report->writeTotals(result.totals);
     m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,

@@ -54,7 +54,9 @@ private:
     void readSelectors();
     void resetRows();
     void showModel(const std::string &name);
-    // A step of an up-down shows its new rate in the panel beside it.
+    // The up-down owns a frame rate; the panel beside it shows each change of
+    // it, and its rate when it is shown, and keeps none of its own.
+    void followFrameRate(const UpDown *upDown, Panel *panel);
     void showFrameRate(const UpDown *upDown, Panel *panel);
     // Lowers every frame rate of the first rows above the video system's limit
     // and narrows the ranges to it; rates below the limit are kept.

@@ -274,11 +274,16 @@ std::vector<RecorderPage::ReadField> HybridPage::readFields() const
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
         if (m_ticks[i]->isChecked()) {
-            fields.push_back({m_cameras[i], m_cameras[i]->accessibleName(), {rp::PageField::Kind::CameraType, i}});
-            fields.push_back({m_qualities[i], m_qualities[i]->accessibleName(), {rp::PageField::Kind::Quality, i}});
+            fields.push_back({m_cameras[i],
+                              m_cameras[i]->accessibleName(),
+                              {rp::PageField::Kind::CameraType, i}});
+            fields.push_back({m_qualities[i],
+                              m_qualities[i]->accessibleName(),
+                              {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back(
+        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -318,6 +323,5 @@ void HybridPage::estimate(bool warnOverLimit)
     if (warnOverLimit && result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),
                     ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", model,
-                                                           input.decimalSeparator)));
+                                                           "Mbps", model, input.decimalSeparator)));
 }

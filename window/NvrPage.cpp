@@ -241,9 +241,12 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
         if (m_ticks[i]->isChecked())
-            fields.push_back({m_bitrates[i], fromView(rp::channelCaption(i)), {rp::PageField::Kind::Bitrate, i}});
+            fields.push_back({m_bitrates[i],
+                              fromView(rp::channelCaption(i)),
+                              {rp::PageField::Kind::Bitrate, i}});
     }
-    fields.push_back({m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back(
+        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -284,6 +287,5 @@ void NvrPage::estimate(bool warnOverLimit)
     if (warnOverLimit && result.bitrate.overLimit)
         showWarning(ReportLabels::text(result.bitrate.warningText),
                     ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", model,
-                                                           input.decimalSeparator)));
+                                                           "Mbps", model, input.decimalSeparator)));
 }

@@ -114,8 +114,7 @@ UpDown *Placement::frameRateUpDown(QWidget *parent, const QString &name, int lef
                                    int width, const QString &spokenName) const
 {
     auto *up = place(new UpDown(parent), name, left, top, width, RowHeight);
-    up->setMin(0);
-    up->setMax(rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
+    up->setRange(0, rp::DVRMaxFrameRate(rp::DVRStartsWithPal));
     up->setWrap(true);
     up->setSpokenName(spokenName);
     return up;

@@ -3,8 +3,8 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "controls/FromView.h"
-#include "controls/WarningBox.h"
 #include "controls/UpDown.h"
+#include "controls/WarningBox.h"
 #include "window/PageReport.h"
 #include "window/Placement.h"
 #include "window/ReportPanel.h"
@@ -73,7 +73,7 @@ void RecorderPage::offerChoices(EditComboBox *model, EditComboBox *diskSize, rp:
 }
 
 void RecorderPage::createStatusLine(const Placement &layout, const QString &name, int left, int top,
-                                   int width, int height)
+                                    int width, int height)
 {
     // No name of its own: a screen reader speaks its text, and hears it change.
     m_status = layout.place(new QLabel(this), name, left, top, width, height);

@@ -31,6 +31,8 @@ private slots:
     void upDownStepsBeforeItsClickEvent();
     void upDownArrowsAndKeys();
     void upDownPositionSetByCodeRaisesNothing();
+    void upDownKeepsItsPositionInRange_data();
+    void upDownKeepsItsPositionInRange();
     void panelShowsItsCaption();
     void warningBoxIsModalOwnedTitledWithOneButtonAndNoIcon();
 };
@@ -268,8 +270,7 @@ void ControlsTest::upDownStepsAndWraps()
     QFETCH(bool, up);
     QFETCH(int, expected);
     UpDown upDown;
-    upDown.setMin(0);
-    upDown.setMax(max);
+    upDown.setRange(0, max);
     upDown.setWrap(wrap);
     upDown.setPosition(start);
     if (up)
@@ -282,7 +283,7 @@ void ControlsTest::upDownStepsAndWraps()
 void ControlsTest::upDownStepsBeforeItsClickEvent()
 {
     UpDown upDown;
-    upDown.setMax(30);
+    upDown.setRange(0, 30);
     upDown.setWrap(true);
     upDown.setPosition(30);
     int seenPosition = -1;
@@ -301,7 +302,7 @@ void ControlsTest::upDownArrowsAndKeys()
     UpDown upDown;
     upDown.resize(35, 24);
     upDown.show();
-    upDown.setMax(30);
+    upDown.setRange(0, 30);
     upDown.setWrap(true);
     upDown.setPosition(10);
     const auto arrows = upDown.findChildren<QToolButton *>();
@@ -329,9 +330,43 @@ void ControlsTest::upDownPositionSetByCodeRaisesNothing()
     UpDown upDown;
     QSignalSpy clicks(&upDown, &UpDown::clicked);
     upDown.setPosition(7);
-    upDown.setMax(25);
+    upDown.setRange(0, 25);
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(upDown.position(), 7);
+}
+
+// The position never leaves the range, whoever sets it, and each change of it
+// is told once, with the new position.
+void ControlsTest::upDownKeepsItsPositionInRange_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QList<int>>("told");
+    QTest::newRow("within") << 10 << 12 << 30 << 12 << QList<int>{10, 12};
+    QTest::newRow("same again") << 10 << 10 << 30 << 10 << QList<int>{10};
+    QTest::newRow("above the maximum") << 10 << 999 << 30 << 30 << QList<int>{10, 30};
+    QTest::newRow("below the minimum") << 10 << -5 << 30 << 0 << QList<int>{10, 0};
+    QTest::newRow("maximum lowered under it") << 30 << 30 << 25 << 25 << QList<int>{30, 25};
+}
+
+void ControlsTest::upDownKeepsItsPositionInRange()
+{
+    QFETCH(int, start);
+    QFETCH(int, set);
+    QFETCH(int, max);
+    QFETCH(int, expected);
+    QFETCH(QList<int>, told);
+    UpDown upDown;
+    upDown.setRange(0, 30);
+    QList<int> seen;
+    connect(&upDown, &UpDown::valueChanged, [&seen](int position) { seen << position; });
+    upDown.setPosition(start);
+    upDown.setPosition(set);
+    upDown.setRange(0, max);
+    QCOMPARE(upDown.position(), expected);
+    QCOMPARE(seen, told);
 }
 
 void ControlsTest::panelShowsItsCaption()
