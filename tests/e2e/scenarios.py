@@ -188,12 +188,10 @@ class App:
         A box opens inside the event that asked for it and takes the keys from
         then on; so the window must first be seen to take a key of its own
         (Tab moves its focus on, Shift+Tab back), which it can only do once
-        that event is over, and no box may then be there. A box that closes
-        on its way out (OK pressed) is waited for first."""
-        wait_until("the warning box closed", lambda: not self.boxes())
+        that event is over, and no box may then be there."""
         before = self.focused_control()
         if before is None:
-            raise StepFailed("no control of the window has the focus")
+            raise StepFailed("no control of the window has the focus (a warning box may have it)")
         desktop.press("Tab")
         wait_until("the window to take Tab (a warning box would take it instead)",
                    lambda: self.focused_control() not in (None, before))
@@ -221,11 +219,17 @@ def calculate(app, page):
 
 def close_by_click(app, box):
     app.tree.click(app.tree.find(box, "push button", "OK"))
+    wait_until("the warning box closed", lambda: not app.boxes())
+    # A window manager gives the window the keyboard back; Xvfb runs none.
+    desktop.focus_window_of(app.process.pid)
     app.no_warning_open()
 
 
 def close_by_enter(app, box):
     desktop.press("Return")
+    wait_until("the warning box closed", lambda: not app.boxes())
+    # A window manager gives the window the keyboard back; Xvfb runs none.
+    desktop.focus_window_of(app.process.pid)
     app.no_warning_open()
 
 
