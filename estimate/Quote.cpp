@@ -36,12 +36,17 @@ std::vector<ReportLine> quoteLines(const CompanyDetails &company, const QuoteDet
     add(QuoteNumberCaption, quote.number);
     add(QuoteDateCaption, std::string(isoDate));
     add(QuoteNotesCaption, quote.notes);
-    // A tab or line break would split a copied line or add a column.
+    // A tab or line break would split a copied line or add a column: each is
+    // a space, and CR LF, one line break, is one.
     for (ReportLine &line : lines) {
-        for (char &c : line.value) {
-            if (c == '\t' || c == '\n' || c == '\r')
-                c = ' ';
+        std::string flat;
+        for (std::size_t i = 0; i < line.value.size(); ++i) {
+            const char c = line.value[i];
+            if (c == '\r' && i + 1 < line.value.size() && line.value[i + 1] == '\n')
+                continue;
+            flat += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
         }
+        line.value = std::move(flat);
     }
     return lines;
 }

@@ -203,16 +203,6 @@ QString MainWindow::captionFromVersion(const QString &fileVersion)
     return QString::fromLatin1(Title) + QLatin1Char(' ') + parts.join(QLatin1Char('.'));
 }
 
-const std::string &MainWindow::selectedMachine() const
-{
-    return m_selection->model();
-}
-
-int MainWindow::selectedChannelCount() const
-{
-    return m_selection->channelCount();
-}
-
 void MainWindow::changePage()
 {
     // The page shown takes up its own model again, rows untouched, so that
@@ -233,17 +223,6 @@ rp::WindowPlan MainWindow::plan() const
     plan.hybrid = m_hybrid->plan();
     plan.dvr = m_dvr->plan();
     return plan;
-}
-
-void MainWindow::setPlan(const rp::WindowPlan &plan)
-{
-    QWidget *shown = plan.current == rp::Page::HYBRID ? static_cast<QWidget *>(m_hybrid)
-                     : plan.current == rp::Page::DVR  ? static_cast<QWidget *>(m_dvr)
-                                                      : static_cast<QWidget *>(m_nvr);
-    m_tabs->setCurrentWidget(shown);
-    m_nvr->setPlan(plan.nvr);
-    m_hybrid->setPlan(plan.hybrid);
-    m_dvr->setPlan(plan.dvr);
 }
 
 // The plan's file: the menu bar, opening, saving, the caption.

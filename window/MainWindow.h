@@ -35,28 +35,14 @@ public:
     // version is missing or malformed.
     static QString captionFromVersion(const QString &fileVersion);
 
-    static constexpr int NVRRowCount = NvrPage::RowCount;
-    static constexpr int PageRowCount = RecorderPage::PageRowCount;
-
-    // The model chosen last on the page shown, empty when none; its rows.
-    const std::string &selectedMachine() const;
-    int selectedChannelCount() const;
-
     // What the user has set on every page, and the page shown.
     rp::WindowPlan plan() const;
-    // Shows the plan's page and sets every page as the plan says; the shown
-    // page's model is then chosen, as if picked there.
-    void setPlan(const rp::WindowPlan &plan);
 
     // Opens a plan file, after asking to save unsaved changes to the plan
     // shown: every page set as the file says, with its figures. A file that
     // cannot be read is named in the "Warning" box with what is wrong, and the
     // window stays as it was. Whether the plan was opened.
     bool openPlan(const QString &path);
-    // The plan file shown, empty when none.
-    const QString &planFile() const { return m_file; }
-    // The quote details the reports carry.
-    QuoteBook *quote() const { return m_quote; }
 
 protected:
     void showEvent(QShowEvent *event) override;

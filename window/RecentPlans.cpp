@@ -8,10 +8,11 @@ namespace {
 const QString Key = QStringLiteral("recentPlans");
 
 // The program sets no organisation: the settings are named here, the same in every build.
+// In the default format, as UserSettings, so that a test can keep them in a folder of its own.
 QSettings settings()
 {
-    return QSettings(QSettings::UserScope, QStringLiteral("recording-planner"),
-                     QStringLiteral("recording-planner"));
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+                     QStringLiteral("recording-planner"), QStringLiteral("recording-planner"));
 }
 
 void store(const QStringList &paths)

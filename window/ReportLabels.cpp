@@ -71,9 +71,3 @@ void ReportLabels::writeRow(QLabel *label, const std::string &text)
     label->setVisible(true);
     label->setText(ReportLabels::text(text));
 }
-
-void ReportLabels::writeBitrateLine(QLabel *label, const rp::BitrateLine &line)
-{
-    label->setText(text(line.text));
-    setLimitColour(label, line.overLimit);
-}

@@ -40,8 +40,4 @@ void writeRows(const Labels &labels, const std::vector<std::string> &rowTexts)
         writeRow(labels[channel], rowTexts[std::size_t(channel - 1)]);
 }
 
-// The bitrate line's text, in the text colour within the model's maximum,
-// red above it.
-void writeBitrateLine(QLabel *label, const rp::BitrateLine &line);
-
 } // namespace ReportLabels

@@ -8,9 +8,11 @@
 class UserSettings : public QSettings
 {
 public:
+    // The default format, the program's native one (the registry on Windows),
+    // which a test can turn into a file in a folder of its own.
     UserSettings()
-        : QSettings(QSettings::UserScope, QStringLiteral("recording-planner"),
-                    QStringLiteral("recording-planner"))
+        : QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+                    QStringLiteral("recording-planner"), QStringLiteral("recording-planner"))
     { }
 
     static constexpr const char *ReportFolder = "reportFolder";

@@ -6,14 +6,18 @@
 
 #include "estimate/PlanFile.h"
 #include "tests/support/ModalSupport.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
+#include "window/UserSettings.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -33,11 +37,31 @@ struct Run {
     QByteArray error;
 };
 
+// A home of the program's own, whose configuration folder holds this test's
+// settings: what the test keeps there (a company, a logo) the program reads,
+// and nothing it does reaches the user's. Windows programs keep their settings
+// in the registry whatever the environment says; the tests run there in a
+// Wine prefix of their own.
+QProcessEnvironment privateHome()
+{
+    static QTemporaryDir home;
+    if (!home.isValid())
+        qFatal("no home for the program: %s", qPrintable(home.errorString()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // UserSettings' file is <configuration folder>/recording-planner/recording-planner.conf.
+    const QString config = QFileInfo(UserSettings().fileName()).dir().absoluteFilePath("..");
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", QDir::cleanPath(config));
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
+    return environment;
+}
+
 // The program as a script starts it: without a display, a platform or a
 // window system to fall back on.
 Run runProgram(const QStringList &arguments, const QStringList &variables = {})
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = privateHome();
     for (const QString &variable : variables)
         environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -205,6 +229,11 @@ private slots:
         QTest::newRow("model this program does not know")
             << QStringList{"--report", "text", "--page", "dvr", plan} << 1 << ""
             << "the DVR page's model \"MT-999\" is not one this program knows";
+        QTest::newRow("page named in capitals")
+            << QStringList{"--report", "text", "--page", "DVR", plan} << 1 << ""
+            << "the DVR page's model \"MT-999\" is not one this program knows";
+        QTest::newRow("page named in mixed case")
+            << QStringList{"--report", "text", "--page", "Nvr", plan} << 0 << nvrStart << "";
         QTest::newRow("unknown format") << QStringList{"--report", "html", plan} << 1 << ""
                                         << "unknown report format \"html\"; use text, pdf or xlsx";
         QTest::newRow("unknown page") << QStringList{"--report", "text", "--page", "tape", plan}
@@ -309,6 +338,52 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(run.error), QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(QString::fromUtf8(run.output), copied);
+    }
+
+    // Any detail of the user's company, the logo alone too, dates the report:
+    // the quote lines then open it.
+    void companyDetailsDateTheReport_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value"); // a PNG for the logo
+        QTest::addColumn<QString>("lines");    // before the date
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::darkBlue);
+            image.save(&buffer, "PNG");
+        }
+        QTest::newRow("the logo alone") << UserSettings::CompanyLogo << png << "";
+        QTest::newRow("the phone alone")
+            << UserSettings::CompanyPhone << QByteArray("+1 555 0100") << "Phone\t+1 555 0100\n";
+    }
+
+    void companyDetailsDateTheReport()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows program reads its settings from the registry, which the test's own "
+              "settings file does not reach: the Linux run checks this");
+#endif
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, lines);
+        {
+            UserSettings settings;
+            if (key == UserSettings::CompanyLogo)
+                settings.setValue(key, value);
+            else
+                settings.setValue(key, QString::fromUtf8(value));
+        }
+        const Run run = runProgram({"--report", "text", m_plan});
+        UserSettings().remove(key);
+        QCOMPARE(QString::fromLocal8Bit(run.error), QString());
+        QCOMPARE(run.status, 0);
+        const QString date = QDate::currentDate().toString(Qt::ISODate);
+        const QString shown = QString::fromUtf8(run.output);
+        QVERIFY2(shown.startsWith(lines + "Date\t" + date + "\nRecording Planner\t"),
+                 qPrintable(shown));
     }
 
     void textReportIsTheWindowsCopy()
@@ -636,5 +711,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CommandLineTest)
+RP_TEST_MAIN(CommandLineTest)
 #include "command_line_test.moc"

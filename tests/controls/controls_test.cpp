@@ -1,6 +1,7 @@
 // The control layer: each kind of control behaves as the window's handlers expect.
 
 #include "tests/support/ControlSupport.h"
+#include "tests/support/TestMain.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -392,5 +393,5 @@ void ControlsTest::warningBoxIsModalOwnedTitledWithOneButtonAndNoIcon()
     QCOMPARE(box.icon, QMessageBox::NoIcon);
 }
 
-QTEST_MAIN(ControlsTest)
+RP_TEST_MAIN(ControlsTest)
 #include "controls_test.moc"

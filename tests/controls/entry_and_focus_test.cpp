@@ -3,6 +3,7 @@
 
 #include "tests/support/ColourSchemes.h"
 #include "tests/support/ControlSupport.h"
+#include "tests/support/TestMain.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -153,5 +154,5 @@ void EntryAndFocusTest::upDownShowsAFocusMark()
     QCOMPARE(edge(), plain);
 }
 
-QTEST_MAIN(EntryAndFocusTest)
+RP_TEST_MAIN(EntryAndFocusTest)
 #include "entry_and_focus_test.moc"

@@ -3,6 +3,7 @@
 
 #include "tests/support/ColourSchemes.h"
 #include "tests/support/ControlSupport.h"
+#include "tests/support/TestMain.h"
 
 #include "controls/FrameOverlay.h"
 
@@ -278,5 +279,5 @@ void UnreadableMarkTest::theFrameLiesOverAChildAddedLater()
     QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::green));
 }
 
-QTEST_MAIN(UnreadableMarkTest)
+RP_TEST_MAIN(UnreadableMarkTest)
 #include "unreadable_mark_test.moc"

@@ -76,7 +76,13 @@ def outside(program, artifacts, scenario_names):
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
 
     run_id = uuid.uuid4().hex
-    env = dict(os.environ, **{desktop.MARKER: run_id})
+    # A home of the run's own: the program's settings and recent plans, and
+    # what the buses keep, start empty and never reach the user's.
+    home = tempfile.mkdtemp(prefix="rp-e2e-home-")
+    env = dict(os.environ, **{desktop.MARKER: run_id}, HOME=home,
+               **{name: os.path.join(home, folder) for name, folder in (
+                   ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                   ("XDG_CACHE_HOME", ".cache"), ("XDG_STATE_HOME", ".local/state"))})
     env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     env.pop("AT_SPI_BUS_ADDRESS", None)
 
@@ -114,6 +120,7 @@ def outside(program, artifacts, scenario_names):
                 pass
         except ChildProcessError:
             pass
+        shutil.rmtree(home, ignore_errors=True)
     print(f"end-to-end run took {time.monotonic() - started:.1f}s", flush=True)
     return status
 

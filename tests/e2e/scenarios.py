@@ -175,9 +175,31 @@ class App:
                  if self.tree.role(a) == "label" and self.tree.name(a)]
         return box, self.tree.name(box), "\n".join(texts)
 
+    def boxes(self):
+        return [w for w in self.windows() if self.tree.role(w) in ("alert", "dialog")]
+
+    def focused_control(self):
+        """The control of the main window that has the keyboard focus; None
+        while the focus is elsewhere (in a box, say)."""
+        return next((a for a in self.tree.walk(self.window()) if self.tree.focused(a)), None)
+
     def no_warning_open(self):
-        wait_until("no warning box", lambda: not any(
-            self.tree.role(w) in ("alert", "dialog") for w in self.windows()))
+        """No warning box is open, nor was one opened by what was done last.
+        A box opens inside the event that asked for it and takes the keys from
+        then on; so the window must first be seen to take a key of its own
+        (Tab moves its focus on, Shift+Tab back), which it can only do once
+        that event is over, and no box may then be there."""
+        before = self.focused_control()
+        if before is None:
+            raise StepFailed("no control of the window has the focus (a warning box may have it)")
+        desktop.press("Tab")
+        wait_until("the window to take Tab (a warning box would take it instead)",
+                   lambda: self.focused_control() not in (None, before))
+        desktop.press("shift+Tab")
+        wait_until("Shift+Tab to take the focus back",
+                   lambda: self.focused_control() == before)
+        if self.boxes():
+            raise StepFailed(f"a warning box is open: {self.tree.name(self.boxes()[0])!r}")
 
 
 def expect(what, seen, wanted):
@@ -197,11 +219,17 @@ def calculate(app, page):
 
 def close_by_click(app, box):
     app.tree.click(app.tree.find(box, "push button", "OK"))
+    wait_until("the warning box closed", lambda: not app.boxes())
+    # A window manager gives the window the keyboard back; Xvfb runs none.
+    desktop.focus_window_of(app.process.pid)
     app.no_warning_open()
 
 
 def close_by_enter(app, box):
     desktop.press("Return")
+    wait_until("the warning box closed", lambda: not app.boxes())
+    # A window manager gives the window the keyboard back; Xvfb runs none.
+    desktop.focus_window_of(app.process.pid)
     app.no_warning_open()
 
 

@@ -264,6 +264,17 @@ TEST_P(PlanFileBad, SaysWhatIsWrongAndGivesNoPlan)
     EXPECT_EQ(reading.error, GetParam().error);
 }
 
+// The sample with 17 rows on the Hybrid or the DVR page, one more than it shows.
+std::string seventeenRows(rp::Page page)
+{
+    rp::PlanDocument document = samplePlan();
+    if (page == rp::Page::HYBRID)
+        document.plan.hybrid.rows.assign(17, {true, "Analog-Camera", "High"});
+    else
+        document.plan.dvr.rows.assign(17, {true, "D1", "Best", 25});
+    return rp::writePlanFile(document, "x");
+}
+
 std::vector<BadFile> badFiles()
 {
     const std::string good = sampleFile();
@@ -342,6 +353,13 @@ std::vector<BadFile> badFiles()
                       return rows.substr(0, rows.size() - 1);
                   }()),
          "the NVR page has 27 rows; it can show at most 25"},
+        {"too_many_hybrid_rows", seventeenRows(rp::Page::HYBRID),
+         "the Hybrid page has 17 rows; it can show at most 16"},
+        {"too_many_dvr_rows", seventeenRows(rp::Page::DVR),
+         "the DVR page has 17 rows; it can show at most 16"},
+        {"number_with_a_leading_zero", replaced(good, "\"frameRate\": 25", "\"frameRate\": 015"),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"frameRate\": 25") + 15) + ")"},
         {"text_too_long", replaced(good, "MT-104", std::string(rp::PlanTextMaxBytes + 1, 'x')),
          "\"pages.nvr.model\" is longer than 1000 bytes"},
         {"null_character", replaced(good, "MT-104", "MT\\u0000104"),
@@ -361,6 +379,17 @@ INSTANTIATE_TEST_SUITE_P(Files, PlanFileBad, testing::ValuesIn(badFiles()),
                          [](const testing::TestParamInfo<BadFile> &info) {
                              return std::string(info.param.name);
                          });
+
+// A file of exactly the largest size is read: blanks fill it to 1 MiB.
+TEST(PlanFile, ReadsAFileOfExactly1MiB)
+{
+    const std::string good = sampleFile();
+    const std::string file = good + std::string(rp::PlanFileMaxBytes - good.size(), ' ');
+    ASSERT_EQ(file.size(), 1048576u);
+    const rp::PlanReading reading = rp::readPlanFile(file);
+    ASSERT_TRUE(reading.document) << reading.error;
+    EXPECT_EQ(*reading.document, samplePlan());
+}
 
 // Wherever a file is cut, the reader refuses it and says so.
 TEST(PlanFile, EveryCutIsRefused)

@@ -52,6 +52,10 @@ TEST(QuoteTest, LinesShowOnlyWhatIsGiven)
         {"the logo alone dates the quote", {}, {}, true, "Date\t2026-12-17\n"},
         {"the company alone", {"Acme", {}, "", ""}, {}, false,
          "Company\tAcme\nDate\t2026-12-17\n"},
+        {"the company's address alone", {"", {"", "1 High Street", ""}, "", ""}, {}, false,
+         "Address\t1 High Street\nDate\t2026-12-17\n"},
+        {"carriage returns break lines, CR LF once", {}, {"", "", "", "a\rb\r\nc"}, false,
+         "Date\t2026-12-17\nNotes\ta b c\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +154,11 @@ TEST(QuoteTest, PlanFileQuoteFieldsAreEachOptional)
         ASSERT_TRUE(read.document) << read.error;
         EXPECT_EQ(read.document->quote.notes, notes);
     }
+    // So does the longest customer.
+    const std::string customer(QuoteTextMaxChars, 'c');
+    const PlanReading read = readPlanFile(with("{ \"customer\": \"" + customer + "\" }"));
+    ASSERT_TRUE(read.document) << read.error;
+    EXPECT_EQ(read.document->quote.customer, std::string(200, 'c'));
 }
 
 } // namespace

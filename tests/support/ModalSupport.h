@@ -90,6 +90,36 @@ inline void clickEntry(QMenu *menu, QAction *entry)
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
+// Records every modal dialog that opens while it lives, by its title, and
+// closes it: to show that a key opened none. A dialog runs its own event loop
+// inside the key press that opens it, so the check runs in there.
+class ModalSpy
+{
+public:
+    ModalSpy()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_seen << modal->windowTitle();
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    // What opened, once the events the key left behind have run.
+    QStringList seen()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return m_seen;
+    }
+
+private:
+    QTimer m_timer;
+    QStringList m_seen;
+};
+
 // Runs act on the first modal dialog of type T to open from now on, other
 // than `besides`, once it is the active window; fails the test run if none
 // opens within five seconds.

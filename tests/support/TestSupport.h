@@ -82,6 +82,38 @@ RP_ROW_FAMILY(DVRFPSPanels, Panel, "DVRFPSPanel")
 RP_ROW_FAMILY(DVRHourDataLabels, QLabel, "DVRHourDataLabel")
 #undef RP_ROW_FAMILY
 
+// The channel rows of each page: 25 on the NVR page, 16 on the others.
+constexpr int NvrRows = 25;
+constexpr int PageRows = 16;
+
+inline QString shownPagePrefix(const MainWindow &form)
+{
+    return pagePrefix(find<QTabWidget>(form, "MachinePage")->currentWidget()->objectName());
+}
+
+// The model the page shown works with, as a user sees it: the one its box
+// names while its "Calculate" is enabled, none while the button waits for one.
+inline std::string chosenModel(const MainWindow &form)
+{
+    const QString prefix = shownPagePrefix(form);
+    if (!find<QPushButton>(form, prefix + "CalculateBtn")->isEnabled())
+        return {};
+    return find<EditComboBox>(form, prefix + "MachineComboBox")->text().toStdString();
+}
+
+// The channel rows the page shown offers: those whose tick is shown.
+inline int shownRows(const MainWindow &form)
+{
+    const QString prefix = shownPagePrefix(form);
+    int rows = 0;
+    while (const auto *tick = form.findChild<QCheckBox *>(prefix + "CheckBox" + two(rows + 1))) {
+        if (!shown(tick))
+            break;
+        ++rows;
+    }
+    return rows;
+}
+
 inline void showPage(MainWindow &form, const QString &pageName)
 {
     QTabWidget *tabs = find<QTabWidget>(form, "MachinePage");

@@ -112,14 +112,14 @@ Page describePage(MainWindow &f, const QString &name, const QString &diskSize, i
 
 std::vector<Page> describePages(MainWindow &f)
 {
-    Page nvr = describePage(f, "NVR_Page", "DiskSizeComboBox", MainWindow::NVRRowCount,
-                            {"CheckBox", "ComboBox"}, "BitRate");
+    Page nvr = describePage(f, "NVR_Page", "DiskSizeComboBox", NvrRows, {"CheckBox", "ComboBox"},
+                            "BitRate");
     nvr.rightColumnHeader = find<QLabel>(f, "NVRHourInfoLabel2");
     return {
         nvr,
-        describePage(f, "Hybrid_Page", "HYBRIDDiskSizeComboBox", MainWindow::PageRowCount,
+        describePage(f, "Hybrid_Page", "HYBRIDDiskSizeComboBox", PageRows,
                      {"CheckBox", "CameraComboBox", "ComboBox"}, "BitRate"),
-        describePage(f, "DVR_Page", "DVRDiskSizeComboBox", MainWindow::PageRowCount,
+        describePage(f, "DVR_Page", "DVRDiskSizeComboBox", PageRows,
                      {"CheckBox", "ResolutionComboBox", "QualityComboBox", "CHFPSUP", "FPSPanel"},
                      "CIF")};
 }
@@ -185,7 +185,7 @@ void Explorer::collectControls()
     // Looked up once: a lookup by name walks the whole window, and the
     // checks run after every one of thousands of steps.
     m_tabs = find<QTabWidget>(f, "MachinePage");
-    for (int ch = 1; ch <= MainWindow::PageRowCount; ++ch)
+    for (int ch = 1; ch <= PageRows; ++ch)
         m_frameRates.emplace_back(find<Panel>(f, "DVRFPSPanel" + two(ch)),
                                   find<UpDown>(f, "DVRCHFPSUP" + two(ch)));
     m_hotKeyFrameRate = find<UpDown>(f, "DVRSelectALLFPSUP");

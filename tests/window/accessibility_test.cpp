@@ -1,6 +1,7 @@
 // What a screen reader finds in the window: every control it can reach names
 // itself, and every figure of a report can be read together with what it is.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QAccessible>
@@ -231,5 +232,5 @@ void AccessibilityTest::figuresAreReadWithWhatTheyMean()
              QString("CH02 frame rate"));
 }
 
-QTEST_MAIN(AccessibilityTest)
+RP_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

@@ -8,6 +8,7 @@
 // must reach a contrast ratio of 4.5:1 (WCAG 2).
 
 #include "tests/support/ColourSchemes.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QApplication>
@@ -315,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ContrastTest)
+RP_TEST_MAIN(ContrastTest)
 #include "contrast_test.moc"

@@ -5,6 +5,7 @@
 
 #include "tests/support/ModalSupport.h"
 #include "tests/support/NvrEstimateFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/ReportMenu.h"
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CopyReportTest)
+RP_TEST_MAIN(CopyReportTest)
 #include "copy_report_test.moc"

@@ -5,6 +5,7 @@
 // numbers.
 
 #include "tests/support/ModalSupport.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QClipboard>
@@ -328,8 +329,9 @@ private slots:
         if (stale) {
             // Ctrl+P prints nothing: no dialog opens.
             box(pagePrefix(page) + "MachineComboBox")->lineEdit()->setFocus();
+            ModalSpy opened;
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-            QVERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(opened.seen(), QStringList());
         }
 
         calculate(page);
@@ -429,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CurrentFiguresTest)
+RP_TEST_MAIN(CurrentFiguresTest)
 #include "current_figures_test.moc"

@@ -1,6 +1,7 @@
 // The DVR page driven as a user would: model choice and its rows, the
 // frame-rate up-downs, the video system, the hot keys, and "Calculate".
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QGroupBox>
@@ -117,8 +118,8 @@ private slots:
             pick(machine, model);
 
         const int n = int(frameRates.size());
-        QCOMPARE(form->selectedChannelCount(), n);
-        QCOMPARE(QString::fromStdString(form->selectedMachine()), model);
+        QCOMPARE(shownRows(*form), n);
+        QCOMPARE(QString::fromStdString(chosenModel(*form)), model);
         for (int ch = 1; ch <= n; ++ch) {
             QVERIFY2(shown(rowBox(ch)) && rowBox(ch)->isChecked(), qPrintable(two(ch)));
             QVERIFY(shown(rowResolution(ch)) && shown(rowQuality(ch)));
@@ -171,8 +172,7 @@ private slots:
             int rows = 0;
             for (int ch = 1; ch <= 16; ++ch)
                 rows += shown(rowBox(ch)) ? 1 : 0;
-            steps.push_back(
-                {machine->text(), form->selectedChannelCount(), rows, hotPanel()->caption()});
+            steps.push_back({machine->text(), shownRows(*form), rows, hotPanel()->caption()});
         });
 
         typeInto(machine, "QV-504");
@@ -194,7 +194,7 @@ private slots:
         click(button("DVRCalculateBtn"));
         QVERIFY(warnings.seen().empty());
         QVERIFY(!shown(find<QGroupBox>(*form, "DVRReportGroupBox")));
-        QVERIFY(form->selectedMachine().empty());
+        QVERIFY(chosenModel(*form).empty());
         for (int ch = 1; ch <= 16; ++ch)
             QVERIFY(!shown(rowHour(ch)));
     }
@@ -558,8 +558,8 @@ private slots:
                                       "1.609"}));
 
         choose(text);
-        QCOMPARE(form->selectedMachine(), rows ? text.toStdString() : std::string());
-        QCOMPARE(form->selectedChannelCount(), rows);
+        QCOMPARE(chosenModel(*form), rows ? text.toStdString() : std::string());
+        QCOMPARE(shownRows(*form), rows);
         for (int ch = 1; ch <= 16; ++ch)
             QCOMPARE(shown(rowBox(ch)), ch <= rows);
         const QString firstRowResolution = rowResolution(1)->text();
@@ -583,5 +583,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DvrPageTest)
+RP_TEST_MAIN(DvrPageTest)
 #include "dvr_page_test.moc"

@@ -6,6 +6,7 @@
 // and RP_EXPLORE_TRACE=1 prints each step before it runs (for a crash, which
 // leaves no failure message behind).
 
+#include "tests/support/TestMain.h"
 #include "tests/window/Explorer.h"
 #include "tests/window/WindowFixture.h"
 
@@ -70,5 +71,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExplorationTest)
+RP_TEST_MAIN(ExplorationTest)
 #include "exploration_test.moc"

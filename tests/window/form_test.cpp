@@ -1,6 +1,7 @@
 // The main window as built: every control, the channel arrays, the state after
 // construction, the caption and the page change.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "controls/ChannelArray.h"
@@ -263,7 +264,7 @@ void FormTest::channelArraysReferToTheirRowsAndStartEmpty()
     // No row past the last, nor before the first; an index there throws.
     for (const char *name : {"NVRCheckBox26", "HYBRIDComboBox17", "DVRFPSPanel00"})
         QVERIFY2(!form->findChild<QWidget *>(name), name);
-    ChannelArray<QCheckBox, MainWindow::NVRRowCount> nvrRows;
+    ChannelArray<QCheckBox, NvrRows> nvrRows;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, nvrRows[26]);
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, nvrRows[0]);
 }
@@ -304,8 +305,8 @@ void FormTest::rowsSitInTheirColumnsAndRows()
 
 void FormTest::stateAfterConstruction()
 {
-    QVERIFY(form->selectedMachine().empty());
-    QCOMPARE(form->selectedChannelCount(), 0);
+    QVERIFY(chosenModel(*form).empty());
+    QCOMPARE(shownRows(*form), 0);
     QVERIFY(!form->plan().dvr.pal);
     const std::pair<EditComboBox *, QStringList> selectors[] = {
         {find<EditComboBox>(*form, "NVRMachineComboBox"),
@@ -506,7 +507,7 @@ void FormTest::aPageKeepsItsModelAcrossAPageChange()
     showPage(*form, otherPage);
     showPage(*form, page);
     QCOMPARE(pageState(*pageWidget), leaving);
-    QCOMPARE(form->selectedMachine(), model.toStdString());
+    QCOMPARE(chosenModel(*form), model.toStdString());
     QVERIFY(calculate->isEnabled());
     click(calculate);
     QCOMPARE(pageState(*pageWidget), leaving);
@@ -527,7 +528,7 @@ void FormTest::aPageKeepsItsModelAcrossAPageChange()
     typeInto(modelBox, model.toLower());
     showPage(*form, otherPage);
     showPage(*form, page);
-    QVERIFY(form->selectedMachine().empty());
+    QVERIFY(chosenModel(*form).empty());
     QVERIFY(!calculate->isEnabled());
 }
 
@@ -576,8 +577,8 @@ void FormTest::theWheelAloneChangesNoSelector()
         turnWheel(target, target->rect().center(), notches);
     QCOMPARE(QApplication::focusWidget(), calculate);
     QCOMPARE(pageState(*pageWidget), before);
-    QCOMPARE(form->selectedMachine(), model.toStdString());
+    QCOMPARE(chosenModel(*form), model.toStdString());
 }
 
-QTEST_MAIN(FormTest)
+RP_TEST_MAIN(FormTest)
 #include "form_test.moc"

@@ -1,6 +1,7 @@
 // The Hybrid page driven as a user drives it: model choice, camera types,
 // the hot-key shortcuts, the page-change rule and "Calculate".
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QGroupBox>
@@ -82,7 +83,7 @@ bool unused(const HybridRow &row)
 QList<HybridRow> hybridRows(const MainWindow &form)
 {
     QList<HybridRow> rows;
-    for (int i = 1; i <= MainWindow::PageRowCount; ++i)
+    for (int i = 1; i <= PageRows; ++i)
         rows << hybridRow(form, i);
     return rows;
 }
@@ -114,7 +115,7 @@ char *toString(const DvrRow &row)
 QList<DvrRow> dvrRows(const MainWindow &form)
 {
     QList<DvrRow> rows;
-    for (int i = 1; i <= MainWindow::PageRowCount; ++i) {
+    for (int i = 1; i <= PageRows; ++i) {
         const EditComboBox *resolution = find<EditComboBox>(form, "DVRResolutionComboBox" + two(i));
         const EditComboBox *quality = find<EditComboBox>(form, "DVRQualityComboBox" + two(i));
         rows << DvrRow{shown(resolution),
@@ -159,7 +160,7 @@ HotKeys hotKeys(const MainWindow &form)
 QStringList checkStates(const MainWindow &form)
 {
     QStringList states;
-    for (int i = 1; i <= MainWindow::PageRowCount; ++i)
+    for (int i = 1; i <= PageRows; ++i)
         states << (find<QCheckBox>(form, "HYBRIDCheckBox" + two(i))->isChecked() ? "on" : "off");
     return states;
 }
@@ -220,7 +221,7 @@ void HybridPageTest::init()
 bool HybridPageTest::choose(const QString &model)
 {
     pick(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), model);
-    return form->selectedMachine() == model.toStdString();
+    return chosenModel(*form) == model.toStdString();
 }
 
 void HybridPageTest::modelChoiceStartsEveryRowOver()
@@ -378,8 +379,8 @@ void HybridPageTest::typedModelWithMoreChannelsUsesSixteenRows()
 {
     WarningRecorder warnings;
     typeInto(find<EditComboBox>(*form, "HYBRIDMachineComboBox"), "MT-109");
-    QCOMPARE(form->selectedMachine(), std::string("MT-109"));
-    QCOMPARE(form->selectedChannelCount(), 16);
+    QCOMPARE(chosenModel(*form), std::string("MT-109"));
+    QCOMPARE(shownRows(*form), 16);
     for (int i = 1; i <= 16; ++i)
         QVERIFY(!find<QCheckBox>(*form, "HYBRIDCheckBox" + two(i))->isHidden());
 
@@ -411,8 +412,8 @@ void HybridPageTest::dvrResolutionChangeTouchesNothing()
     pick(find<EditComboBox>(*form, "DVRMachineComboBox"), "MT-501");
     const QList<HybridRow> hybrid = hybridRows(*form);
     const HotKeys keys = hotKeys(*form);
-    const std::string machine = form->selectedMachine();
-    const int count = form->selectedChannelCount();
+    const std::string machine = chosenModel(*form);
+    const int count = shownRows(*form);
 
     for (int channel : {1, 16}) {
         EditComboBox *resolution =
@@ -429,8 +430,8 @@ void HybridPageTest::dvrResolutionChangeTouchesNothing()
     }
     QCOMPARE(hybridRows(*form), hybrid);
     QCOMPARE(hotKeys(*form), keys);
-    QCOMPARE(form->selectedMachine(), machine);
-    QCOMPARE(form->selectedChannelCount(), count);
+    QCOMPARE(chosenModel(*form), machine);
+    QCOMPARE(shownRows(*form), count);
 }
 
 void HybridPageTest::calculateFillsTheReport_data()
@@ -486,7 +487,7 @@ void HybridPageTest::calculateFillsTheReport()
     QFETCH(QString, warning);
 
     QVERIFY(choose(model));
-    QCOMPARE(setup.size(), form->selectedChannelCount());
+    QCOMPARE(setup.size(), shownRows(*form));
     for (int i = 1; i <= setup.size(); ++i) {
         const QString &row = setup[i - 1];
         if (row == "off") {
@@ -537,5 +538,5 @@ void HybridPageTest::calculateFillsTheReport()
     QCOMPARE(inkWhileOpen, "red");
 }
 
-QTEST_MAIN(HybridPageTest)
+RP_TEST_MAIN(HybridPageTest)
 #include "hybrid_page_test.moc"

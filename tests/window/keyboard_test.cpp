@@ -2,6 +2,7 @@
 // control that has the focus, as it would from a user without a mouse. Tab
 // must visit the shown controls of the page in their designed order.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QAbstractItemView>
@@ -141,7 +142,7 @@ void KeyboardTest::pageKeysSwitchPages()
 
     QVERIFY(tabTo("NVRMachineComboBox"));
     type("MT-101");
-    QCOMPARE(form->selectedChannelCount(), 4);
+    QCOMPARE(shownRows(*form), 4);
     QVERIFY(tabTo(from));
     QStringList shown;
     for (int i = 0; i < pages.size(); ++i) {
@@ -156,7 +157,7 @@ void KeyboardTest::pageKeysSwitchPages()
     }
     QCOMPARE(shown, pages);
     // Each page shown takes up its own model, as after a click on a tab.
-    QCOMPARE(form->selectedMachine(),
+    QCOMPARE(chosenModel(*form),
              pages.last() == "NVR_Page" ? std::string("MT-101") : std::string());
 }
 
@@ -169,7 +170,7 @@ void KeyboardTest::nvrEstimate()
 
     QVERIFY(tabTo("NVRMachineComboBox"));
     type("MT-101");
-    QCOMPARE(form->selectedMachine(), std::string("MT-101"));
+    QCOMPARE(chosenModel(*form), std::string("MT-101"));
 
     const QStringList chosen = QStringList{"tabs"} + rowNames("NVRCheckBox", 4)
                                + rowNames("NVRComboBox", 4)
@@ -227,7 +228,7 @@ void KeyboardTest::hybridEstimate()
 
     QVERIFY(tabTo("HYBRIDMachineComboBox"));
     type("MT-301");
-    QCOMPARE(form->selectedMachine(), std::string("MT-301"));
+    QCOMPARE(chosenModel(*form), std::string("MT-301"));
     const QStringList chosen = QStringList{"tabs", "HYBRIDMachineComboBox"}
                                + rowNames("HYBRIDCheckBox", 4) + rowNames("HYBRIDComboBox", 4)
                                + rowNames("HYBRIDCameraComboBox", 4)
@@ -277,7 +278,7 @@ void KeyboardTest::dvrEstimate()
 
     QVERIFY(tabTo("DVRMachineComboBox"));
     type("MT-501");
-    QCOMPARE(form->selectedMachine(), std::string("MT-501"));
+    QCOMPARE(chosenModel(*form), std::string("MT-501"));
     const QStringList chosen =
         QStringList{"tabs", "DVRMachineComboBox"} + rowNames("DVRCheckBox", 4)
         + rowNames("DVRResolutionComboBox", 4) + rowNames("DVRQualityComboBox", 4)
@@ -324,5 +325,5 @@ void KeyboardTest::dvrEstimate()
     QCOMPARE(warnings.seen().size(), std::size_t(0));
 }
 
-QTEST_MAIN(KeyboardTest)
+RP_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

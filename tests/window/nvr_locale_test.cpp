@@ -3,6 +3,7 @@
 // The window reads the system locale, which Qt takes from the environment
 // once, so this runs as its own program with the locale set before start-up.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/ReportLabels.h"
@@ -112,6 +113,7 @@ private slots:
 int main(int argc, char **argv)
 {
     qputenv("LC_ALL", "de_DE.UTF-8");
+    const testsupport::PrivateSettings settings;
     QApplication app(argc, argv);
     NvrLocaleTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 // The NVR page driven as a user would: choosing or typing a model, the two
 // hot-key shortcuts, and "Calculate" with its report and warning.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QGroupBox>
@@ -433,5 +434,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NvrPageTest)
+RP_TEST_MAIN(NvrPageTest)
 #include "nvr_page_test.moc"

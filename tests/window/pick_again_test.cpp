@@ -3,6 +3,7 @@
 // set up, picks the same entry again from the open list and checks that the
 // pick did its work once more.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "controls/Panel.h"
@@ -130,10 +131,10 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
         showPage(*form, pageName);
         // The page kept its model and the row cleared; picking the model
         // again ticks every row afresh.
-        QCOMPARE(form->selectedMachine(), entry.toStdString());
+        QCOMPARE(chosenModel(*form), entry.toStdString());
         QVERIFY(!p.check(2)->isChecked());
         pickAgain(p.machine, entry, byKeys);
-        QCOMPARE(form->selectedMachine(), entry.toStdString());
+        QCOMPARE(chosenModel(*form), entry.toStdString());
         QVERIFY(p.check(2)->isChecked());
         click(p.calculate);
         QVERIFY(!p.report->isHidden());
@@ -142,7 +143,7 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     }
     case Case::TypedModelThenPicked: {
         typeInto(p.machine, entry);
-        QCOMPARE(form->selectedMachine(), entry.toStdString());
+        QCOMPARE(chosenModel(*form), entry.toStdString());
         const QString first = p.quality(1)->itemText(0);
         click(p.check(2));
         pick(p.quality(1), p.quality(1)->itemText(1));
@@ -205,5 +206,5 @@ void PickAgainTest::pickingTheShownEntryAgainActs()
     }
 }
 
-QTEST_MAIN(PickAgainTest)
+RP_TEST_MAIN(PickAgainTest)
 #include "pick_again_test.moc"

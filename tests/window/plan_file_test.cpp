@@ -6,6 +6,7 @@
 #include "estimate/PlanFile.h"
 #include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 #include "window/RecentPlans.h"
 
@@ -80,28 +81,6 @@ char mnemonic(const QAction *action)
         qFatal("%s has no mnemonic", qPrintable(text));
     return text.at(at + 1).toLower().toLatin1();
 }
-
-// Records and closes every modal dialog that opens while it lives.
-class ModalSpy
-{
-public:
-    ModalSpy()
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                m_seen << modal->objectName();
-                modal->close();
-            }
-        });
-        m_timer.start();
-    }
-    QStringList seen() const { return m_seen; }
-
-private:
-    QTimer m_timer;
-    QStringList m_seen;
-};
 
 // Answers the next "save the changes?" question with this button.
 void answerSaveChanges(QMessageBox::StandardButton answer, bool &asked)
@@ -216,6 +195,25 @@ class PlanFileTest : public WindowTest
         planMenu("SavePlanAsAction", byKey);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         regainActivation(form.get());
+    }
+
+    // The window's plan file as a user finds it: none while the caption names
+    // none; else the file that Plan, Save As... offers, the dialog then cancelled.
+    QString planFileShown()
+    {
+        if (form->windowTitle() == releaseCaption())
+            return {};
+        QString offered;
+        whenModalOpens<QFileDialog>([&offered](QFileDialog *dialog) {
+            offered = QDir(dialog->directory().path())
+                          .filePath(dialog->findChild<QLineEdit *>("fileNameEdit")->text());
+            dialog->reject();
+        });
+        planMenu("SavePlanAsAction", false);
+        if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            return "the Save As dialog stayed open";
+        regainActivation(form.get());
+        return offered;
     }
 
     void openByDialog(const QString &typed, bool byKey, FileDialogSeen &seen)
@@ -435,7 +433,7 @@ private slots:
         QCOMPARE(seen.folder, documents());
         QCOMPARE(seen.name, QString("Plan.rplan"));
         const QString path = inDocuments("customer.rplan");
-        QCOMPARE(form->planFile(), path);
+        QCOMPARE(planFileShown(), path);
         const std::optional<rp::PlanDocument> written =
             rp::readPlanFile(bytesOf(path).toStdString()).document;
         QVERIFY(written);
@@ -450,7 +448,7 @@ private slots:
         QVERIFY(form->plan() == fresh);
         QCOMPARE(shownFigures(), freshFigures);
         QCOMPARE(form->windowTitle(), releaseCaption());
-        QVERIFY(form->planFile().isEmpty());
+        QVERIFY(planFileShown().isEmpty());
 
         WarningRecorder warnings;
         FileDialogSeen opened;
@@ -464,7 +462,7 @@ private slots:
         QCOMPARE(copiedReport(byKey), report);
         QCOMPARE(shownCaption(*form), "customer.rplan - " + releaseCaption());
         QVERIFY(!form->isWindowModified());
-        QCOMPARE(form->selectedMachine(), std::string("MT-301"));
+        QCOMPARE(chosenModel(*form), std::string("MT-301"));
     }
 
     // What marks the plan modified once it has a file, and what does not.
@@ -480,6 +478,7 @@ private slots:
         QTest::newRow("days asked for") << 5 << true;
         QTest::newRow("a DVR frame rate stepped") << 6 << true;
         QTest::newRow("a bitrate typed, then typed back") << 7 << false;
+        QTest::newRow("another page shown, a frame rate stepped and back") << 8 << false;
     }
 
     void modifiedMark()
@@ -524,6 +523,11 @@ private slots:
         case 7:
             typeInto(bitrate, "3");
             typeInto(bitrate, first);
+            break;
+        case 8:
+            showPage(*form, "DVR_Page");
+            stepDown(find<UpDown>(*form, "DVRCHFPSUP03"));
+            stepUp(find<UpDown>(*form, "DVRCHFPSUP03"));
             break;
         }
         QCOMPARE(form->isWindowModified(), modified);
@@ -579,19 +583,34 @@ private slots:
             QVERIFY(form->isVisible());
             QVERIFY(form->plan() == changed);
             QVERIFY(form->isWindowModified());
-            QCOMPARE(form->planFile(), path);
+            QCOMPARE(planFileShown(), path);
             return;
         }
         if (action == "close") {
             QVERIFY(!form->isVisible());
         } else if (action == "new") {
-            QVERIFY(form->planFile().isEmpty());
+            QVERIFY(planFileShown().isEmpty());
             QCOMPARE(form->plan().nvr.model, std::string());
             QCOMPARE(form->windowTitle(), releaseCaption());
         } else {
-            QCOMPARE(form->planFile(), other);
+            QCOMPARE(planFileShown(), other);
             QCOMPARE(form->plan().nvr.model, std::string("MT-101"));
         }
+    }
+
+    // "[*]" in a file's name is part of the name, not the modified mark.
+    void fileNameWithTheMarkShownAsWritten()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows file names cannot hold \"*\"");
+#endif
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        FileDialogSeen seen;
+        saveAs("site [*] north", true, seen);
+        QVERIFY(seen.closed);
+        QCOMPARE(shownCaption(*form), "site [*] north.rplan - " + releaseCaption());
+        pick(find<EditComboBox>(*form, "NVRComboBox02"), "4.0Mbps");
+        QCOMPARE(shownCaption(*form), "site [*] north.rplan* - " + releaseCaption());
     }
 
     void unnamedWindowClosesWithoutAsking()
@@ -635,11 +654,13 @@ private slots:
                 QDir::toNativeSeparators(paths[i]).replace("&", "&&"));
         QCOMPARE(listed, expected);
 
-        // The third, by keys: opened and first in the list.
+        // The third, by keys: opened and first in the list, listed once.
         openRecent(3, true);
-        QCOMPARE(form->planFile(), paths[2]);
+        QCOMPARE(planFileShown(), paths[2]);
         QCOMPARE(form->plan().nvr.rows.at(0).bitrate, std::string("2.0Mbps")); // the seventh
         QCOMPARE(RecentPlans::list().front(), paths[2]);
+        QCOMPARE(RecentPlans::list(), (QStringList{paths[2], paths[0], paths[1], paths[3], paths[4],
+                                                   paths[5], paths[6], paths[7]}));
 
         // The second is gone: a word, the entry taken off, the window as it was.
         QVERIFY(QFile::remove(paths[1]));
@@ -654,7 +675,7 @@ private slots:
         QVERIFY(!RecentPlans::list().contains(paths[1]));
         QCOMPARE(RecentPlans::list().size(), 7);
         QVERIFY(form->plan() == shown);
-        QCOMPARE(form->planFile(), paths[2]);
+        QCOMPARE(planFileShown(), paths[2]);
     }
 
     // A file that is not a plan this program can read: the message names it
@@ -724,7 +745,7 @@ private slots:
         QCOMPARE(shownFigures(), figures);
         QCOMPARE(RecentPlans::list(), recent);
         QCOMPARE(shownCaption(*form), caption);
-        QCOMPARE(form->planFile(), inDocuments("shown.rplan"));
+        QCOMPARE(planFileShown(), inDocuments("shown.rplan"));
     }
 
     // An opened plan shows its figures as "Calculate" would, counted as
@@ -752,9 +773,13 @@ private slots:
         openByDialog("opened.rplan", true, seen);
         QVERIFY(seen.closed);
         QCOMPARE(warnings.seen().size(), std::size_t(0));
-        QCOMPARE(form->planFile(), inDocuments("opened.rplan"));
+        // The focus on the page's model, where a user goes on.
+        QVERIFY2(find<EditComboBox>(*form, "NVRMachineComboBox")->hasFocus(),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString("nothing")));
+        QCOMPARE(planFileShown(), inDocuments("opened.rplan"));
         QVERIFY(!form->isWindowModified());
-        QCOMPARE(form->selectedMachine(), std::string("MT-104"));
+        QCOMPARE(chosenModel(*form), std::string("MT-104"));
         QCOMPARE(find<QLabel>(*form, "NVRStatusLabel")->text(), status);
         auto *report = find<QGroupBox>(*form, "NVRReportGroupBox");
         if (status.isEmpty()) {
@@ -809,14 +834,15 @@ private slots:
         WarningRecorder warnings;
         QCOMPARE(dropOn(on, at, path), opens);
         if (opens) {
-            QTRY_COMPARE(form->planFile(), path);
+            QTRY_COMPARE(shownCaption(*form), file + " - " + releaseCaption());
+            QCOMPARE(planFileShown(), path);
             QCOMPARE(form->plan().nvr.model, std::string("MT-102"));
             QCOMPARE(int(form->plan().nvr.rows.size()), 16);
             QCOMPARE(form->plan().nvr.rows.at(15).bitrate, std::string("1.5Mbps"));
             QCOMPARE(shownCaption(*form), file + " - " + releaseCaption());
         } else {
             QTest::qWait(20);
-            QVERIFY(form->planFile().isEmpty());
+            QVERIFY(planFileShown().isEmpty());
             QCOMPARE(form->plan().nvr.model, std::string());
         }
         QCOMPARE(warnings.seen().size(), std::size_t(0));
@@ -888,5 +914,5 @@ private:
     }
 };
 
-QTEST_MAIN(PlanFileTest)
+RP_TEST_MAIN(PlanFileTest)
 #include "plan_file_test.moc"

@@ -1,11 +1,17 @@
-// A page's plan: what the user set, read from the page as a value, written to
-// a fresh window and read back the same; and the figures "Calculate" shows for
-// it, the same whether the user set the page or the plan did.
+// A page's plan: what the user set, read from the page as a value, kept in a
+// plan file that a fresh window opens, as when the program is given it, and
+// read back the same; and the figures "Calculate" shows for it, the same
+// whether the user set the page or the opened plan did.
 
+#include "estimate/PlanFile.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
+#include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -190,6 +196,22 @@ class PlanTest : public WindowTest
 {
     Q_OBJECT
 
+    QTemporaryDir folder;
+
+    // The plan in a file of its own, opened as the program opens the file it is given.
+    [[nodiscard]] bool open(const rp::WindowPlan &plan)
+    {
+        const QString path = folder.filePath("plan.rplan");
+        QFile file(path);
+        const QByteArray bytes =
+            QByteArray::fromStdString(rp::writePlanFile({plan, {}, {}}, "Recording Planner test"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        return form->openPlan(path);
+    }
+
     Figures shownFigures(const Case &c)
     {
         const QString prefix = pagePrefix(c.page);
@@ -234,17 +256,76 @@ private slots:
         const rp::WindowPlan read = form->plan();
         QVERIFY(samePagePlan(read, c.expected));
 
-        // The plan written to a fresh window shows the same page, and the same figures.
+        // The plan opened in a fresh window shows the same page, and the same figures.
         finish();
         QVERIFY(start());
-        form->setPlan(read);
+        QVERIFY(open(read));
         QVERIFY(form->plan() == read);
         QCOMPARE(find<QTabWidget>(*form, "MachinePage")->currentWidget()->objectName(), c.page);
-        QCOMPARE(form->selectedMachine(), read.current == rp::Page::NVR      ? read.nvr.model
-                                          : read.current == rp::Page::HYBRID ? read.hybrid.model
-                                                                             : read.dvr.model);
+        QCOMPARE(chosenModel(*form), read.current == rp::Page::NVR      ? read.nvr.model
+                                     : read.current == rp::Page::HYBRID ? read.hybrid.model
+                                                                        : read.dvr.model);
         QVERIFY(calculate(c));
         QCOMPARE(shownFigures(c), c.figures);
+    }
+
+    // "Record SubStream" and "Record MobileStream" each as the plan's own field says.
+    void streamOptionsOpenedEachFromItsField_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("subStream");
+        QTest::addColumn<bool>("mobileStream");
+        QTest::newRow("NVR, sub-stream only") << "NVR_Page" << true << false;
+        QTest::newRow("NVR, mobile stream only") << "NVR_Page" << false << true;
+        QTest::newRow("Hybrid, sub-stream only") << "Hybrid_Page" << true << false;
+        QTest::newRow("Hybrid, mobile stream only") << "Hybrid_Page" << false << true;
+    }
+
+    void streamOptionsOpenedEachFromItsField()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, subStream);
+        QFETCH(bool, mobileStream);
+        rp::WindowPlan plan;
+        if (page == "NVR_Page") {
+            plan.current = rp::Page::NVR;
+            plan.nvr = {"MT-101", subStream, mobileStream, {4, {true, "2.0Mbps"}}, "250GB"};
+        } else {
+            plan.current = rp::Page::HYBRID;
+            plan.hybrid = {
+                "MT-301", subStream, mobileStream, {4, {true, "Analog-Camera", "High"}}, "250GB"};
+        }
+        QVERIFY(open(plan));
+        const QString prefix = pagePrefix(page);
+        QCOMPARE(find<QCheckBox>(*form, prefix + "RecordSubStreamCheckBox")->isChecked(),
+                 subStream);
+        QCOMPARE(find<QCheckBox>(*form, prefix + "RecordMobileStreamCheckBox")->isChecked(),
+                 mobileStream);
+    }
+
+    // A Hybrid row opened as an IP camera's offers the IP cameras' qualities.
+    void ipCameraRowOpenedOffersIpQualities()
+    {
+        rp::WindowPlan plan;
+        plan.current = rp::Page::HYBRID;
+        plan.hybrid = {"MT-301",
+                       true,
+                       true,
+                       {{true, "IP-Camera", "4.0MKbps"}, {true, "Analog-Camera", "High"}},
+                       "250GB"};
+        QVERIFY(open(plan));
+        const auto offered = [this](int row) {
+            EditComboBox *box = HYBRIDComboBoxes(*form)[row];
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            return items;
+        };
+        QCOMPARE(HYBRIDComboBoxes(*form)[1]->text(), "4.0MKbps");
+        QVERIFY2(offered(1).contains("8.0MKbps") && !offered(1).contains("512Kbps(Medium)"),
+                 qPrintable(offered(1).join(", ")));
+        QVERIFY2(offered(2).contains("512Kbps(Medium)") && !offered(2).contains("8.0MKbps"),
+                 qPrintable(offered(2).join(", ")));
     }
 
     // Every page's plan survives the write and read, the pages not shown too.
@@ -260,17 +341,17 @@ private slots:
             else
                 plan.dvr = c.expected.dvr;
         }
-        form->setPlan(plan);
+        QVERIFY(open(plan));
         QVERIFY(form->plan() == plan);
-        QCOMPARE(form->selectedMachine(), std::string("MT-303"));
-        QCOMPARE(form->selectedChannelCount(), 16);
+        QCOMPARE(chosenModel(*form), std::string("MT-303"));
+        QCOMPARE(shownRows(*form), 16);
         // A typed text that names nothing is kept as typed.
         plan.nvr.rows[1].bitrate = "fast";
         plan.dvr.rows[0].resolution = "4K";
-        form->setPlan(plan);
+        QVERIFY(open(plan));
         QVERIFY(form->plan() == plan);
     }
 };
 
-QTEST_MAIN(PlanTest)
+RP_TEST_MAIN(PlanTest)
 #include "plan_test.moc"

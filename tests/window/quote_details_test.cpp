@@ -6,6 +6,7 @@
 #include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
 #include "tests/support/NvrEstimateFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/QuoteBook.h"
@@ -109,9 +110,6 @@ class QuoteDetailsTest : public WindowTest
     Q_OBJECT
 
     QTemporaryDir folder;
-    // The settings as they were: on Windows they live in the registry, which
-    // a home of the test's own does not move, and later tests read them.
-    QMap<QString, QVariant> settingsBefore;
 
 #ifdef Q_OS_WIN
     QString documents() const
@@ -138,6 +136,22 @@ class QuoteDetailsTest : public WindowTest
         QTest::keyClick(menu, Qt::Key_Q);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         regainActivation(form.get());
+    }
+
+    // The plan's quote details as the dialog shows them; Escape then closes it.
+    rp::QuoteDetails shownDetails()
+    {
+        rp::QuoteDetails shown;
+        quoteDetails([&shown](QuoteDialog *dialog) {
+            const auto text = [dialog](const char *name) {
+                return dialog->findChild<QLineEdit *>(name)->text().toStdString();
+            };
+            shown = {
+                text("QuoteCustomer"), text("QuoteSite"), text("QuoteNumber"),
+                dialog->findChild<QPlainTextEdit *>("QuoteNotes")->toPlainText().toStdString()};
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        return shown;
     }
 
     // The page's Report menu by a right click on its report, then the entry.
@@ -206,7 +220,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        // A home of its own: settings and documents start empty.
+        // A home of its own: documents start empty (the settings are the test's own).
         qputenv("HOME", QFile::encodeName(folder.path()));
         qunsetenv("XDG_CONFIG_HOME");
         QVERIFY(QDir(folder.path()).mkpath("Documents"));
@@ -214,17 +228,6 @@ private slots:
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QVERIFY(QDir().mkpath(documents()));
 #endif
-        const UserSettings settings;
-        for (const QString &key : settings.allKeys())
-            settingsBefore.insert(key, settings.value(key));
-    }
-
-    void cleanupTestCase()
-    {
-        UserSettings settings;
-        settings.clear();
-        for (auto at = settingsBefore.cbegin(); at != settingsBefore.cend(); ++at)
-            settings.setValue(at.key(), at.value());
     }
 
     void init()
@@ -244,7 +247,7 @@ private slots:
         const rp::CompanyDetails company = QuoteBook::company();
         QCOMPARE(company, (rp::CompanyDetails{"Acme Security", {"1 High Street", "", "Springfield"},
                                               "+1 555 0100", "sales@acme.example"}));
-        QCOMPARE(form->quote()->details(),
+        QCOMPARE(shownDetails(),
                  (rp::QuoteDetails{"Jo Bloggs", "Warehouse 7", "Q-2026-041", "Two\nlines"}));
 
         // Shown again as kept; every field emptied leaves the copy as it was.
@@ -278,7 +281,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
         QVERIFY(QuoteBook::company().empty());
-        QVERIFY(form->quote()->details().empty());
+        QVERIFY(shownDetails().empty());
     }
 
     void notesStopAtTheirLimit()
@@ -295,7 +298,7 @@ private slots:
             QTest::keyClick(notes, Qt::Key_Tab, Qt::ShiftModifier);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        QCOMPARE(form->quote()->details().notes, (longest + 'a').toStdString());
+        QCOMPARE(shownDetails().notes, (longest + 'a').toStdString());
     }
 
     void keptInThePlanFile()
@@ -333,9 +336,9 @@ private slots:
         // New forgets the plan's details; opening the file brings them back.
         regainActivation(form.get());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
-        QVERIFY(form->quote()->details().empty());
+        QVERIFY(shownDetails().empty());
         QVERIFY(form->openPlan(path));
-        QCOMPARE(form->quote()->details(),
+        QCOMPARE(shownDetails(),
                  (rp::QuoteDetails{"Jo Bloggs", "Warehouse 7", "Q-2026-041", "Two\nlines"}));
 
         // Another start, another plan: the company is still there.
@@ -403,6 +406,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("refusal"); // empty when taken
+        QTest::addColumn<QSize>("keptSize");  // the logo's size as kept, when taken
         const bool svg = QImageReader::supportedImageFormats().contains("svg");
         QByteArray png;
         {
@@ -422,23 +426,36 @@ private slots:
         }
         const QString notAnImage =
             svg ? "it is not a PNG, JPEG or SVG image" : "it is not a PNG or JPEG image";
-        QTest::newRow("PNG") << "a.png" << png << "";
-        QTest::newRow("JPEG") << "a.jpg" << jpeg << "";
-        QTest::newRow("text named .png") << "b.png" << QByteArray("not a picture\n") << notAnImage;
+        QTest::newRow("PNG") << "a.png" << png << "" << QSize(60, 30);
+        QTest::newRow("JPEG") << "a.jpg" << jpeg << "" << QSize(60, 30);
+        QTest::newRow("text named .png")
+            << "b.png" << QByteArray("not a picture\n") << notAnImage << QSize();
         // A picture is known by its content, not its name.
         QTest::newRow("GIF named .png")
-            << "c.png" << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
-                                     "\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00"
-                                     "\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 43)
-            << notAnImage;
+            << "c.png"
+            << QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                          "\x21\xf9\x04\x01\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00"
+                          "\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
+                          43)
+            << notAnImage << QSize();
         // An SVG is read where Qt's SVG image plugin is installed; elsewhere the
         // file dialog offers none, and one named as a PNG is refused.
         QTest::newRow("SVG")
             << (svg ? "d.svg" : "d.png")
             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"
                           "<rect width=\"40\" height=\"20\" fill=\"blue\"/></svg>")
-            << (svg ? "" : notAnImage);
-        QTest::newRow("PNG cut off") << "e.png" << png.left(png.size() / 2) << "*";
+            << (svg ? "" : notAnImage) << (svg ? QSize(944, 472) : QSize());
+        QTest::newRow("PNG cut off") << "e.png" << png.left(png.size() / 2) << "*" << QSize();
+        // Taller than twice the printed box (472 pixels): brought down to it.
+        QByteArray tall;
+        {
+            QBuffer buffer(&tall);
+            buffer.open(QIODevice::WriteOnly);
+            QImage image(100, 1000, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            image.save(&buffer, "PNG");
+        }
+        QTest::newRow("PNG taller than kept") << "f.png" << tall << "" << QSize(47, 472);
     }
 
     void logoFiles()
@@ -446,6 +463,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, refusal);
+        QFETCH(QSize, keptSize);
         const QString older = inDocuments("older.png");
         QVERIFY(writeImage(older, QSize(80, 40)));
         chooseLogo("older.png");
@@ -466,6 +484,7 @@ private slots:
             const QImage logo = QuoteBook::logo();
             QVERIFY(!logo.isNull());
             QVERIFY(logo.width() <= 2 * QuoteDialog::LogoWidthPx);
+            QCOMPARE(logo.size(), keptSize);
             return;
         }
         QCOMPARE(int(warnings.seen().size()), 1);
@@ -478,6 +497,92 @@ private slots:
             QCOMPARE(text.mid(start.size()).chopped(int(strlen(". The logo is unchanged."))),
                      refusal);
         QCOMPARE(keptLogo(), kept);
+    }
+
+    // A logo file gone by the time it is read, removed by another program as
+    // the file dialog closed: named as missing, the logo kept.
+    void missingLogoFileIsNamed()
+    {
+        const QString older = inDocuments("older.png");
+        QVERIFY(writeImage(older, QSize(80, 40)));
+        chooseLogo("older.png");
+        const QByteArray kept = keptLogo();
+        QVERIFY(!kept.isEmpty());
+        const QString path = inDocuments("gone.png");
+        QVERIFY(writeImage(path, QSize(80, 40)));
+        WarningRecorder warnings;
+        quoteDetails([path](QuoteDialog *dialog) {
+            whenModalOpens<QFileDialog>([path](QFileDialog *files) {
+                QObject::connect(files, &QFileDialog::fileSelected, files,
+                                 [path] { QFile::remove(path); });
+                QLineEdit *name = files->findChild<QLineEdit *>("fileNameEdit");
+                name->selectAll();
+                QTest::keyClick(name, Qt::Key_Delete);
+                QTest::keyClicks(name, path);
+                QAbstractButton *open =
+                    files->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
+                if (!QTest::qWaitFor([open] { return open->isEnabled(); }, 2000))
+                    qFatal("Open stayed disabled");
+                QTest::mouseClick(open, Qt::LeftButton);
+            });
+            QTest::mouseClick(dialog->findChild<QPushButton *>("ChooseLogoButton"), Qt::LeftButton);
+            QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
+        });
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(int(warnings.seen().size()), 1);
+        QCOMPARE(warnings.seen().front().text,
+                 "The logo " + QDir::toNativeSeparators(path)
+                     + " cannot be used: there is no such file. The logo is unchanged.");
+        QCOMPARE(keptLogo(), kept);
+    }
+
+    // Customer, site and number take 200 characters, however many are pasted.
+    void quoteFieldsStopAtTheirLimit()
+    {
+        QGuiApplication::clipboard()->setText(QString(201, 'x'));
+        QStringList lengths;
+        quoteDetails([&lengths](QuoteDialog *dialog) {
+            for (const char *name : {"QuoteCustomer", "QuoteSite", "QuoteNumber"}) {
+                auto *field = dialog->findChild<QLineEdit *>(name);
+                field->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                lengths << QString("%1 %2").arg(name).arg(field->text().size());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(lengths, (QStringList{"QuoteCustomer 200", "QuoteSite 200", "QuoteNumber 200"}));
+    }
+
+    // Blanks around a field are not part of it; a field of blanks is empty:
+    // it adds no line, and changes no saved plan.
+    void blanksAroundAFieldAreDropped()
+    {
+        enterEstimate();
+        const QString path = inDocuments("blanks.rplan");
+        FileDialogSeen seen;
+        answerFileDialog(seen, path);
+        regainActivation(form.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(seen.closed);
+
+        const auto enter = [](const char *field, const QString &text) {
+            return [field, text](QuoteDialog *dialog) {
+                auto *edit = dialog->findChild<QLineEdit *>(field);
+                edit->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(edit, text);
+                QTest::keyClick(edit, Qt::Key_Return);
+            };
+        };
+        quoteDetails(enter("QuoteSite", "   "));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(copied(), CopiedNvr);
+
+        quoteDetails(enter("QuoteCustomer", "  Jo Bloggs  "));
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(copied(), "Customer\tJo Bloggs\nDate\t" + today() + "\n" + CopiedNvr);
+        QCOMPARE(shownDetails(), (rp::QuoteDetails{"Jo Bloggs", "", "", ""}));
     }
 
     void removedLogoLeavesTheQuote()
@@ -498,5 +603,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(QuoteDetailsTest)
+RP_TEST_MAIN(QuoteDetailsTest)
 #include "quote_details_test.moc"

@@ -6,6 +6,7 @@
 
 #include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/UserSettings.h"
@@ -25,36 +26,6 @@
 using namespace testsupport;
 
 namespace {
-
-// Records every modal dialog that opens while it lives, and closes it: to show
-// that a key opened none. A dialog runs its own event loop inside the key
-// press that opens it, so the check runs in there.
-class ModalSpy
-{
-public:
-    ModalSpy()
-    {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                m_seen << modal->windowTitle();
-                modal->close();
-            }
-        });
-        m_timer.start();
-    }
-    // What opened, once the events the key left behind have run.
-    QStringList seen()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        return m_seen;
-    }
-
-private:
-    QTimer m_timer;
-    QStringList m_seen;
-};
 
 #ifdef Q_OS_WIN
 // Poppler's pdfinfo and pdftotext, which read the PDFs back, are Linux
@@ -871,5 +842,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReportPdfTest)
+RP_TEST_MAIN(ReportPdfTest)
 #include "report_pdf_test.moc"

@@ -8,6 +8,7 @@
 
 #include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "catalogue/ChoiceLists.h"
@@ -334,6 +335,32 @@ private slots:
 #endif
     }
 
+    // A disk size typed in GB is saved as that number of GB, as typed.
+    void typedDiskSizeSavedAsTyped()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the workbook is written; openpyxl, which reads it back, runs in the Linux run");
+#else
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-101");
+        typeInto(find<EditComboBox>(*form, "DiskSizeComboBox"), "27GB");
+        click(find<QPushButton>(*form, "NVRCalculateBtn"));
+        FileDialogSeen seen;
+        saveSpreadsheet("NVR_Page", "right click", seen, "typed disk.xlsx");
+        QVERIFY(seen.closed);
+        QProcess read;
+        read.setProcessChannelMode(QProcess::MergedChannels);
+        read.start(QStringLiteral(RP_PYTHON3),
+                   {"-c",
+                    "import sys, openpyxl\n"
+                    "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():\n"
+                    "    if str(row[0].value).startswith('Hard Disk'):\n"
+                    "        print(row[0].value, repr(row[1].value), row[1].number_format)\n",
+                    QDir(documents()).filePath("typed disk.xlsx")});
+        QVERIFY(read.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(read.readAll()), "Hard Disk Size (GB) 27 0.000\n");
+#endif
+    }
+
     // A save that cannot be made: the user is told why, and an older file of
     // that name keeps its bytes; no partial or temporary file is left beside it.
     void aFailedSaveKeepsTheOlderFile_data()
@@ -382,5 +409,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ReportSpreadsheetTest)
+RP_TEST_MAIN(ReportSpreadsheetTest)
 #include "report_spreadsheet_test.moc"

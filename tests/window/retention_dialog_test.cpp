@@ -5,6 +5,7 @@
 
 #include "tests/support/ModalSupport.h"
 #include "tests/support/NvrEstimateFixture.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include "window/RetentionDialog.h"
@@ -546,5 +547,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RetentionDialogTest)
+RP_TEST_MAIN(RetentionDialogTest)
 #include "retention_dialog_test.moc"

@@ -4,6 +4,7 @@
 // wheel, the mouse and the keyboard. Each screen and factor runs in a program
 // of its own, this one started again, since Qt reads both once at start.
 
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QGroupBox>
@@ -63,19 +64,25 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("scale");
         QTest::addColumn<bool>("fits");
+        // When it does not fit: "down" when only the vertical scroll bar shows,
+        // the window as wide as designed and that bar; empty when not checked.
+        QTest::addColumn<QString>("bars");
         const QSize small(1024, 768), laptop(1366, 768), desktop(1920, 1080);
-        QTest::newRow("1024x768 at 1") << small << "1" << true;
-        QTest::newRow("1024x768 at 1.25") << small << "1.25" << false;
-        QTest::newRow("1024x768 at 1.5") << small << "1.5" << false;
-        QTest::newRow("1024x768 at 2") << small << "2" << false;
-        QTest::newRow("1366x768 at 1") << laptop << "1" << true;
-        QTest::newRow("1366x768 at 1.25") << laptop << "1.25" << false;
-        QTest::newRow("1366x768 at 1.5") << laptop << "1.5" << false;
-        QTest::newRow("1366x768 at 2") << laptop << "2" << false;
-        QTest::newRow("1920x1080 at 1") << desktop << "1" << true;
-        QTest::newRow("1920x1080 at 1.25") << desktop << "1.25" << true;
-        QTest::newRow("1920x1080 at 1.5") << desktop << "1.5" << true;
-        QTest::newRow("1920x1080 at 2") << desktop << "2" << false;
+        QTest::newRow("1024x768 at 1") << small << "1" << true << "";
+        QTest::newRow("1024x768 at 1.25") << small << "1.25" << false << "";
+        QTest::newRow("1024x768 at 1.5") << small << "1.5" << false << "";
+        QTest::newRow("1024x768 at 2") << small << "2" << false << "";
+        QTest::newRow("1366x768 at 1") << laptop << "1" << true << "";
+        QTest::newRow("1366x768 at 1.25") << laptop << "1.25" << false << "down";
+        QTest::newRow("1366x768 at 1.5") << laptop << "1.5" << false << "";
+        QTest::newRow("1366x768 at 2") << laptop << "2" << false << "";
+        QTest::newRow("1920x1080 at 1") << desktop << "1" << true << "";
+        QTest::newRow("1920x1080 at 1.25") << desktop << "1.25" << true << "";
+        QTest::newRow("1920x1080 at 1.5") << desktop << "1.5" << true << "";
+        QTest::newRow("1920x1080 at 2") << desktop << "2" << false << "";
+        // Exactly as wide as the window, 717 pixels and the platform's frame
+        // of 2 on each side, and high enough.
+        QTest::newRow("as wide as the window") << QSize(721, 1080) << "1" << true << "";
     }
 
     void fitsTheScreen()
@@ -88,6 +95,7 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QString, scale);
         QFETCH(bool, fits);
+        QFETCH(QString, bars);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString config = folder.filePath("screen.json");
@@ -106,6 +114,7 @@ private slots:
         env.insert("QT_SCALE_FACTOR", scale);
         env.insert("RP_SCREEN", QString("%1x%2").arg(screen.width()).arg(screen.height()));
         env.insert("RP_EXPECT_FIT", fits ? "1" : "0");
+        env.insert("RP_EXPECT_BARS", bars);
         QProcess run;
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
@@ -153,6 +162,11 @@ private slots:
             QVERIFY(form->width() < designed.width() || form->height() < designed.height());
             QVERIFY(across->isVisible() || down->isVisible());
             QVERIFY(form->minimumSize() != form->maximumSize());
+            if (qEnvironmentVariable("RP_EXPECT_BARS") == "down") {
+                QVERIFY(down->isVisible());
+                QVERIFY(!across->isVisible());
+                QCOMPARE(form->width(), designed.width() + down->width());
+            }
         }
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->geometry(), QRect(0, 0, form->width(), bar->height()));
@@ -191,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenFitTest)
+RP_TEST_MAIN(ScreenFitTest)
 #include "screen_fit_test.moc"

@@ -3,6 +3,7 @@
 // typed disk sizes, and the keyboard and mouse where a desktop user expects.
 
 #include "tests/support/ColourSchemes.h"
+#include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QClipboard>
@@ -165,7 +166,7 @@ void SignsTest::aTextNamingNoModelChoosesNothing()
     typeInto(box(pagePrefix(page) + "MachineComboBox"), typed);
     QCOMPARE(acting(page), chosen);
     QCOMPARE(waiting(page), !chosen);
-    QCOMPARE(form->selectedMachine().empty(), !chosen);
+    QCOMPARE(chosenModel(*form).empty(), !chosen);
     QCOMPARE(shown(find<QCheckBox>(*form, pagePrefix(page) + "CheckBox01")), chosen);
 }
 
@@ -601,5 +602,5 @@ void SignsTest::reportCaptionsSayWhatTheFiguresHold()
     QCOMPARE(label(p + "FullRecordDayLabel")->toolTip(), usable);
 }
 
-QTEST_MAIN(SignsTest)
+RP_TEST_MAIN(SignsTest)
 #include "signs_test.moc"

@@ -3,6 +3,7 @@
 // Windows this program carries a block of its own, version 2.15.0.7, and reads
 // it as the window does.
 
+#include "tests/support/TestMain.h"
 #include "window/MainWindow.h"
 #include "window/VersionBlock.h"
 
@@ -183,5 +184,5 @@ void VersionBlockTest::fileWithoutBlock()
     QVERIFY(!VersionBlock::read(QCoreApplication::applicationFilePath()).isEmpty());
 }
 
-QTEST_MAIN(VersionBlockTest)
+RP_TEST_MAIN(VersionBlockTest)
 #include "version_block_test.moc"

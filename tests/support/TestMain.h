@@ -1,0 +1,43 @@
+#pragma once
+
+// The main of every Qt test: RP_TEST_MAIN(Class) in place of QTEST_MAIN.
+// Before the application or any settings object is made, the program's
+// settings are sent to a folder of the test's own, removed at its end, so
+// that no test reads the user's company, logo, report folder or recent plans,
+// nor changes them: a test that hangs or fails half-way loses nothing.
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace testsupport {
+
+class PrivateSettings
+{
+public:
+    PrivateSettings()
+    {
+        if (!m_folder.isValid())
+            qFatal("no folder for the test's settings: %s", qPrintable(m_folder.errorString()));
+        // The program opens its settings in the default format. Where that is
+        // the registry (Windows) or the system's preferences (macOS), which
+        // stay where they are, it is told to use a file; elsewhere it is a
+        // file already, the one a program the test starts reads too.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, m_folder.filePath("user"));
+            QSettings::setPath(format, QSettings::SystemScope, m_folder.filePath("system"));
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace testsupport
+
+#define RP_TEST_MAIN(TestObject)                                                                   \
+    QTEST_MAIN_WRAPPER(TestObject, const testsupport::PrivateSettings rpPrivateSettings;           \
+                       QTEST_MAIN_SETUP())
