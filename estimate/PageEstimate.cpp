@@ -85,9 +85,9 @@ std::optional<Refusal> unreadableDisk(const Plan &plan, Page page,
 template <typename Plan, typename Estimate, typename MakeReport>
 auto figuresOf(const Plan &plan, const Catalogue &catalogue, const ReportContext &context,
                Estimate estimate, MakeReport makeReport)
-    -> std::variant<Refusal, PageFigures<decltype(estimateInput(plan, catalogue, std::string())),
-                                         decltype(estimate(estimateInput(plan, catalogue,
-                                                                         std::string())))>>
+    -> std::variant<Refusal,
+                    PageFigures<decltype(estimateInput(plan, catalogue, std::string())),
+                                decltype(estimate(estimateInput(plan, catalogue, std::string())))>>
 {
     if (std::optional<Refusal> refusal = unreadableField(plan, catalogue, context.decimalSeparator))
         return *refusal;
@@ -96,12 +96,12 @@ auto figuresOf(const Plan &plan, const Catalogue &catalogue, const ReportContext
     Report report =
         makeReport({context.program, context.version, plan.model, plan.diskSize}, input, result);
     if (context.retentionDays)
-        addRetention(report,
-                     diskForRetention(*context.retentionDays, result.totals.totalHour,
-                                      context.schedule),
-                     context.decimalSeparator, input.capacityGB);
+        addRetention(
+            report,
+            diskForRetention(*context.retentionDays, result.totals.totalHour, context.schedule),
+            context.decimalSeparator, input.capacityGB);
     return PageFigures<decltype(input), decltype(result)>{std::move(input), std::move(result),
-                                                           std::move(report)};
+                                                          std::move(report)};
 }
 
 template <typename Variant>
@@ -132,7 +132,8 @@ std::optional<Refusal> unreadableField(const NvrPlan &plan, const Catalogue &cat
     for (std::size_t i = 0; i < rowsRead(plan, catalogue); ++i) {
         const NvrRowPlan &row = plan.rows[i];
         if (row.ticked && !NVRChannelReadable(row.bitrate, decimalSeparator))
-            return refuse(Page::NVR, {Kind::Bitrate, int(i) + 1}, std::string(BitrateHint), row.bitrate);
+            return refuse(Page::NVR, {Kind::Bitrate, int(i) + 1}, std::string(BitrateHint),
+                          row.bitrate);
     }
     return unreadableDisk(plan, Page::NVR, decimalSeparator);
 }
@@ -147,8 +148,8 @@ std::optional<Refusal> unreadableField(const HybridPlan &plan, const Catalogue &
         if (!row.ticked)
             continue;
         if (!readsAsCameraType(row.cameraType))
-            return refuse(Page::HYBRID, {Kind::CameraType, int(i) + 1},
-                          std::string(CameraTypeHint), row.cameraType);
+            return refuse(Page::HYBRID, {Kind::CameraType, int(i) + 1}, std::string(CameraTypeHint),
+                          row.cameraType);
         if (!readsAsHybridQuality(row.quality, row.cameraType))
             return refuse(Page::HYBRID, {Kind::Quality, int(i) + 1},
                           std::string(hybridQualityHint(row.cameraType)), row.quality);
@@ -181,9 +182,8 @@ std::variant<Refusal, NvrFigures> estimatePage(const NvrPlan &plan, const Catalo
     return figuresOf(plan, catalogue, context, NvrEstimate, nvrReport);
 }
 
-std::variant<Refusal, HybridFigures> estimatePage(const HybridPlan &plan,
-                                                  const Catalogue &catalogue,
-                                                  const ReportContext &context)
+std::variant<Refusal, HybridFigures>
+estimatePage(const HybridPlan &plan, const Catalogue &catalogue, const ReportContext &context)
 {
     return figuresOf(plan, catalogue, context, HybridEstimate, hybridReport);
 }

@@ -77,9 +77,8 @@ using DvrFigures = PageFigures<DvrEstimateInput, DvrEstimateResult>;
 
 std::variant<Refusal, NvrFigures> estimatePage(const NvrPlan &plan, const Catalogue &catalogue,
                                                const ReportContext &context);
-std::variant<Refusal, HybridFigures> estimatePage(const HybridPlan &plan,
-                                                  const Catalogue &catalogue,
-                                                  const ReportContext &context);
+std::variant<Refusal, HybridFigures>
+estimatePage(const HybridPlan &plan, const Catalogue &catalogue, const ReportContext &context);
 std::variant<Refusal, DvrFigures> estimatePage(const DvrPlan &plan, const Catalogue &catalogue,
                                                const ReportContext &context);
 

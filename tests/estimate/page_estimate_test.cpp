@@ -73,7 +73,8 @@ NvrPlan extraRow()
 }
 
 class RefusalTest : public testing::TestWithParam<RefusalCase>
-{};
+{
+};
 
 TEST_P(RefusalTest, NamesTheFirstFieldThatCannotBeRead)
 {
