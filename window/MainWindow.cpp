@@ -1,7 +1,5 @@
 #include "window/MainWindow.h"
 
-#include "controls/EditComboBox.h"
-#include "controls/UpDown.h"
 #include "controls/WarningBox.h"
 #include "window/DvrPage.h"
 #include "window/HybridPage.h"
@@ -14,7 +12,6 @@
 #include "window/Selection.h"
 #include "window/VersionBlock.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -373,20 +370,8 @@ void MainWindow::fillReportMenu()
 
 void MainWindow::watchPages()
 {
-    for (RecorderPage *page : std::array<RecorderPage *, 3>{m_nvr, m_hybrid, m_dvr}) {
-        for (EditComboBox *box : page->findChildren<EditComboBox *>())
-            connect(box, &EditComboBox::changed, this, &MainWindow::checkModified);
-        // Ticks, the video system, and the buttons that set rows (hot keys,
-        // "Calculate" after "Use This Size").
-        for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
-            connect(button, &QAbstractButton::toggled, this, &MainWindow::checkModified);
-            connect(button, &QAbstractButton::clicked, this, &MainWindow::checkModified);
-        }
-        for (UpDown *upDown : page->findChildren<UpDown *>())
-            connect(upDown, &UpDown::clicked, this, &MainWindow::checkModified);
-        connect(page->reportPanel(), &ReportPanel::retentionDaysChanged, this,
-                &MainWindow::checkModified);
-    }
+    for (RecorderPage *page : std::array<RecorderPage *, 3>{m_nvr, m_hybrid, m_dvr})
+        connect(page, &RecorderPage::settingsChanged, this, &MainWindow::checkModified);
 }
 
 void MainWindow::checkModified()

@@ -93,10 +93,11 @@ void RecorderPage::followSettings(ReportPanel *report)
     for (QRadioButton *button : findChildren<QRadioButton *>())
         connect(button, &QRadioButton::toggled, this, &RecorderPage::recheckSettings);
     for (UpDown *upDown : findChildren<UpDown *>())
-        connect(upDown, &UpDown::clicked, this, &RecorderPage::recheckSettings);
+        connect(upDown, &UpDown::valueChanged, this, &RecorderPage::recheckSettings);
     // "Set", "Calculate".
     for (QPushButton *button : findChildren<QPushButton *>())
         connect(button, &QPushButton::clicked, this, &RecorderPage::recheckSettings);
+    connect(report, &ReportPanel::retentionDaysChanged, this, &RecorderPage::recheckSettings);
     connect(&report->report(), &PageReport::availabilityChanged, this, &RecorderPage::updateStatus);
 }
 
@@ -105,6 +106,7 @@ void RecorderPage::recheckSettings()
     if (m_report->report().available())
         m_report->setCurrent(settingsAsReported());
     updateStatus();
+    emit settingsChanged();
 }
 
 bool RecorderPage::fieldsReadable(bool takeFocus)

@@ -53,6 +53,11 @@ public:
     virtual void showFigures() = 0;
     virtual ReportPanel *reportPanel() const = 0;
 
+signals:
+    // Any change the user or a hot key makes to the page's settings or its
+    // retention period, once the figures shown have been checked against it.
+    void settingsChanged();
+
 protected:
     // Joins the tabs as the page with this object name and tab caption.
     RecorderPage(const PageContext &context, const QString &name, std::string_view tabCaption);
