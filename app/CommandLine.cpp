@@ -8,13 +8,13 @@
 #include "window/ReportPrinter.h"
 #include "window/ReportSpreadsheet.h"
 #include "window/VersionBlock.h"
+#include "window/WholeFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -97,10 +97,10 @@ int writeText(const QByteArray &text, const QString &output)
                         QStringLiteral("the report cannot be written to standard output"));
         return 0;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return fail(CommandLine::CannotWrite, QStringLiteral("%1 cannot be written: %2")
-                                                  .arg(shownPath(output), file.errorString()));
+    const QString reason = WholeFile::write(output, text);
+    if (!reason.isEmpty())
+        return fail(CommandLine::CannotWrite,
+                    QStringLiteral("%1 cannot be written: %2").arg(shownPath(output), reason));
     return 0;
 }
 

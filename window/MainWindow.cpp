@@ -13,6 +13,7 @@
 #include "window/ReportPanel.h"
 #include "window/Selection.h"
 #include "window/VersionBlock.h"
+#include "window/WholeFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -599,19 +599,9 @@ bool MainWindow::saveAs()
 bool MainWindow::saveTo(const QString &path)
 {
     const rp::PlanDocument saved = document();
-    const std::string bytes = rp::writePlanFile(saved, m_caption.toStdString());
-    // Written beside the file and renamed over it once whole, so that a
-    // failure leaves an older file as it was.
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    // commit() does not see a failure of the flush it makes (a full disk): flushed first.
-    else if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-             || !file.flush() || !file.commit())
-        reason = file.errorString();
+    const QString reason = WholeFile::write(
+        path, QByteArray::fromStdString(rp::writePlanFile(saved, m_caption.toStdString())));
     if (!reason.isEmpty()) {
-        file.cancelWriting();
         WarningBox::show(this, tr("The plan could not be saved as %1 (%2). Nothing was written: "
                                   "an older file of that name is unchanged.")
                                    .arg(QDir::toNativeSeparators(path), reason));
