@@ -4,6 +4,7 @@
 #include "estimate/Retention.h"
 #include "window/DecimalSeparator.h"
 #include "window/MainWindow.h"
+#include "window/PlanReader.h"
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
 #include "window/ReportSpreadsheet.h"
@@ -68,24 +69,6 @@ int fail(int status, const QString &message)
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// The plan in the file, or why there is none. At most one byte past the
-// largest plan is read, so a huge file is turned down without loading it.
-std::optional<rp::PlanDocument> readPlan(const QString &path, QString &error)
-{
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(qint64(rp::PlanFileMaxBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    rp::PlanReading reading =
-        rp::readPlanFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    error = QString::fromStdString(reading.error);
-    return std::move(reading.document);
 }
 
 int writeText(const QByteArray &text, const QString &output)
@@ -293,11 +276,10 @@ int CommandLine::run(const Request &request)
         break;
     }
 
-    QString error;
-    const std::optional<rp::PlanDocument> document = readPlan(request.plan, error);
-    if (!document)
-        return fail(BadInput,
-                    QStringLiteral("%1 cannot be opened: %2").arg(shownPath(request.plan), error));
+    const PlanReader::Reading read = PlanReader::read(request.plan);
+    if (!read.document)
+        return fail(BadInput, read.message);
+    const std::optional<rp::PlanDocument> &document = read.document;
     const rp::Catalogue catalogue;
     const PageReport made =
         reportOf(*document, request.page.value_or(document->plan.current), catalogue);
