@@ -3,17 +3,18 @@
 #include "estimate/PageEstimate.h"
 #include "window/DecimalSeparator.h"
 #include "window/MainWindow.h"
+#include "window/PlanReader.h"
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
 #include "window/ReportSpreadsheet.h"
 #include "window/VersionBlock.h"
+#include "window/WholeFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -57,24 +58,6 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The plan in the file, or why there is none. At most one byte past the
-// largest plan is read, so a huge file is turned down without loading it.
-std::optional<rp::PlanDocument> readPlan(const QString &path, QString &error)
-{
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(qint64(rp::PlanFileMaxBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    rp::PlanReading reading =
-        rp::readPlanFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    error = QString::fromStdString(reading.error);
-    return std::move(reading.document);
-}
-
 int writeText(const QByteArray &text, const QString &output)
 {
     if (output.isEmpty()) {
@@ -84,10 +67,10 @@ int writeText(const QByteArray &text, const QString &output)
                         QStringLiteral("the report cannot be written to standard output"));
         return 0;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return fail(CommandLine::CannotWrite, QStringLiteral("%1 cannot be written: %2")
-                                                  .arg(shownPath(output), file.errorString()));
+    const QString reason = WholeFile::write(output, text);
+    if (!reason.isEmpty())
+        return fail(CommandLine::CannotWrite,
+                    QStringLiteral("%1 cannot be written: %2").arg(shownPath(output), reason));
     return 0;
 }
 
@@ -236,11 +219,10 @@ int CommandLine::run(const Request &request)
         break;
     }
 
-    QString error;
-    const std::optional<rp::PlanDocument> document = readPlan(request.plan, error);
-    if (!document)
-        return fail(BadInput,
-                    QStringLiteral("%1 cannot be opened: %2").arg(shownPath(request.plan), error));
+    const PlanReader::Reading read = PlanReader::read(request.plan);
+    if (!read.document)
+        return fail(BadInput, read.message);
+    const std::optional<rp::PlanDocument> &document = read.document;
     // The report the window copies once the plan is opened and "Calculate"
     // pressed, or the field that keeps the window from calculating.
     const rp::Catalogue catalogue;

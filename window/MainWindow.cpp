@@ -4,6 +4,7 @@
 #include "window/DvrPage.h"
 #include "window/HybridPage.h"
 #include "window/Placement.h"
+#include "window/PlanReader.h"
 #include "window/QuoteBook.h"
 #include "window/RecentPlans.h"
 #include "window/ReportActions.h"
@@ -11,6 +12,7 @@
 #include "window/ReportPanel.h"
 #include "window/Selection.h"
 #include "window/VersionBlock.h"
+#include "window/WholeFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +25,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -254,37 +255,6 @@ bool sameSettings(rp::PlanDocument a, const rp::PlanDocument &b)
     return a == b;
 }
 
-// The file's bytes as the reader takes them, or why there are none.
-std::optional<rp::PlanDocument> readDocument(const QString &path, QString &reason)
-{
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        reason = MainWindow::tr("there is no such file");
-        return std::nullopt;
-    }
-    // A folder or a device is not a plan, and reading a pipe could wait for ever.
-    if (!info.isFile()) {
-        reason = MainWindow::tr("it is not a file");
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    // One byte past the limit is enough for the reader to refuse the file.
-    const QByteArray bytes = file.read(qint64(rp::PlanFileMaxBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    rp::PlanReading reading = rp::readPlanFile(std::string_view(bytes.constData(),
-                                                                std::size_t(bytes.size())));
-    if (!reading.document)
-        reason = QString::fromStdString(reading.error);
-    return reading.document;
-}
-
 } // namespace
 
 void MainWindow::createMenus()
@@ -499,18 +469,16 @@ bool MainWindow::openPlan(const QString &path)
 
 bool MainWindow::loadPlan(const QString &path, bool ask)
 {
-    QString reason;
-    const std::optional<rp::PlanDocument> read = readDocument(path, reason);
-    if (!read) {
-        WarningBox::show(this, tr("%1 cannot be opened: %2")
-                                   .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                                        reason));
+    // Named in full in the message, however the path was given.
+    const PlanReader::Reading read = PlanReader::read(QFileInfo(path).absoluteFilePath());
+    if (!read.document) {
+        WarningBox::show(this, read.message);
         return false;
     }
     // Asked once the file is known to be a plan: a bad one changes nothing.
     if (ask && !mayReplacePlan())
         return false;
-    showDocument(*read);
+    showDocument(*read.document);
     useFile(path);
     return true;
 }
@@ -563,19 +531,9 @@ bool MainWindow::saveAs()
 bool MainWindow::saveTo(const QString &path)
 {
     const rp::PlanDocument saved = document();
-    const std::string bytes = rp::writePlanFile(saved, m_caption.toStdString());
-    // Written beside the file and renamed over it once whole, so that a
-    // failure leaves an older file as it was.
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    // commit() does not see a failure of the flush it makes (a full disk): flushed first.
-    else if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
-             || !file.flush() || !file.commit())
-        reason = file.errorString();
+    const QString reason = WholeFile::write(
+        path, QByteArray::fromStdString(rp::writePlanFile(saved, m_caption.toStdString())));
     if (!reason.isEmpty()) {
-        file.cancelWriting();
         WarningBox::show(this, tr("The plan could not be saved as %1 (%2). Nothing was written: "
                                   "an older file of that name is unchanged.")
                                    .arg(QDir::toNativeSeparators(path), reason));

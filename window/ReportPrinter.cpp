@@ -3,7 +3,9 @@
 #include "controls/AlertRed.h"
 #include "estimate/Quote.h"
 #include "estimate/Working.h"
+#include "window/WholeFile.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QLocale>
 #include <QPageSize>
@@ -11,7 +13,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -178,7 +179,7 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
     return html + noteParagraphs(report.notes) + workingSection(report.working);
 }
 
-void ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device, const QImage &logo)
+bool ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device, const QImage &logo)
 {
     QTextDocument document;
     QFont font = document.defaultFont();
@@ -197,9 +198,12 @@ void ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device, 
     // never runs onto a second page.
     const qreal scale =
         std::min(page.width() / LayoutWidth, page.height() / document.size().height());
-    QPainter painter(device);
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
     painter.scale(scale, scale);
     document.drawContents(&painter);
+    return painter.end();
 }
 
 QPageSize ReportPrinter::localePageSize()
@@ -241,11 +245,13 @@ void ReportPrinter::print(const rp::Report &report, QWidget *parent, const QImag
 
 QString ReportPrinter::savePdf(const rp::Report &report, const QString &path, const QImage &logo)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // The page is made in memory, then written whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return buffer.errorString();
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(localePageSize());
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         QStringList title;
@@ -254,9 +260,8 @@ QString ReportPrinter::savePdf(const rp::Report &report, const QString &path, co
         writer.setTitle(title.join(QLatin1Char(' ')));
         writer.setCreator(
             QString::fromStdString(report.program.caption + ' ' + report.program.value));
-        render(report, &writer, logo);
+        if (!render(report, &writer, logo))
+            return QObject::tr("the PDF could not be drawn");
     }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
+    return WholeFile::write(path, bytes);
 }

@@ -24,8 +24,10 @@ inline constexpr const char *LogoResource = "rp-logo:logo";
 QString pageHtml(const rp::Report &report, const QString &date, const QSizeF &logoSize = {});
 
 // Draws the page onto the device's current page, shrunk to fit if need be,
-// with the logo, when given, within 40 mm x 20 mm.
-void render(const rp::Report &report, QPagedPaintDevice *device, const QImage &logo = {});
+// with the logo, when given, within 40 mm x 20 mm. False when the device
+// could not be painted on (a printer or file that cannot be opened): then
+// nothing is drawn.
+bool render(const rp::Report &report, QPagedPaintDevice *device, const QImage &logo = {});
 
 // The paper size of the user's locale: its LC_PAPER where the C library
 // knows one, otherwise Letter in the Americas that use it and A4 elsewhere.
@@ -35,9 +37,9 @@ QPageSize localePageSize();
 // The paper is the chosen printer's own, or the locale's for a file.
 void print(const rp::Report &report, QWidget *parent, const QImage &logo = {});
 
-// Writes the PDF under a temporary name and puts it in place only once it is
-// complete, so a failure leaves no partial file and an older file of that
-// name as it was. Returns the reason on failure, an empty text on success.
+// Writes the PDF through WholeFile: whole or not at all, an older file of
+// that name as it was after a failure. Returns the reason on failure, an
+// empty text on success.
 QString savePdf(const rp::Report &report, const QString &path, const QImage &logo = {});
 
 } // namespace ReportPrinter

@@ -2,11 +2,11 @@
 
 #include "catalogue/ChoiceLists.h"
 #include "estimate/ReportCaptions.h"
+#include "window/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -365,13 +365,8 @@ QString reason(lxw_error error)
 
 QString ReportSpreadsheet::save(const rp::Report &report, const QString &path)
 {
-    // Opened first, so that a folder that cannot take the file is told before any work.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-
-    // The library writes to a file name of its own; the bytes then go through
-    // the save file, which replaces the target only once they are all there.
+    // The library writes to a file name of its own; the bytes then go to the
+    // target whole, or not at all.
     QTemporaryFile scratch(QDir::temp().filePath(QStringLiteral("recording-planner-XXXXXX.xlsx")));
     if (!scratch.open())
         return scratch.errorString();
@@ -414,7 +409,5 @@ QString ReportSpreadsheet::save(const rp::Report &report, const QString &path)
     const QByteArray bytes = written.readAll();
     if (written.error() != QFileDevice::NoError)
         return written.errorString();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return QString();
+    return WholeFile::write(path, bytes);
 }

@@ -10,9 +10,9 @@
 // values of the formulas are the window's own figures.
 namespace ReportSpreadsheet {
 
-// Writes the .xlsx under a temporary name and puts it in place only once it
-// is complete, so a failure leaves no partial file and an older file of that
-// name as it was. Returns the reason on failure, an empty text on success.
+// Writes the .xlsx through WholeFile: whole or not at all, an older file of
+// that name as it was after a failure. Returns the reason on failure, an
+// empty text on success.
 QString save(const rp::Report &report, const QString &path);
 
 } // namespace ReportSpreadsheet

@@ -5,6 +5,7 @@
 // with openpyxl. And a plan handed to the window opening on its pages.
 
 #include "estimate/PlanFile.h"
+#include "tests/support/FileSupport.h"
 #include "tests/support/ModalSupport.h"
 #include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
@@ -302,6 +303,69 @@ private slots:
         // A failed report leaves no file behind.
         QVERIFY(!QFileInfo::exists(inFolder("none")));
         QVERIFY(!QFileInfo::exists(inFolder("none.xlsx")));
+    }
+
+    // The plans the window refuses are refused alike: exit status 1, the
+    // file named as given with what is wrong with it.
+    void refusedPlanFiles_data()
+    {
+        QTest::addColumn<int>("index"); // in refusedPlans()
+        const std::vector<RefusedPlan> plans = refusedPlans();
+        for (std::size_t i = 0; i < plans.size(); ++i)
+            QTest::newRow(plans[i].row) << int(i);
+    }
+
+    void refusedPlanFiles()
+    {
+        QFETCH(int, index);
+        const RefusedPlan refused = refusedPlans().at(std::size_t(index));
+        QVERIFY(QDir().mkpath(inFolder("refused")));
+        const QString path = inFolder("refused/" + refused.name);
+        QVERIFY(placeRefusedPlan(refused, path));
+        const Run run = runProgram({"--report", "text", path});
+        QCOMPARE(QString::fromLocal8Bit(run.error).trimmed(),
+                 "recording-planner: " + QDir::toNativeSeparators(path)
+                     + " cannot be opened: " + refused.reason);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.output, QByteArray());
+    }
+
+    // Each report written onto a file system that cannot take it: exit status
+    // 2 with the reason, the older file byte for byte, no temporary file left.
+    void reportOntoAFault_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("fault");
+        for (const QString format : {"text", "pdf", "xlsx"})
+            for (const QString &fault : {FullFileSystem, WriteFault})
+                QTest::addRow("%s, %s", qPrintable(format), qPrintable(fault)) << format << fault;
+    }
+
+    void reportOntoAFault()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, fault);
+        FaultyFolder faulty(fault, inFolder("faulty"),
+                            "report." + (format == "text" ? QString("txt") : format),
+                            "older report");
+        QVERIFY2(faulty.problem().isEmpty(), qPrintable(faulty.problem()));
+        Run run;
+        QVERIFY(faulty.during([&] {
+            run = runProgram({"--report", format, "--output", faulty.file(), m_plan});
+        }));
+        QCOMPARE(faulty.changes(), QString());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.output, QByteArray());
+        const QString said = QString::fromLocal8Bit(run.error).trimmed();
+        // The spreadsheet library first writes the workbook's parts to
+        // temporary files of its own, elsewhere: a fault on every file stops
+        // it there, and it says so in its words, on lines of its own first.
+        const bool inLibrary = format == "xlsx" && faulty.everyFile();
+        QVERIFY2(saysWhy(inLibrary ? said.section('\n', -1) : said,
+                         "recording-planner: " + QDir::toNativeSeparators(faulty.file())
+                             + " cannot be written: ",
+                         inLibrary ? QString() : faulty.reason(), ""),
+                 qPrintable(said));
     }
 
     // Entered on a page, copied there, saved as a plan with another page

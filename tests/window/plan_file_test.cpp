@@ -46,26 +46,6 @@ void writeBytes(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// A plan with only the NVR page set: the model, every row at its bitrate.
-QByteArray nvrPlanFile(const char *model, int rows, const char *bitrate)
-{
-    rp::PlanDocument document;
-    document.plan.nvr.model = model;
-    document.plan.nvr.rows.assign(std::size_t(rows), {true, bitrate});
-    document.plan.nvr.diskSize = "250GB";
-    document.plan.hybrid.diskSize = "250GB";
-    document.plan.dvr.diskSize = "250GB";
-    return QByteArray::fromStdString(rp::writePlanFile(document, "Recording Planner test"));
-}
-
-QByteArray replaced(QByteArray bytes, const char *what, const char *with)
-{
-    const qsizetype at = bytes.indexOf(what);
-    if (at < 0)
-        qFatal("no %s in the plan", what);
-    return bytes.replace(at, qsizetype(qstrlen(what)), with);
-}
-
 // The caption as the window system shows it, the modified mark in place.
 QString shownCaption(QWidget &form)
 {
@@ -678,57 +658,48 @@ private slots:
         QCOMPARE(planFileShown(), paths[2]);
     }
 
-    // A file that is not a plan this program can read: the message names it
-    // and what is wrong, and the window stays as it was.
+    // A file that is not a plan this program can read, through each door
+    // that opens one: the message names it and what is wrong, and the window
+    // stays as it was.
     void badFileLeavesWindow_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes"); // none for the folder
-        QTest::addColumn<bool>("dropped");
-        QTest::addColumn<QString>("reason");
-        const QByteArray good = nvrPlanFile("MT-104", 4, "2.0Mbps");
-        QTest::newRow("not JSON") << "notes.rplan" << QByteArray("Dear customer,") << false
-                                  << "it is not a Recording Planner plan (not JSON at byte 1)";
-        QTest::newRow("empty") << "empty.rplan" << QByteArray() << false << "it is empty";
-        QTest::newRow("cut off") << "cut.rplan" << good.left(good.size() / 2) << false
-                                 << "it is cut off";
-        QTest::newRow("too large") << "large.rplan"
-                                   << good + QByteArray(qsizetype(rp::PlanFileMaxBytes), ' ')
-                                   << true << "it is larger than 1 MiB";
-        QTest::newRow("newer format")
-            << "newer.rplan" << replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 3")
-            << false << "it was made by a newer Recording Planner (format 3); this one reads format 1";
-        QTest::newRow("wrong type")
-            << "type.rplan" << replaced(good, "\"ticked\": true", "\"ticked\": \"yes\"") << true
-            << "\"pages.nvr.rows[0].ticked\" should be true or false";
-        QTest::newRow("unknown page")
-            << "page.rplan" << replaced(good, "\"pages\": {", "\"pages\": { \"analog\": {},")
-            << false << "\"pages\" names an unknown page: \"analog\"";
-        QTest::newRow("a folder") << "folder.rplan" << QByteArray() << true << "it is not a file";
+        QTest::addColumn<int>("index"); // in refusedPlans()
+        QTest::addColumn<QString>("door");
+        const std::vector<RefusedPlan> plans = refusedPlans();
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            for (const QString door : {"Open...", "Open Recent", "drop", "argument"}) {
+                // The file dialog opens a folder chosen in it, as a folder.
+                if (!(plans[i].folder && door == "Open..."))
+                    QTest::addRow("%s, %s", plans[i].row, qPrintable(door)) << int(i) << door;
+            }
+        }
     }
 
     void badFileLeavesWindow()
     {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, dropped);
-        QFETCH(QString, reason);
+        QFETCH(int, index);
+        QFETCH(QString, door);
+        const RefusedPlan refused = refusedPlans().at(std::size_t(index));
+        const QString name = refused.name;
+        const QString reason = refused.reason;
         const QString path = inDocuments(name);
-        if (name.startsWith("folder"))
-            QVERIFY(QDir().mkpath(path));
-        else
-            writeBytes(path, bytes);
+        if (door == "Open Recent") {
+            // Opened before, and spoilt since.
+            writeBytes(path, nvrPlanFile("MT-101", 4, "1.0Mbps"));
+            QVERIFY(form->openPlan(path));
+        }
         // A plan with a file, changed since.
         savedThenChanged("shown");
+        QVERIFY(placeRefusedPlan(refused, path));
         const rp::WindowPlan plan = form->plan();
         const QStringList figures = shownFigures();
         const QStringList recent = RecentPlans::list();
         const QString caption = shownCaption(*form);
 
         WarningRecorder warnings;
-        if (dropped) {
+        if (door == "drop") {
             QVERIFY(dropOn(find<QTabWidget>(*form, "MachinePage"), QPoint(300, 400), path));
-        } else {
+        } else if (door == "Open...") {
             // Open... asks about the changes before the dialog; discarding
             // them still keeps them until a plan replaces them.
             bool asked = false;
@@ -737,6 +708,17 @@ private slots:
             openByDialog(name, true, seen);
             QVERIFY(seen.closed);
             QVERIFY(asked);
+        } else if (door == "Open Recent") {
+            QCOMPARE(recent.value(1), path);
+            openRecent(2, true);
+        } else {
+            // As the program opens the plan it was given: often a name in the
+            // folder it was started in.
+            const QString started = QDir::currentPath();
+            QVERIFY(QDir::setCurrent(documents()));
+            const bool opened = form->openPlan(name);
+            QVERIFY(QDir::setCurrent(started));
+            QVERIFY(!opened);
         }
         QTRY_COMPARE(warnings.seen().size(), std::size_t(1));
         QCOMPARE(warnings.seen().front().text,
@@ -879,6 +861,37 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!form->isWindowModified());
         QVERIFY(rp::readPlanFile(bytesOf(path).toStdString()).document->plan == form->plan());
+    }
+
+    // A save onto a file system that cannot take it says why, and leaves the
+    // older file byte for byte and no temporary file beside it.
+    void savedOntoAFaultKeepsTheOlderFile_data()
+    {
+        addWriteFaults();
+    }
+
+    void savedOntoAFaultKeepsTheOlderFile()
+    {
+        QFETCH(QString, fault);
+        pick(find<EditComboBox>(*form, "NVRMachineComboBox"), "MT-104");
+        FaultyFolder faulty(fault, folder.filePath("faulty"), "kept.rplan",
+                            nvrPlanFile("MT-101", 4, "1.0Mbps"));
+        QVERIFY2(faulty.problem().isEmpty(), qPrintable(faulty.problem()));
+        WarningRecorder warnings;
+        FileDialogSeen seen;
+        QVERIFY(faulty.during([&] { saveAs(faulty.file(), true, seen); }));
+        QVERIFY(seen.closed);
+        QCOMPARE(faulty.changes(), QString());
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        QVERIFY2(saysWhy(message,
+                         "The plan could not be saved as " + QDir::toNativeSeparators(faulty.file())
+                             + " (",
+                         faulty.reason(),
+                         "). Nothing was written: an older file of that name is unchanged."),
+                 qPrintable(message));
+        // The window names no file, as before.
+        QCOMPARE(shownCaption(*form), releaseCaption());
     }
 
 private:

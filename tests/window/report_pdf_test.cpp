@@ -9,6 +9,7 @@
 #include "tests/support/TestMain.h"
 #include "tests/window/WindowFixture.h"
 
+#include "window/ReportPrinter.h"
 #include "window/UserSettings.h"
 
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSet>
@@ -839,6 +841,46 @@ private slots:
         QVERIFY(older.open(QIODevice::ReadOnly));
         QCOMPARE(older.readAll(), QByteArray("older report"));
         QCOMPARE(QDir(documents()).entryList(QDir::Files), before);
+    }
+
+    // A page whose painter cannot start (here a PDF in a folder that is not
+    // there) is told, not drawn on.
+    void aPageThatCannotStartIsNotDrawn()
+    {
+        const QString path = folder.filePath("missing/report.pdf");
+        QPdfWriter writer(path);
+        rp::Report report;
+        report.program = {"Recording Planner", "1.1.0"};
+        QVERIFY(!ReportPrinter::render(report, &writer));
+        QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
+    }
+
+    // A save onto a file system that cannot take it says why, and leaves the
+    // older file byte for byte and no temporary file beside it.
+    void savedOntoAFaultKeepsTheOlderFile_data()
+    {
+        addWriteFaults();
+    }
+
+    void savedOntoAFaultKeepsTheOlderFile()
+    {
+        QFETCH(QString, fault);
+        WarningRecorder warnings;
+        estimate("NVR_Page");
+        FaultyFolder faulty(fault, folder.filePath("faulty"), "NVR MT-104.pdf", "older report");
+        QVERIFY2(faulty.problem().isEmpty(), qPrintable(faulty.problem()));
+        FileDialogSeen seen;
+        QVERIFY(faulty.during([&] { saveAs("NVR_Page", false, seen, faulty.file()); }));
+        QVERIFY(seen.closed);
+        QCOMPARE(faulty.changes(), QString());
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        QVERIFY2(saysWhy(message,
+                         "The report could not be saved as "
+                             + QDir::toNativeSeparators(faulty.file()) + " (",
+                         faulty.reason(),
+                         "). Nothing was written: an older file of that name is unchanged."),
+                 qPrintable(message));
     }
 };
 

@@ -407,6 +407,37 @@ private slots:
         QCOMPARE(fileBytes(path), QByteArray("older report"));
         QCOMPARE(QDir(shared).entryList(QDir::Files), QStringList{"DVR MT-501.xlsx"});
     }
+
+    // A save onto a file system that cannot take it says why, and leaves the
+    // older file byte for byte and no temporary file beside it.
+    void savedOntoAFaultKeepsTheOlderFile_data()
+    {
+        addWriteFaults();
+    }
+
+    void savedOntoAFaultKeepsTheOlderFile()
+    {
+        QFETCH(QString, fault);
+        WarningRecorder warnings;
+        estimate("DVR_Page");
+        FaultyFolder faulty(fault, folder.filePath("faulty"), "DVR MT-501.xlsx", "older report");
+        QVERIFY2(faulty.problem().isEmpty(), qPrintable(faulty.problem()));
+        FileDialogSeen seen;
+        QVERIFY(faulty.during(
+            [&] { saveSpreadsheet("DVR_Page", "right click", seen, faulty.file()); }));
+        QVERIFY(seen.closed);
+        QCOMPARE(faulty.changes(), QString());
+        QCOMPARE(warnings.seen().size(), std::size_t(1));
+        const QString message = warnings.seen().front().text;
+        // The library first writes the workbook's parts to temporary files of
+        // its own, elsewhere: a fault on every file stops it there, in its words.
+        QVERIFY2(saysWhy(message,
+                         "The report could not be saved as "
+                             + QDir::toNativeSeparators(faulty.file()) + " (",
+                         faulty.everyFile() ? QString() : faulty.reason(),
+                         "). Nothing was written: an older file of that name is unchanged."),
+                 qPrintable(message));
+    }
 };
 
 RP_TEST_MAIN(ReportSpreadsheetTest)
