@@ -153,6 +153,10 @@ private:
 // a plan file does not: a name twice in one object, and nesting deeper than
 // MaxDepth. It stops the parser at the end of the file's value, so that what
 // follows is checked as before (the parser would take a null byte for the end).
+//
+// A fault is named by the byte where reading token by token stops: a token
+// out of place by its first byte (the parser gives its last, having read it
+// whole), and within a token where one belongs, the byte that spoils it.
 class TreeBuilder : public nlohmann::json_sax<Json>
 {
 public:
@@ -165,7 +169,7 @@ public:
 
     Json &tree() { return m_root; }
     // Where the file's value ends, once the parser has stopped there.
-    std::size_t valueEnd() const { return m_valueEnd; }
+    std::size_t valueEnd() const { return m_lastEnd; }
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
@@ -191,25 +195,72 @@ public:
                 notJson(m_text[at] == ':' ? at + 2 : at + 1);
         }
         m_name = std::move(name);
+        passed(Next::Colon, readSoFar());
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string &token,
-                     const nlohmann::json::exception &) override
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::json::exception &error) override
     {
+        const std::size_t at = nextToken();
+        // A number past a double's range (406) is refused where it starts.
+        if (at < m_text.size() && (!tokenBelongsAt(at) || error.id == 406))
+            notJson(at + 1);
         // The parser wanted more than the file holds.
         if (position > m_text.size())
             throw BadFile{"it is cut off"};
-        // A whole token in the wrong place is named by its first byte, as the
-        // fault starts there; the parser gives its last. Within a token the
-        // parser cannot read, the byte is where it stopped.
-        if (token.size() > 1 && Json::accept(token))
-            notJson(position - token.size() + 1);
+        // A \u escape that leaves half a surrogate pair: the parser names its
+        // last byte, this program the byte after, where the pair fails.
+        if (position >= 6) {
+            const std::string_view escape = m_text.substr(position - 6, 6);
+            if (escape.substr(0, 2) == "\\u"
+                && escape.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos)
+                ++position;
+        }
         notJson(position);
     }
 
 private:
+    // What the parser looks for after its last event: a value (or a list's
+    // end), a member's name (or the object's end), a ':' or a ','.
+    enum class Next { Value, Name, Colon, Comma };
+
     std::size_t readSoFar() const { return std::size_t(m_readTo - m_text.data()); }
+
+    void passed(Next next, std::size_t end)
+    {
+        m_next = next;
+        m_lastEnd = end;
+    }
+
+    // Where the token after the last event starts, past a ':' or ',' that the
+    // parser has read without an event.
+    std::size_t nextToken()
+    {
+        std::size_t at = skipBlanks(m_text, m_lastEnd);
+        const char separator = m_next == Next::Colon ? ':' : m_next == Next::Comma ? ',' : 0;
+        if (separator && at < m_text.size() && m_text[at] == separator) {
+            at = skipBlanks(m_text, at + 1);
+            m_next = separator == ':' || m_open.back()->is_array() ? Next::Value : Next::Name;
+        }
+        return at;
+    }
+
+    // Whether a token starting at text[at] is one the parser reads there;
+    // any other stops it at once.
+    bool tokenBelongsAt(std::size_t at) const
+    {
+        switch (m_next) {
+        case Next::Value:
+            return true;
+        case Next::Name:
+            return m_text[at] == '"';
+        case Next::Colon:
+        case Next::Comma:
+            return false;
+        }
+        return false;
+    }
 
     Json &place(Json value)
     {
@@ -231,13 +282,10 @@ private:
 
     bool add(Json value)
     {
-        const bool number = value.is_number();
-        place(std::move(value));
-        if (!m_open.empty())
-            return true;
         // The parser has read the byte after a number to see that it ends.
-        m_valueEnd = readSoFar() - (number ? 1 : 0);
-        return false;
+        passed(Next::Comma, readSoFar() - (value.is_number() ? 1 : 0));
+        place(std::move(value));
+        return !m_open.empty();
     }
 
     bool open(Json container)
@@ -245,6 +293,7 @@ private:
         const bool list = container.is_array();
         m_open.push_back(&place(std::move(container)));
         m_names.emplace_back();
+        passed(list ? Next::Value : Next::Name, readSoFar());
         if (list && m_open.size() - 1 == MaxDepth) {
             // Anything but its end would be too deep.
             const std::size_t at = skipBlanks(m_text, readSoFar());
@@ -258,20 +307,19 @@ private:
     {
         m_open.pop_back();
         m_names.pop_back();
-        if (!m_open.empty())
-            return true;
-        m_valueEnd = readSoFar();
-        return false;
+        passed(Next::Comma, readSoFar());
+        return !m_open.empty();
     }
 
     std::string_view m_text;
     const char *const &m_readTo;
     Json m_root;
     std::vector<Json *> m_open;
-    // The names seen in each open object (empty for a list).
+    // The names seen in each open object (none for a list).
     std::vector<std::unordered_set<std::string>> m_names;
     std::string m_name;
-    std::size_t m_valueEnd = 0;
+    Next m_next = Next::Value;
+    std::size_t m_lastEnd = 0;
 };
 
 // The file's one JSON value, RFC 8259 to the letter.
@@ -300,8 +348,8 @@ class Fields
 {
 public:
     Fields(const Json &value, std::string place)
-        : m_object(value)
-        , m_place(std::move(place))
+        : m_object(value),
+          m_place(std::move(place))
     {
         if (!value.is_object())
             throw BadFile{describe(m_place) + " should be an object"};
@@ -343,8 +391,8 @@ public:
         if (!text)
             throw BadFile{describe(place) + " should be text"};
         if (text->size() > PlanTextMaxBytes)
-            throw BadFile{describe(place) + " is longer than "
-                          + std::to_string(PlanTextMaxBytes) + " bytes"};
+            throw BadFile{describe(place) + " is longer than " + std::to_string(PlanTextMaxBytes)
+                          + " bytes"};
         if (text->find('\0') != std::string::npos)
             throw BadFile{describe(place) + " holds a null character"};
         return *text;
@@ -372,8 +420,8 @@ public:
             whole = *number;
         }
         if (!ok || whole < low || whole > high)
-            throw BadFile{describe(place) + " should be a whole number from "
-                          + std::to_string(low) + " to " + std::to_string(high)};
+            throw BadFile{describe(place) + " should be a whole number from " + std::to_string(low)
+                          + " to " + std::to_string(high)};
         return int(whole);
     }
 
