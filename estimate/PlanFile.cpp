@@ -348,8 +348,8 @@ class Fields
 {
 public:
     Fields(const Json &value, std::string place)
-        : m_object(value),
-          m_place(std::move(place))
+        : m_object(value)
+        , m_place(std::move(place))
     {
         if (!value.is_object())
             throw BadFile{describe(m_place) + " should be an object"};
@@ -391,8 +391,8 @@ public:
         if (!text)
             throw BadFile{describe(place) + " should be text"};
         if (text->size() > PlanTextMaxBytes)
-            throw BadFile{describe(place) + " is longer than " + std::to_string(PlanTextMaxBytes)
-                          + " bytes"};
+            throw BadFile{describe(place) + " is longer than "
+                          + std::to_string(PlanTextMaxBytes) + " bytes"};
         if (text->find('\0') != std::string::npos)
             throw BadFile{describe(place) + " holds a null character"};
         return *text;
@@ -406,8 +406,8 @@ public:
         return *flag;
     }
 
-    // Written as a whole number: 25, not 25.0 or 2.5e1. The parser reads one
-    // past the signed range as unsigned, so both are asked for.
+    // Written as a whole number: 25, not 25.0 or 2.5e1. The parser keeps one
+    // without a minus sign as unsigned, one with it as signed.
     static int wholeOf(const Json &value, const std::string &place, int low, int high)
     {
         long long whole = 0;
@@ -420,8 +420,8 @@ public:
             whole = *number;
         }
         if (!ok || whole < low || whole > high)
-            throw BadFile{describe(place) + " should be a whole number from " + std::to_string(low)
-                          + " to " + std::to_string(high)};
+            throw BadFile{describe(place) + " should be a whole number from "
+                          + std::to_string(low) + " to " + std::to_string(high)};
         return int(whole);
     }
 
@@ -661,6 +661,7 @@ void layOut(std::string &out, const Json &value, int level, bool oneLine)
         out += value.dump();
     }
 }
+
 } // namespace
 
 std::string_view planPageKey(Page page)
