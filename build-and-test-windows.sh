@@ -23,11 +23,18 @@ echo "Qt: $qt"
 echo "libxlsxwriter: $xlsxwriter"
 
 stage "Windows build"
+# nlohmann-json is header-only and MinGW's search stays inside its own root:
+# the build gets a folder that holds only the host's nlohmann/, never all of
+# /usr/include, whose headers are the host's own.
+nlohmann="$PWD/$build/nlohmann-include"
+mkdir -p "$nlohmann"
+ln -sfn /usr/include/nlohmann "$nlohmann/nlohmann"
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DGTest_DIR="$gtest/lib/cmake/GTest" \
     -DRP_XLSXWRITER_INCLUDE_DIR="$xlsxwriter/include" \
-    -DRP_XLSXWRITER_LIBRARY="$xlsxwriter/lib/libxlsxwriter.a"
+    -DRP_XLSXWRITER_LIBRARY="$xlsxwriter/lib/libxlsxwriter.a" \
+    -DRP_NLOHMANN_INCLUDE_DIR="$nlohmann"
 cmake --build "$build" -j"$jobs"
 
 stage "Installer and portable zip"

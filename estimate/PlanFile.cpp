@@ -3,337 +3,343 @@
 #include "catalogue/CatalogueVersion.h"
 #include "estimate/Retention.h"
 
-#include <charconv>
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
+#include <iterator>
+#include <string>
+#include <unordered_set>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace rp {
 
 namespace {
 
-// ---- A strict JSON reader (RFC 8259), just big enough for a plan. ----
-
-struct JsonValue;
-using JsonMembers = std::vector<std::pair<std::string, JsonValue>>;
-using JsonItems = std::vector<JsonValue>;
-
-struct JsonNumber {
-    std::string text; // as written, read when its use is known
-};
-
-struct JsonValue {
-    std::variant<std::nullptr_t, bool, JsonNumber, std::string, JsonItems, JsonMembers> value;
-};
+// Members in the order they were added or read: a file keeps the documented
+// order, and a reader meets its fields in the file's order.
+using Json = nlohmann::ordered_json;
 
 struct BadFile {
     std::string reason;
 };
 
-// Nesting a plan never needs; it bounds the reader's recursion.
-constexpr int MaxDepth = 16;
-
-class JsonReader
+[[noreturn]] void notJson(std::size_t byte)
 {
-public:
-    explicit JsonReader(std::string_view text)
-        : m_text(text)
-    {
-    }
+    throw BadFile{"it is not a Recording Planner plan (not JSON at byte " + std::to_string(byte)
+                  + ")"};
+}
 
-    JsonValue document()
-    {
-        JsonValue value = read(0);
-        skipBlanks();
-        if (m_at != m_text.size())
-            notJson();
-        return value;
-    }
+// Nesting a plan never needs: values at most this many levels below the file's own.
+constexpr std::size_t MaxDepth = 16;
 
-private:
-    [[noreturn]] void cutOff() const { throw BadFile{"it is cut off"}; }
-    [[noreturn]] void notJson() const
-    {
-        throw BadFile{"it is not a Recording Planner plan (not JSON at byte "
-                      + std::to_string(m_at + 1) + ")"};
-    }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-    char peek()
-    {
-        if (m_at >= m_text.size())
-            cutOff();
-        return m_text[m_at];
-    }
+std::size_t skipBlanks(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    return at;
+}
 
-    void skipBlanks()
-    {
-        while (m_at < m_text.size()
-               && (m_text[m_at] == ' ' || m_text[m_at] == '\t' || m_text[m_at] == '\n'
-                   || m_text[m_at] == '\r'))
-            ++m_at;
-    }
+// ---- UTF-8 ----
 
-    void expectWord(std::string_view word)
-    {
-        for (char c : word) {
-            if (peek() != c)
-                notJson();
-            ++m_at;
-        }
+// Bytes in the UTF-8 sequence at text[at], or 0 when none starts there:
+// overlong forms, surrogates and code points past Unicode's end are none.
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto c = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (c < 0x80) {
+        return 1;
+    } else if ((c & 0xE0) == 0xC0) {
+        length = 2;
+        code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        length = 3;
+        code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        length = 4;
+        code = c & 0x07;
+    } else {
+        return 0;
     }
-
-    JsonValue read(int depth)
-    {
-        if (depth > MaxDepth)
-            notJson();
-        skipBlanks();
-        switch (peek()) {
-        case '{':
-            return {readObject(depth)};
-        case '[':
-            return {readArray(depth)};
-        case '"':
-            return {readString()};
-        case 't':
-            expectWord("true");
-            return {true};
-        case 'f':
-            expectWord("false");
-            return {false};
-        case 'n':
-            expectWord("null");
-            return {nullptr};
-        default:
-            return {readNumber()};
-        }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3F);
     }
-
-    JsonMembers readObject(int depth)
-    {
-        JsonMembers members;
-        ++m_at; // '{'
-        skipBlanks();
-        if (peek() == '}') {
-            ++m_at;
-            return members;
-        }
-        for (;;) {
-            skipBlanks();
-            if (peek() != '"')
-                notJson();
-            std::string key = readString();
-            for (const auto &member : members) {
-                if (member.first == key)
-                    throw BadFile{"it names \"" + key + "\" twice in one place"};
-            }
-            skipBlanks();
-            if (peek() != ':')
-                notJson();
-            ++m_at;
-            JsonValue value = read(depth + 1);
-            members.emplace_back(std::move(key), std::move(value));
-            skipBlanks();
-            const char next = peek();
-            ++m_at;
-            if (next == '}')
-                return members;
-            if (next != ',') {
-                --m_at;
-                notJson();
-            }
-        }
-    }
-
-    JsonItems readArray(int depth)
-    {
-        JsonItems items;
-        ++m_at; // '['
-        skipBlanks();
-        if (peek() == ']') {
-            ++m_at;
-            return items;
-        }
-        for (;;) {
-            items.push_back(read(depth + 1));
-            skipBlanks();
-            const char next = peek();
-            ++m_at;
-            if (next == ']')
-                return items;
-            if (next != ',') {
-                --m_at;
-                notJson();
-            }
-        }
-    }
-
-    unsigned hex4()
-    {
-        unsigned value = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = peek();
-            value <<= 4;
-            if (c >= '0' && c <= '9')
-                value |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                value |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                value |= unsigned(c - 'A' + 10);
-            else
-                notJson();
-            ++m_at;
-        }
-        return value;
-    }
-
-    static void appendUtf8(std::string &out, std::uint32_t code)
-    {
-        if (code < 0x80) {
-            out += char(code);
-        } else if (code < 0x800) {
-            out += char(0xC0 | (code >> 6));
-            out += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += char(0xE0 | (code >> 12));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        } else {
-            out += char(0xF0 | (code >> 18));
-            out += char(0x80 | ((code >> 12) & 0x3F));
-            out += char(0x80 | ((code >> 6) & 0x3F));
-            out += char(0x80 | (code & 0x3F));
-        }
-    }
-
-    std::uint32_t escapedCodePoint()
-    {
-        const unsigned first = hex4();
-        if (first >= 0xDC00 && first <= 0xDFFF)
-            notJson(); // a low surrogate alone
-        if (first < 0xD800 || first > 0xDBFF)
-            return first;
-        if (peek() != '\\')
-            notJson();
-        ++m_at;
-        if (peek() != 'u')
-            notJson();
-        ++m_at;
-        const unsigned second = hex4();
-        if (second < 0xDC00 || second > 0xDFFF)
-            notJson();
-        return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
-    }
-
-    std::string readString()
-    {
-        std::string out;
-        ++m_at; // '"'
-        for (;;) {
-            const char c = peek();
-            ++m_at;
-            if (c == '"')
-                return out;
-            if (static_cast<unsigned char>(c) < 0x20) {
-                --m_at;
-                notJson();
-            }
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            const char e = peek();
-            ++m_at;
-            switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': appendUtf8(out, escapedCodePoint()); break;
-            default:
-                --m_at;
-                notJson();
-            }
-        }
-    }
-
-    JsonNumber readNumber()
-    {
-        const std::size_t start = m_at;
-        auto digits = [this] {
-            const std::size_t from = m_at;
-            while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9')
-                ++m_at;
-            return m_at - from;
-        };
-        if (m_at < m_text.size() && m_text[m_at] == '-')
-            ++m_at;
-        if (m_at >= m_text.size())
-            cutOff();
-        if (m_text[m_at] == '0')
-            ++m_at;
-        else if (digits() == 0)
-            notJson();
-        if (m_at < m_text.size() && m_text[m_at] == '.') {
-            ++m_at;
-            if (digits() == 0)
-                m_at >= m_text.size() ? cutOff() : notJson();
-        }
-        if (m_at < m_text.size() && (m_text[m_at] == 'e' || m_text[m_at] == 'E')) {
-            ++m_at;
-            if (m_at < m_text.size() && (m_text[m_at] == '+' || m_text[m_at] == '-'))
-                ++m_at;
-            if (digits() == 0)
-                m_at >= m_text.size() ? cutOff() : notJson();
-        }
-        return {std::string(m_text.substr(start, m_at - start))};
-    }
-
-    std::string_view m_text;
-    std::size_t m_at = 0;
-};
+    static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    return length;
+}
 
 bool validUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            code = c & 0x07;
-        } else {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Length(text, at);
+        if (length == 0)
             return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past Unicode's end.
-        static constexpr std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        i += length;
+        at += length;
     }
     return true;
+}
+
+// Each byte that is not UTF-8 becomes U+FFFD, so the file always reads back.
+std::string asUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8Length(text, at);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++at;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return out;
+}
+
+// ---- From bytes to a JSON tree ----
+
+// The parser reads the file through this iterator, which notes how far it has
+// read, so that a fault the handler finds is named by its byte as the
+// parser's own are.
+class CountingIterator
+{
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char *;
+    using reference = const char &;
+
+    CountingIterator(const char *at, const char **readTo)
+        : m_at(at)
+        , m_readTo(readTo)
+    {
+    }
+    reference operator*() const { return *m_at; }
+    CountingIterator &operator++()
+    {
+        *m_readTo = ++m_at;
+        return *this;
+    }
+    CountingIterator operator++(int)
+    {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator &other) const { return m_at == other.m_at; }
+
+private:
+    const char *m_at;
+    const char **m_readTo;
+};
+
+// Builds the tree from the parser's events, and refuses what JSON allows but
+// a plan file does not: a name twice in one object, and nesting deeper than
+// MaxDepth. It stops the parser at the end of the file's value, so that what
+// follows is checked as before (the parser would take a null byte for the end).
+//
+// A fault is named by the byte where reading token by token stops: a token
+// out of place by its first byte (the parser gives its last, having read it
+// whole), and within a token where one belongs, the byte that spoils it.
+class TreeBuilder : public nlohmann::json_sax<Json>
+{
+public:
+    // text: the file; readTo: how far the parser has read in it.
+    TreeBuilder(std::string_view text, const char *const &readTo)
+        : m_text(text)
+        , m_readTo(readTo)
+    {
+    }
+
+    Json &tree() { return m_root; }
+    // Where the file's value ends, once the parser has stopped there.
+    std::size_t valueEnd() const { return m_lastEnd; }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return add(value); }
+    bool number_float(number_float_t value, const string_t &) override { return add(value); }
+    bool string(string_t &value) override { return add(std::move(value)); }
+    bool binary(binary_t &) override { return false; } // never in JSON text
+    bool start_object(std::size_t) override { return open(Json::object()); }
+    bool end_object() override { return close(); }
+    bool start_array(std::size_t) override { return open(Json::array()); }
+    bool end_array() override { return close(); }
+
+    bool key(string_t &name) override
+    {
+        if (!m_names.back().insert(name).second)
+            throw BadFile{"it names \"" + name + "\" twice in one place"};
+        if (m_open.size() - 1 == MaxDepth) {
+            // The member's value would be too deep: refused where it starts,
+            // once the ':' before it is there.
+            const std::size_t at = skipBlanks(m_text, readSoFar());
+            if (at < m_text.size())
+                notJson(m_text[at] == ':' ? at + 2 : at + 1);
+        }
+        m_name = std::move(name);
+        passed(Next::Colon, readSoFar());
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::json::exception &error) override
+    {
+        const std::size_t at = nextToken();
+        // A number past a double's range (406) is refused where it starts.
+        if (at < m_text.size() && (!tokenBelongsAt(at) || error.id == 406))
+            notJson(at + 1);
+        // The parser wanted more than the file holds.
+        if (position > m_text.size())
+            throw BadFile{"it is cut off"};
+        // A \u escape that leaves half a surrogate pair: the parser names its
+        // last byte, this program the byte after, where the pair fails.
+        if (position >= 6) {
+            const std::string_view escape = m_text.substr(position - 6, 6);
+            if (escape.substr(0, 2) == "\\u"
+                && escape.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos)
+                ++position;
+        }
+        notJson(position);
+    }
+
+private:
+    // What the parser looks for after its last event: a value (or a list's
+    // end), a member's name (or the object's end), a ':' or a ','.
+    enum class Next { Value, Name, Colon, Comma };
+
+    std::size_t readSoFar() const { return std::size_t(m_readTo - m_text.data()); }
+
+    void passed(Next next, std::size_t end)
+    {
+        m_next = next;
+        m_lastEnd = end;
+    }
+
+    // Where the token after the last event starts, past a ':' or ',' that the
+    // parser has read without an event.
+    std::size_t nextToken()
+    {
+        std::size_t at = skipBlanks(m_text, m_lastEnd);
+        const char separator = m_next == Next::Colon ? ':' : m_next == Next::Comma ? ',' : 0;
+        if (separator && at < m_text.size() && m_text[at] == separator) {
+            at = skipBlanks(m_text, at + 1);
+            m_next = separator == ':' || m_open.back()->is_array() ? Next::Value : Next::Name;
+        }
+        return at;
+    }
+
+    // Whether a token starting at text[at] is one the parser reads there;
+    // any other stops it at once.
+    bool tokenBelongsAt(std::size_t at) const
+    {
+        switch (m_next) {
+        case Next::Value:
+            return true;
+        case Next::Name:
+            return m_text[at] == '"';
+        case Next::Colon:
+        case Next::Comma:
+            return false;
+        }
+        return false;
+    }
+
+    Json &place(Json value)
+    {
+        if (m_open.empty()) {
+            m_root = std::move(value);
+            return m_root;
+        }
+        Json &parent = *m_open.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return parent.back();
+        }
+        // The names are known to differ, so the member is added without the
+        // object's search for one of the same name, which grows with the object.
+        auto &members = parent.get_ref<Json::object_t &>();
+        members.emplace_back(std::move(m_name), std::move(value));
+        return members.back().second;
+    }
+
+    bool add(Json value)
+    {
+        // The parser has read the byte after a number to see that it ends.
+        passed(Next::Comma, readSoFar() - (value.is_number() ? 1 : 0));
+        place(std::move(value));
+        return !m_open.empty();
+    }
+
+    bool open(Json container)
+    {
+        const bool list = container.is_array();
+        m_open.push_back(&place(std::move(container)));
+        m_names.emplace_back();
+        passed(list ? Next::Value : Next::Name, readSoFar());
+        if (list && m_open.size() - 1 == MaxDepth) {
+            // Anything but its end would be too deep.
+            const std::size_t at = skipBlanks(m_text, readSoFar());
+            if (at < m_text.size() && m_text[at] != ']')
+                notJson(at + 1);
+        }
+        return true;
+    }
+
+    bool close()
+    {
+        m_open.pop_back();
+        m_names.pop_back();
+        passed(Next::Comma, readSoFar());
+        return !m_open.empty();
+    }
+
+    std::string_view m_text;
+    const char *const &m_readTo;
+    Json m_root;
+    std::vector<Json *> m_open;
+    // The names seen in each open object (none for a list).
+    std::vector<std::unordered_set<std::string>> m_names;
+    std::string m_name;
+    Next m_next = Next::Value;
+    std::size_t m_lastEnd = 0;
+};
+
+// The file's one JSON value, RFC 8259 to the letter.
+Json readJson(std::string_view text)
+{
+    // The parser would skip a byte-order mark here, a second one after the
+    // one already taken off; no JSON text starts with its first byte.
+    if (!text.empty() && text.front() == '\xEF')
+        notJson(1);
+    // With a blank after the file, the parser reads the byte after a number
+    // wherever the number is, and a file cut off is found past its end.
+    const std::string padded = std::string(text) + ' ';
+    const char *readTo = padded.data();
+    TreeBuilder builder(std::string_view(padded.data(), text.size()), readTo);
+    Json::sax_parse(CountingIterator(padded.data(), &readTo),
+                    CountingIterator(padded.data() + padded.size(), &readTo), &builder);
+    const std::size_t after = skipBlanks(text, builder.valueEnd());
+    if (after != text.size())
+        notJson(after + 1);
+    return std::move(builder.tree());
 }
 
 // ---- From the JSON tree to a plan, naming the place of every fault. ----
@@ -341,26 +347,23 @@ bool validUtf8(std::string_view text)
 class Fields
 {
 public:
-    Fields(const JsonValue &value, std::string place)
-        : m_place(std::move(place))
+    Fields(const Json &value, std::string place)
+        : m_object(value)
+        , m_place(std::move(place))
     {
-        m_members = std::get_if<JsonMembers>(&value.value);
-        if (!m_members)
+        if (!value.is_object())
             throw BadFile{describe(m_place) + " should be an object"};
     }
 
-    const JsonValue *find(std::string_view key) const
+    const Json *find(std::string_view key) const
     {
-        for (const auto &member : *m_members) {
-            if (member.first == key)
-                return &member.second;
-        }
-        return nullptr;
+        const auto found = m_object.find(key);
+        return found == m_object.end() ? nullptr : &*found;
     }
 
-    const JsonValue &at(std::string_view key) const
+    const Json &at(std::string_view key) const
     {
-        if (const JsonValue *value = find(key))
+        if (const Json *value = find(key))
             return *value;
         throw BadFile{"\"" + where(key) + "\" is missing"};
     }
@@ -382,9 +385,9 @@ public:
         return place.empty() ? std::string("the file") : "\"" + place + "\"";
     }
 
-    static std::string textOf(const JsonValue &value, const std::string &place)
+    static std::string textOf(const Json &value, const std::string &place)
     {
-        const auto *text = std::get_if<std::string>(&value.value);
+        const auto *text = value.get_ptr<const std::string *>();
         if (!text)
             throw BadFile{describe(place) + " should be text"};
         if (text->size() > PlanTextMaxBytes)
@@ -395,24 +398,26 @@ public:
         return *text;
     }
 
-    static bool flagOf(const JsonValue &value, const std::string &place)
+    static bool flagOf(const Json &value, const std::string &place)
     {
-        const bool *flag = std::get_if<bool>(&value.value);
+        const bool *flag = value.get_ptr<const bool *>();
         if (!flag)
             throw BadFile{describe(place) + " should be true or false"};
         return *flag;
     }
 
-    static int wholeOf(const JsonValue &value, const std::string &place, int low, int high)
+    // Written as a whole number: 25, not 25.0 or 2.5e1. The parser keeps one
+    // without a minus sign as unsigned, one with it as signed.
+    static int wholeOf(const Json &value, const std::string &place, int low, int high)
     {
-        const auto *number = std::get_if<JsonNumber>(&value.value);
         long long whole = 0;
         bool ok = false;
-        if (number) {
-            const char *first = number->text.data();
-            const char *last = first + number->text.size();
-            const auto [end, error] = std::from_chars(first, last, whole);
-            ok = error == std::errc() && end == last;
+        if (const auto *number = value.get_ptr<const Json::number_unsigned_t *>()) {
+            ok = *number <= Json::number_unsigned_t(high);
+            whole = ok ? static_cast<long long>(*number) : 0;
+        } else if (const auto *number = value.get_ptr<const Json::number_integer_t *>()) {
+            ok = true;
+            whole = *number;
         }
         if (!ok || whole < low || whole > high)
             throw BadFile{describe(place) + " should be a whole number from "
@@ -421,20 +426,19 @@ public:
     }
 
 private:
-    const JsonMembers *m_members = nullptr;
+    const Json &m_object;
     std::string m_place;
 };
 
-const JsonItems &rowsOf(const Fields &page, std::string_view pageName, std::size_t limit)
+const Json &rowsOf(const Fields &page, std::string_view pageName, std::size_t limit)
 {
-    const JsonValue &value = page.at("rows");
-    const auto *rows = std::get_if<JsonItems>(&value.value);
-    if (!rows)
+    const Json &rows = page.at("rows");
+    if (!rows.is_array())
         throw BadFile{"\"" + page.where("rows") + "\" should be a list"};
-    if (rows->size() > limit)
-        throw BadFile{"the " + std::string(pageName) + " page has " + std::to_string(rows->size())
+    if (rows.size() > limit)
+        throw BadFile{"the " + std::string(pageName) + " page has " + std::to_string(rows.size())
                       + " rows; it can show at most " + std::to_string(limit)};
-    return *rows;
+    return rows;
 }
 
 std::string rowPlace(const Fields &page, std::size_t index)
@@ -449,7 +453,7 @@ NvrPlan readNvr(const Fields &page)
     plan.recordSubStream = page.flag("recordSubStream");
     plan.recordMobileStream = page.flag("recordMobileStream");
     plan.diskSize = page.text("diskSize");
-    const JsonItems &rows = rowsOf(page, "NVR", NvrPlanRowLimit);
+    const Json &rows = rowsOf(page, "NVR", NvrPlanRowLimit);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields row(rows[i], rowPlace(page, i));
         plan.rows.push_back({row.flag("ticked"), row.text("bitrate")});
@@ -464,7 +468,7 @@ HybridPlan readHybrid(const Fields &page)
     plan.recordSubStream = page.flag("recordSubStream");
     plan.recordMobileStream = page.flag("recordMobileStream");
     plan.diskSize = page.text("diskSize");
-    const JsonItems &rows = rowsOf(page, "Hybrid", PagePlanRowLimit);
+    const Json &rows = rowsOf(page, "Hybrid", PagePlanRowLimit);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields row(rows[i], rowPlace(page, i));
         plan.rows.push_back({row.flag("ticked"), row.text("cameraType"), row.text("quality")});
@@ -482,7 +486,7 @@ DvrPlan readDvr(const Fields &page)
         throw BadFile{"\"" + page.where("videoSystem") + "\" should be \"NTSC\" or \"PAL\""};
     plan.pal = system == "PAL";
     plan.diskSize = page.text("diskSize");
-    const JsonItems &rows = rowsOf(page, "DVR", PagePlanRowLimit);
+    const Json &rows = rowsOf(page, "DVR", PagePlanRowLimit);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields row(rows[i], rowPlace(page, i));
         plan.rows.push_back({row.flag("ticked"), row.text("resolution"), row.text("quality"),
@@ -502,7 +506,7 @@ std::optional<int> retentionOf(const Fields &page)
 QuoteDetails readQuote(const Fields &top)
 {
     QuoteDetails quote;
-    const JsonValue *value = top.find("quote");
+    const Json *value = top.find("quote");
     if (!value)
         return quote;
     const Fields fields(*value, "quote");
@@ -519,9 +523,9 @@ QuoteDetails readQuote(const Fields &top)
     quote.customer = text("customer");
     quote.site = text("site");
     quote.number = text("number");
-    if (const JsonValue *notes = fields.find("notes")) {
+    if (const Json *notes = fields.find("notes")) {
         const std::string place = fields.where("notes");
-        const auto *read = std::get_if<std::string>(&notes->value);
+        const auto *read = notes->get_ptr<const std::string *>();
         if (!read)
             throw BadFile{Fields::describe(place) + " should be text"};
         if (characterCount(*read) > QuoteNotesMaxChars)
@@ -548,13 +552,13 @@ RecordingSchedule scheduleOf(const Fields &page)
     return page.find("retentionDays") ? schedule : RecordingSchedule{};
 }
 
-PlanDocument readDocument(const JsonValue &root)
+PlanDocument readDocument(const Json &root)
 {
-    if (!std::holds_alternative<JsonMembers>(root.value))
+    if (!root.is_object())
         throw BadFile{"it is not a Recording Planner plan"};
     const Fields top(root, "");
-    const JsonValue *format = top.find("format");
-    const auto *name = format ? std::get_if<std::string>(&format->value) : nullptr;
+    const Json *format = top.find("format");
+    const auto *name = format ? format->get_ptr<const std::string *>() : nullptr;
     if (!name || *name != PlanFormatName)
         throw BadFile{"it is not a Recording Planner plan"};
     const int version = top.whole("formatVersion", 1, 1'000'000);
@@ -579,11 +583,9 @@ PlanDocument readDocument(const JsonValue &root)
     const Fields nvr(pages.at("nvr"), "pages.nvr");
     const Fields hybrid(pages.at("hybrid"), "pages.hybrid");
     const Fields dvr(pages.at("dvr"), "pages.dvr");
-    if (const JsonMembers *all = std::get_if<JsonMembers>(&top.at("pages").value)) {
-        for (const auto &member : *all) {
-            if (!planPageFromKey(member.first))
-                throw BadFile{"\"pages\" names an unknown page: \"" + member.first + "\""};
-        }
+    for (const auto &member : top.at("pages").items()) {
+        if (!planPageFromKey(member.key()))
+            throw BadFile{"\"pages\" names an unknown page: \"" + member.key() + "\""};
     }
     document.plan.nvr = readNvr(nvr);
     document.plan.hybrid = readHybrid(hybrid);
@@ -599,138 +601,65 @@ PlanDocument readDocument(const JsonValue &root)
 
 // ---- Writing ----
 
-class JsonWriter
+// Texts as the library takes them: UTF-8.
+Json text(std::string_view value)
 {
-public:
-    std::string &out() { return m_out; }
-
-    void text(std::string_view value)
-    {
-        m_out += '"';
-        // Anything that is not UTF-8 becomes U+FFFD, so the file always reads back.
-        std::size_t i = 0;
-        while (i < value.size()) {
-            const auto c = static_cast<unsigned char>(value[i]);
-            if (c >= 0x80) {
-                std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3
-                                   : (c & 0xF8) == 0xF0                 ? 4
-                                                                        : 1;
-                if (length > 1 && i + length <= value.size()
-                    && validUtf8(value.substr(i, length))) {
-                    m_out.append(value.substr(i, length));
-                    i += length;
-                } else {
-                    m_out += "\xEF\xBF\xBD";
-                    ++i;
-                }
-                continue;
-            }
-            switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    static constexpr char hex[] = "0123456789abcdef";
-                    m_out += "\\u00";
-                    m_out += hex[c >> 4];
-                    m_out += hex[c & 0xF];
-                } else {
-                    m_out += char(c);
-                }
-            }
-            ++i;
-        }
-        m_out += '"';
-    }
-
-    void indent(int level) { m_out.append(std::size_t(level) * 2, ' '); }
-
-    void key(int level, std::string_view name)
-    {
-        indent(level);
-        text(name);
-        m_out += ": ";
-    }
-
-    void memberText(int level, std::string_view name, std::string_view value, bool last = false)
-    {
-        key(level, name);
-        text(value);
-        end(last);
-    }
-    void member(int level, std::string_view name, bool value, bool last = false)
-    {
-        key(level, name);
-        m_out += value ? "true" : "false";
-        end(last);
-    }
-    void member(int level, std::string_view name, int value, bool last = false)
-    {
-        key(level, name);
-        m_out += std::to_string(value);
-        end(last);
-    }
-
-    void end(bool last) { m_out += last ? "\n" : ",\n"; }
-
-private:
-    std::string m_out;
-};
-
-template <typename Row, typename WriteRow>
-void writeRows(JsonWriter &json, const std::vector<Row> &rows, WriteRow writeRow)
-{
-    json.key(3, "rows");
-    if (rows.empty()) {
-        json.out() += "[],\n";
-        return;
-    }
-    json.out() += "[\n";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        json.indent(4);
-        json.out() += "{ ";
-        writeRow(rows[i]);
-        json.out() += i + 1 == rows.size() ? " }\n" : " },\n";
-    }
-    json.indent(3);
-    json.out() += "],\n";
+    return asUtf8(value);
 }
 
-// A row on one line: { "ticked": true, "bitrate": "2.0Mbps" }
-void inline_(JsonWriter &json, std::string_view name, std::string_view value, bool last = false)
+Json pageEnd(Json page, const std::string &diskSize, std::optional<int> days,
+             const RecordingSchedule &schedule)
 {
-    json.text(name);
-    json.out() += ": ";
-    json.text(value);
-    if (!last)
-        json.out() += ", ";
-}
-
-void inlineFlag(JsonWriter &json, std::string_view name, bool value)
-{
-    json.text(name);
-    json.out() += value ? ": true, " : ": false, ";
-}
-
-void writePageEnd(JsonWriter &json, const std::string &diskSize, std::optional<int> days,
-                  const RecordingSchedule &schedule, bool last)
-{
-    json.memberText(3, "diskSize", diskSize, !days);
+    page["diskSize"] = text(diskSize);
     if (days) {
+        page["retentionDays"] = *days;
         // Around the clock, the file stays as older programs wrote it.
-        const bool hours = schedule.hoursPerDay != MaxRecordingHours;
-        const bool share = schedule.sharePercent != MaxRecordedShare;
-        json.member(3, "retentionDays", *days, !hours && !share);
-        if (hours)
-            json.member(3, "recordingHoursPerDay", schedule.hoursPerDay, !share);
-        if (share)
-            json.member(3, "recordedSharePercent", schedule.sharePercent, true);
+        if (schedule.hoursPerDay != MaxRecordingHours)
+            page["recordingHoursPerDay"] = schedule.hoursPerDay;
+        if (schedule.sharePercent != MaxRecordedShare)
+            page["recordedSharePercent"] = schedule.sharePercent;
     }
-    json.indent(2);
-    json.out() += last ? "}\n" : "},\n";
+    return page;
+}
+
+void indent(std::string &out, int level)
+{
+    out.append(std::size_t(level) * 2, ' ');
+}
+
+// Two spaces a level, a member a line, and an object in a list, a page's
+// row, on one line: { "ticked": true, "bitrate": "2.0Mbps" }. The library's
+// own layout puts every member on a line of its own, so the layout is made
+// here; every name and value, escapes and all, is the library's.
+void layOut(std::string &out, const Json &value, int level, bool oneLine)
+{
+    if (value.is_object() && !value.empty()) {
+        out += oneLine ? "{ " : "{\n";
+        std::size_t left = value.size();
+        for (const auto &member : value.items()) {
+            if (!oneLine)
+                indent(out, level + 1);
+            out += Json(member.key()).dump() + ": ";
+            layOut(out, member.value(), level + 1, oneLine);
+            out += --left > 0 ? "," : "";
+            out += oneLine ? " " : "\n";
+        }
+        if (!oneLine)
+            indent(out, level);
+        out += '}';
+    } else if (value.is_array() && !value.empty()) {
+        out += "[\n";
+        std::size_t left = value.size();
+        for (const Json &item : value) {
+            indent(out, level + 1);
+            layOut(out, item, level + 1, true);
+            out += --left > 0 ? ",\n" : "\n";
+        }
+        indent(out, level);
+        out += ']';
+    } else {
+        out += value.dump();
+    }
 }
 
 } // namespace
@@ -760,71 +689,57 @@ std::optional<Page> planPageFromKey(std::string_view key)
 std::string writePlanFile(const PlanDocument &document, std::string_view programVersion)
 {
     const WindowPlan &plan = document.plan;
-    auto days = [&document](Page page) { return document.retentionDays[std::size_t(page)]; };
-    auto schedule = [&document](Page page) {
-        return document.recordingSchedules[std::size_t(page)];
+    auto end = [&document](Json page, const std::string &diskSize, Page which) {
+        return pageEnd(std::move(page), diskSize, document.retentionDays[std::size_t(which)],
+                       document.recordingSchedules[std::size_t(which)]);
     };
-    JsonWriter json;
-    json.out() += "{\n";
-    json.memberText(1, "format", PlanFormatName);
-    json.member(1, "formatVersion", PlanFormatVersion);
-    json.memberText(1, "writtenBy", programVersion);
-    json.member(1, "catalogueVersion", CatalogueVersion);
-    json.memberText(1, "currentPage", planPageKey(plan.current));
+
+    Json nvr = {{"model", text(plan.nvr.model)},
+                {"recordSubStream", plan.nvr.recordSubStream},
+                {"recordMobileStream", plan.nvr.recordMobileStream},
+                {"rows", Json::array()}};
+    for (const NvrRowPlan &row : plan.nvr.rows)
+        nvr["rows"].push_back({{"ticked", row.ticked}, {"bitrate", text(row.bitrate)}});
+
+    Json hybrid = {{"model", text(plan.hybrid.model)},
+                   {"recordSubStream", plan.hybrid.recordSubStream},
+                   {"recordMobileStream", plan.hybrid.recordMobileStream},
+                   {"rows", Json::array()}};
+    for (const HybridRowPlan &row : plan.hybrid.rows)
+        hybrid["rows"].push_back({{"ticked", row.ticked},
+                                  {"cameraType", text(row.cameraType)},
+                                  {"quality", text(row.quality)}});
+
+    Json dvr = {{"model", text(plan.dvr.model)},
+                {"recordMobileStream", plan.dvr.recordMobileStream},
+                {"videoSystem", plan.dvr.pal ? "PAL" : "NTSC"},
+                {"rows", Json::array()}};
+    for (const DvrRowPlan &row : plan.dvr.rows)
+        dvr["rows"].push_back({{"ticked", row.ticked},
+                               {"resolution", text(row.resolution)},
+                               {"quality", text(row.quality)},
+                               {"frameRate", row.frameRate}});
+
+    Json file = {{"format", PlanFormatName},
+                 {"formatVersion", PlanFormatVersion},
+                 {"writtenBy", text(programVersion)},
+                 {"catalogueVersion", CatalogueVersion},
+                 {"currentPage", planPageKey(plan.current)}};
     if (!document.quote.empty()) {
         const QuoteDetails &quote = document.quote;
-        json.key(1, "quote");
-        json.out() += "{\n";
-        json.memberText(2, "customer", quote.customer);
-        json.memberText(2, "site", quote.site);
-        json.memberText(2, "number", quote.number);
-        json.memberText(2, "notes", quote.notes, true);
-        json.indent(1);
-        json.out() += "},\n";
+        file["quote"] = {{"customer", text(quote.customer)},
+                         {"site", text(quote.site)},
+                         {"number", text(quote.number)},
+                         {"notes", text(quote.notes)}};
     }
-    json.key(1, "pages");
-    json.out() += "{\n";
+    file["pages"] = {{"nvr", end(std::move(nvr), plan.nvr.diskSize, Page::NVR)},
+                     {"hybrid", end(std::move(hybrid), plan.hybrid.diskSize, Page::HYBRID)},
+                     {"dvr", end(std::move(dvr), plan.dvr.diskSize, Page::DVR)}};
 
-    json.key(2, "nvr");
-    json.out() += "{\n";
-    json.memberText(3, "model", plan.nvr.model);
-    json.member(3, "recordSubStream", plan.nvr.recordSubStream);
-    json.member(3, "recordMobileStream", plan.nvr.recordMobileStream);
-    writeRows(json, plan.nvr.rows, [&json](const NvrRowPlan &row) {
-        inlineFlag(json, "ticked", row.ticked);
-        inline_(json, "bitrate", row.bitrate, true);
-    });
-    writePageEnd(json, plan.nvr.diskSize, days(Page::NVR), schedule(Page::NVR), false);
-
-    json.key(2, "hybrid");
-    json.out() += "{\n";
-    json.memberText(3, "model", plan.hybrid.model);
-    json.member(3, "recordSubStream", plan.hybrid.recordSubStream);
-    json.member(3, "recordMobileStream", plan.hybrid.recordMobileStream);
-    writeRows(json, plan.hybrid.rows, [&json](const HybridRowPlan &row) {
-        inlineFlag(json, "ticked", row.ticked);
-        inline_(json, "cameraType", row.cameraType);
-        inline_(json, "quality", row.quality, true);
-    });
-    writePageEnd(json, plan.hybrid.diskSize, days(Page::HYBRID), schedule(Page::HYBRID), false);
-
-    json.key(2, "dvr");
-    json.out() += "{\n";
-    json.memberText(3, "model", plan.dvr.model);
-    json.member(3, "recordMobileStream", plan.dvr.recordMobileStream);
-    json.memberText(3, "videoSystem", std::string_view(plan.dvr.pal ? "PAL" : "NTSC"));
-    writeRows(json, plan.dvr.rows, [&json](const DvrRowPlan &row) {
-        inlineFlag(json, "ticked", row.ticked);
-        inline_(json, "resolution", row.resolution);
-        inline_(json, "quality", row.quality);
-        json.text("frameRate");
-        json.out() += ": " + std::to_string(row.frameRate);
-    });
-    writePageEnd(json, plan.dvr.diskSize, days(Page::DVR), schedule(Page::DVR), true);
-
-    json.indent(1);
-    json.out() += "}\n}\n";
-    return std::move(json.out());
+    std::string out;
+    layOut(out, file, 0, false);
+    out += '\n';
+    return out;
 }
 
 PlanReading readPlanFile(std::string_view bytes)
@@ -840,8 +755,7 @@ PlanReading readPlanFile(std::string_view bytes)
             bytes.remove_prefix(3);
         if (!validUtf8(bytes))
             throw BadFile{"it is not a Recording Planner plan (not UTF-8 text)"};
-        JsonReader reader(bytes);
-        reading.document = readDocument(reader.document());
+        reading.document = readDocument(readJson(bytes));
     } catch (const BadFile &bad) {
         reading.document.reset();
         reading.error = bad.reason;

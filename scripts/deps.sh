@@ -3,7 +3,7 @@
 # Debian 12, as root (or with sudo).
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libxlsxwriter-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
+packages=(cmake g++ make qt6-base-dev libxlsxwriter-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

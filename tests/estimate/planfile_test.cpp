@@ -39,6 +39,14 @@ rp::PlanDocument scheduledPlan()
     return document;
 }
 
+std::string repeated(const std::string &text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 // The same file with one text replaced, for the bad-file table.
 std::string replaced(std::string text, const std::string &from, const std::string &to)
 {
@@ -372,6 +380,41 @@ std::vector<BadFile> badFiles()
         {"nested_too_deep", replaced(good, "\"pages\": {", "\"x\": " + std::string(40, '[') + std::string(40, ']') + ", \"pages\": {"),
          "it is not a Recording Planner plan (not JSON at byte "
              + std::to_string(good.find("\"pages\": {") + 6 + 16) + ")"},
+        // 16 objects under the file's, the last with a member: its value
+        // would be the 17th level, refused just after the ':'.
+        {"nested_too_deep_in_objects",
+         replaced(good, "\"pages\": {",
+                  "\"x\": " + repeated("{\"a\": ", 16) + "1" + std::string(16, '}')
+                      + ", \"pages\": {"),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"pages\": {") + 5 + 15 * 6 + 6) + ")"},
+        {"low_surrogate_alone", replaced(good, "MT-104", "MT\\udc00-104"),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("MT-104") + 9) + ")"},
+        {"leading_zero", replaced(good, "\"frameRate\": 25", "\"frameRate\": 025"),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"frameRate\": 25") + 15) + ")"},
+        // A token out of place is named by its first byte, whole or not.
+        {"name_without_colon", replaced(good, "\"model\": \"MT-104\"", "\"model\" \"MT-104\""),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"model\": \"MT-104\"") + 9) + ")"},
+        {"missing_comma",
+         replaced(good, "\"recordSubStream\": true,", "\"recordSubStream\": true "),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"recordMobileStream\"") + 1) + ")"},
+        {"word_for_a_name", replaced(good, "\"recordSubStream\"", "truly"),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"recordSubStream\"") + 1) + ")"},
+        // JSON ends with the plan's object; a null byte there is not an end.
+        {"null_byte_after_the_plan", good + std::string(1, '\0'),
+         "it is not a Recording Planner plan (not JSON at byte " + std::to_string(good.size() + 1)
+             + ")"},
+        {"second_byte_order_mark", "\xEF\xBB\xBF\xEF\xBB\xBF" + good,
+         "it is not a Recording Planner plan (not JSON at byte 1)"},
+        // Beyond a double's range (about 1.8e308), named by its first byte.
+        {"number_too_large", replaced(good, "\"retentionDays\": 30", "\"retentionDays\": 1e400"),
+         "it is not a Recording Planner plan (not JSON at byte "
+             + std::to_string(good.find("\"retentionDays\": 30") + 18) + ")"},
     };
 }
 
@@ -408,6 +451,50 @@ TEST(PlanFile, ReadsEscapesAndAByteOrderMark)
     const rp::PlanReading reading = rp::readPlanFile("\xEF\xBB\xBF" + file);
     ASSERT_TRUE(reading.document) << reading.error;
     EXPECT_EQ(reading.document->plan.nvr.model, "MT-104 🎥/");
+}
+
+// What JSON allows beyond the plan is read past: fields of any type the
+// reader does not know, nested as deep as a file may go.
+TEST(PlanFile, ReadsPastUnknownFieldsToTheDepthLimit)
+{
+    const std::string file =
+        replaced(sampleFile(), "\"pages\": {",
+                 "\"x\": " + std::string(15, '[') + "1" + std::string(15, ']')
+                     + ", \"y\": " + repeated("{\"a\": ", 15) + "null" + std::string(15, '}')
+                     + ", \"z\": [-0, 2.5e-3, 1.5e300, 18446744073709551616, \"\\u00e9\", {}],"
+                       " \"pages\": {");
+    const rp::PlanReading reading = rp::readPlanFile(file);
+    ASSERT_TRUE(reading.document) << reading.error;
+    EXPECT_EQ(*reading.document, samplePlan());
+}
+
+// What a text becomes in the file: the escapes JSON needs and no others, and
+// each byte that is not UTF-8 a U+FFFD, so that the file always reads back.
+TEST(PlanFile, WritesTextsEscapedAndAsUtf8)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"quotes, backslashes and slashes", "a\"b\\c/d", "a\\\"b\\\\c/d"},
+        {"line breaks and tabs", "a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"other control characters", "\x01\b\f\x1f\x7f", "\\u0001\\b\\f\\u001f\x7f"},
+        {"non-ASCII as it is", "4,0 Мбит/с — 🎥", "4,0 Мбит/с — 🎥"},
+        {"a byte that starts nothing", "a\x80z", "a\xEF\xBF\xBDz"},
+        {"a sequence cut short", "\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"an overlong form", "\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"an encoded surrogate", "\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rp::PlanDocument document;
+        document.plan.nvr.model = c.text;
+        const std::string file = rp::writePlanFile(document, "x");
+        EXPECT_NE(file.find("      \"model\": \"" + c.written + "\",\n"), std::string::npos)
+            << file;
+        EXPECT_TRUE(rp::readPlanFile(file).document) << file;
+    }
 }
 
 TEST(PlanFile, NamesPagesBothWays)
