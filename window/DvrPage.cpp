@@ -363,14 +363,6 @@ bool DvrPage::settingsAsReported() const
     return plan() == m_reported;
 }
 
-void DvrPage::showFigures()
-{
-    // As a choice of the model would choose it. Focus stays where it is: the
-    // page may be hidden.
-    if (fieldsReadable(false))
-        estimate(false);
-}
-
 std::optional<rp::Refusal> DvrPage::unreadableField() const
 {
     return rp::unreadableField(plan(), catalogue(), decimalSeparator());
@@ -379,8 +371,7 @@ std::optional<rp::Refusal> DvrPage::unreadableField() const
 void DvrPage::estimate(bool warnOverLimit)
 {
     const rp::DvrPlan reported = plan();
-    auto estimated = rp::estimatePage(reported, catalogue(), m_report->reportContext());
-    auto *figures = std::get_if<rp::DvrFigures>(&estimated);
+    std::optional<rp::DvrFigures> figures = estimateOf(reported);
     if (!figures)
         return;
     m_reported = reported;

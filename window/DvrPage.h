@@ -30,7 +30,6 @@ public:
     void setPlan(const rp::DvrPlan &plan);
     void focusModelSelector() override;
     void resumeModel() override;
-    void showFigures() override;
     ReportPanel *reportPanel() const override { return m_report; }
 
 protected:

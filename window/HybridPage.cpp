@@ -292,13 +292,6 @@ bool HybridPage::settingsAsReported() const
     return plan() == m_reported;
 }
 
-void HybridPage::showFigures()
-{
-    // Focus stays where it is: the page may be hidden.
-    if (fieldsReadable(false))
-        estimate(false);
-}
-
 std::optional<rp::Refusal> HybridPage::unreadableField() const
 {
     return rp::unreadableField(plan(), catalogue(), decimalSeparator());
@@ -307,8 +300,7 @@ std::optional<rp::Refusal> HybridPage::unreadableField() const
 void HybridPage::estimate(bool warnOverLimit)
 {
     const rp::HybridPlan reported = plan();
-    auto estimated = rp::estimatePage(reported, catalogue(), m_report->reportContext());
-    auto *figures = std::get_if<rp::HybridFigures>(&estimated);
+    std::optional<rp::HybridFigures> figures = estimateOf(reported);
     if (!figures)
         return;
     m_reported = reported;

@@ -26,7 +26,6 @@ public:
     void setPlan(const rp::HybridPlan &plan);
     void focusModelSelector() override;
     void resumeModel() override;
-    void showFigures() override;
     ReportPanel *reportPanel() const override { return m_report; }
 
 protected:

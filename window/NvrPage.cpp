@@ -255,13 +255,6 @@ bool NvrPage::settingsAsReported() const
     return plan() == m_reported;
 }
 
-void NvrPage::showFigures()
-{
-    // Focus stays where it is: the page may be hidden.
-    if (fieldsReadable(false))
-        estimate(false);
-}
-
 std::optional<rp::Refusal> NvrPage::unreadableField() const
 {
     return rp::unreadableField(plan(), catalogue(), decimalSeparator());
@@ -270,8 +263,7 @@ std::optional<rp::Refusal> NvrPage::unreadableField() const
 void NvrPage::estimate(bool warnOverLimit)
 {
     const rp::NvrPlan reported = plan();
-    auto estimated = rp::estimatePage(reported, catalogue(), m_report->reportContext());
-    auto *figures = std::get_if<rp::NvrFigures>(&estimated);
+    std::optional<rp::NvrFigures> figures = estimateOf(reported);
     if (!figures)
         return;
     m_reported = reported;

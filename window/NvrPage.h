@@ -27,7 +27,6 @@ public:
     void setPlan(const rp::NvrPlan &plan);
     void focusModelSelector() override;
     void resumeModel() override;
-    void showFigures() override;
     ReportPanel *reportPanel() const override { return m_report; }
 
 protected:

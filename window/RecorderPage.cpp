@@ -152,6 +152,18 @@ void RecorderPage::updateStatus()
         m_status->setText(text);
 }
 
+void RecorderPage::showFigures()
+{
+    // Focus stays where it is: the page may be hidden.
+    if (fieldsReadable(false))
+        estimate(false);
+}
+
+rp::ReportContext RecorderPage::reportContext() const
+{
+    return m_report->reportContext();
+}
+
 void RecorderPage::calculate()
 {
     if (isCurrent() && selection().chosen() && fieldsReadable())

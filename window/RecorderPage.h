@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class EditComboBox;
@@ -50,7 +52,7 @@ public:
     // The figures of the page as set, shown as "Calculate" shows them but with
     // no over-limit box (the red limit line tells it), whether the page is
     // shown or not; nothing while the model box names no model.
-    virtual void showFigures() = 0;
+    void showFigures();
     virtual ReportPanel *reportPanel() const = 0;
 
 signals:
@@ -85,6 +87,7 @@ protected:
     };
     // The fields the next "Calculate" reads, in focus order.
     virtual std::vector<ReadField> readFields() const = 0;
+    rp::ReportContext reportContext() const;
     // Whether the settings still give the figures of the page's report.
     virtual bool settingsAsReported() const = 0;
     // The first field of the page's plan that keeps it from being reported.
@@ -92,13 +95,23 @@ protected:
     // The estimate of the page as set, once nothing keeps it from being
     // reported; the box over the limit when asked.
     virtual void estimate(bool warnOverLimit) = 0;
+    // The plan's estimate and report, headed as the page's reports are; none
+    // while a field keeps it from being reported.
+    template <typename Plan>
+    auto estimateOf(const Plan &plan) const
+    {
+        auto estimated = rp::estimatePage(plan, catalogue(), reportContext());
+        std::optional<std::variant_alternative_t<1, decltype(estimated)>> figures;
+        if (auto *made = std::get_if<1>(&estimated))
+            figures = std::move(*made);
+        return figures;
+    }
 
 protected slots:
     // "Calculate": the estimate of the chosen model, once every field it reads can be read.
     void calculate();
 
 protected:
-
     // The page's status line, at its designed place: what stops "Calculate",
     // or that the figures no longer match the settings.
     void createStatusLine(const Placement &layout, const QString &name, int left, int top,
