@@ -216,6 +216,18 @@ class QuoteDetailsTest : public WindowTest
         });
     }
 
+    // "Save As..." by its keys, the file dialog answered with the path:
+    // whether the dialog opened and closed.
+    bool savedAsByKeys(const QString &path)
+    {
+        FileDialogSeen seen;
+        answerFileDialog(seen, path);
+        regainActivation(form.get());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }) && seen.closed;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -305,13 +317,7 @@ private slots:
     {
         enterEstimate();
         const QString path = inDocuments("customer.rplan");
-        FileDialogSeen seen;
-        answerFileDialog(seen, path);
-        regainActivation(form.get());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY(seen.closed);
+        QVERIFY(savedAsByKeys(path));
         QVERIFY(!form->isWindowModified());
 
         // An edit of the plan's details is a change of the plan.
@@ -559,13 +565,7 @@ private slots:
     {
         enterEstimate();
         const QString path = inDocuments("blanks.rplan");
-        FileDialogSeen seen;
-        answerFileDialog(seen, path);
-        regainActivation(form.get());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
-        QVERIFY(seen.closed);
+        QVERIFY(savedAsByKeys(path));
 
         const auto enter = [](const char *field, const QString &text) {
             return [field, text](QuoteDialog *dialog) {
