@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "estimate/PageEstimate.h"
+#include "estimate/ReportCaptions.h"
 #include "window/DecimalSeparator.h"
 #include "window/MainWindow.h"
 #include "window/PlanReader.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 #include <variant>
 
@@ -37,8 +37,7 @@ CommandLine::Request failure(const QString &message)
 // two never differ.
 std::string shownVersion()
 {
-    const QString caption = CommandLine::versionLine();
-    return caption.mid(int(std::strlen(MainWindow::Title))).trimmed().toStdString();
+    return VersionBlock::shownVersion(VersionBlock::programFileVersion()).toStdString();
 }
 
 void printTo(std::FILE *stream, const QByteArray &bytes)
@@ -228,7 +227,7 @@ int CommandLine::run(const Request &request)
     const rp::Catalogue catalogue;
     std::variant<rp::Refusal, rp::Report> made =
         rp::reportPage(*document, request.page.value_or(document->plan.current), catalogue,
-                       {MainWindow::Title, shownVersion(), decimalSeparator(), {}, {}});
+                       {rp::ProgramTitle, shownVersion(), decimalSeparator(), {}, {}});
     if (const rp::Refusal *refusal = std::get_if<rp::Refusal>(&made))
         return fail(BadInput, QStringLiteral("%1: %2").arg(
                                   shownPath(request.plan),

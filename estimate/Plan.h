@@ -14,6 +14,10 @@
 // page shows for its model, channel 1 first.
 namespace rp {
 
+// The most channel rows a page shows: 25 on the NVR page, 16 on the others.
+inline constexpr int NvrRowLimit = 25;
+inline constexpr int PageRowLimit = 16;
+
 struct NvrRowPlan {
     bool ticked = false;
     std::string bitrate;

@@ -21,9 +21,9 @@ inline constexpr int PlanFormatVersion = 1;
 inline constexpr std::size_t PlanFileMaxBytes = 1024 * 1024;
 // Longest selector text a file may hold, in bytes; a selector shows one line.
 inline constexpr std::size_t PlanTextMaxBytes = 1000;
-// Rows a page can show: 25 on the NVR page, 16 on the others.
-inline constexpr std::size_t NvrPlanRowLimit = 25;
-inline constexpr std::size_t PagePlanRowLimit = 16;
+// Rows a page can show.
+inline constexpr std::size_t NvrPlanRowLimit = NvrRowLimit;
+inline constexpr std::size_t PagePlanRowLimit = PageRowLimit;
 
 // What a plan file holds beyond the pages' settings.
 struct PlanDocument {

@@ -6,6 +6,9 @@
 // The texts that the window shows and the copied report repeats, written once.
 namespace rp {
 
+// The program's name, which heads the caption and every report.
+inline constexpr const char ProgramTitle[] = "Recording Planner";
+
 // The pages' names, as their tabs show them.
 inline constexpr std::string_view NvrPageName = "NVR";
 inline constexpr std::string_view HybridPageName = "Hybrid";

@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -37,7 +36,6 @@
 #include <QWindow>
 
 #include <array>
-#include <cstring>
 
 MainWindow::MainWindow(QWidget *owner)
     : QWidget(owner),
@@ -170,7 +168,7 @@ void MainWindow::fitScreen()
 void MainWindow::addPages()
 {
     const Placement layout = Placement::forFont(m_pageFont, *style());
-    const QString version = m_caption.mid(int(std::strlen(Title))).trimmed();
+    const QString version = VersionBlock::shownVersion(VersionBlock::programFileVersion());
     const PageContext context{m_tabs,      m_selection, &m_catalogue,         &layout,
                               m_pageFont, Title,       version.toStdString()};
     // Each page joins the tabs as it is made, in the tabs' order.
@@ -185,20 +183,10 @@ void MainWindow::addPages()
 
 QString MainWindow::captionFromVersion(const QString &fileVersion)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?$"));
-    const QRegularExpressionMatch match = pattern.match(fileVersion);
-    if (!match.hasMatch())
+    const QString version = VersionBlock::shownVersion(fileVersion);
+    if (version.isEmpty())
         return QString::fromLatin1(Title);
-    // Each part of a file version is a 16-bit number, shown without leading zeros.
-    QStringList parts;
-    for (int i = 1; i <= 3; ++i) {
-        const uint value = match.captured(i).toUInt();
-        if (value > 0xFFFF)
-            return QString::fromLatin1(Title);
-        parts << QString::number(value);
-    }
-    return QString::fromLatin1(Title) + QLatin1Char(' ') + parts.join(QLatin1Char('.'));
+    return QString::fromLatin1(Title) + QLatin1Char(' ') + version;
 }
 
 void MainWindow::changePage()

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "estimate/Plan.h"
 #include "estimate/PlanFile.h"
+#include "estimate/ReportCaptions.h"
 #include "window/NvrPage.h"
 #include "window/RecorderPage.h"
 
@@ -30,7 +31,7 @@ public:
     explicit MainWindow(QWidget *owner = nullptr);
     ~MainWindow() override;
 
-    static constexpr const char *Title = "Recording Planner";
+    static constexpr const char *Title = rp::ProgramTitle;
     // "Recording Planner 1.1.0" for "1.1.0.0"; the bare title when the
     // version is missing or malformed.
     static QString captionFromVersion(const QString &fileVersion);

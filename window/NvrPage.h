@@ -19,7 +19,7 @@ class NvrPage : public RecorderPage
 
 public:
     // Two columns of rows: channels 1-16 on the left, 17-25 on the right.
-    static constexpr int RowCount = 25;
+    static constexpr int RowCount = rp::NvrRowLimit;
 
     explicit NvrPage(const PageContext &context);
 

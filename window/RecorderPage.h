@@ -41,7 +41,7 @@ class RecorderPage : public QWidget
 
 public:
     // The channel rows of the Hybrid and DVR pages, and the NVR page's left column.
-    static constexpr int PageRowCount = 16;
+    static constexpr int PageRowCount = rp::PageRowLimit;
 
     // The first thing to do is to choose a recorder.
     virtual void focusModelSelector() = 0;

@@ -71,7 +71,6 @@ public:
     }
 
     lxw_row_t row() const { return m_row; }
-    void skip() { ++m_row; }
     void next() { ++m_row; }
     lxw_error error() const { return m_error; }
 
@@ -204,13 +203,13 @@ void fill(Sheet &sheet, const rp::Report &report)
     if (!report.quote.empty()) {
         for (const rp::ReportLine &line : report.quote)
             sheet.textLine(line);
-        sheet.skip();
+        sheet.next();
     }
     sheet.textLine(report.program, sheet.bold());
-    sheet.skip();
+    sheet.next();
     for (const rp::ReportLine &line : report.settings)
         sheet.textLine(line);
-    sheet.skip();
+    sheet.next();
 
     for (std::size_t i = 0; i < columns; ++i)
         sheet.text(lxw_col_t(i), report.columns[i], sheet.heading());
@@ -245,7 +244,7 @@ void fill(Sheet &sheet, const rp::Report &report)
             sheet.figure(lxw_col_t(i), report.rest[i]);
     }
     sheet.next();
-    sheet.skip();
+    sheet.next();
 
     // The totals as formulas over the lines above, each saved with the
     // window's unrounded figure.
@@ -319,13 +318,13 @@ void fill(Sheet &sheet, const rp::Report &report)
     if (!report.overLimit.caption.empty())
         sheet.textLine(report.overLimit, sheet.red());
     if (!report.retention.empty()) {
-        sheet.skip();
+        sheet.next();
         sheet.lines(report.retention);
     }
     if (!report.retentionShort.caption.empty())
         sheet.textLine(report.retentionShort, sheet.red());
     if (!report.notes.empty()) {
-        sheet.skip();
+        sheet.next();
         for (const std::string &note : report.notes) {
             sheet.text(0, note);
             sheet.next();

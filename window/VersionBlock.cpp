@@ -1,5 +1,7 @@
 #include "window/VersionBlock.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtEndian>
 
 #include <iterator>
@@ -53,4 +55,21 @@ QString VersionBlock::fileVersion(QByteArrayView block)
         .arg(high & 0xFFFF)
         .arg(low >> 16)
         .arg(low & 0xFFFF);
+}
+
+QString VersionBlock::shownVersion(const QString &fileVersion)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,5})\\.(\\d{1,5})\\.(\\d{1,5})(?:\\.(\\d{1,5}))?$"));
+    const QRegularExpressionMatch match = pattern.match(fileVersion);
+    if (!match.hasMatch())
+        return {};
+    QStringList parts;
+    for (int i = 1; i <= 3; ++i) {
+        const uint value = match.captured(i).toUInt();
+        if (value > 0xFFFF)
+            return {};
+        parts << QString::number(value);
+    }
+    return parts.join(QLatin1Char('.'));
 }

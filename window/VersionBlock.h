@@ -21,4 +21,9 @@ QByteArray read(const QString &path);
 // The running program's file version, empty when it cannot be read.
 QString programFileVersion();
 
+// The version as the caption and the reports show it: major, minor and
+// release of a file version ("1.1.0" for "1.1.0.0"), each a 16-bit number
+// without leading zeros; empty when the version is missing or malformed.
+QString shownVersion(const QString &fileVersion);
+
 } // namespace VersionBlock
