@@ -67,10 +67,14 @@ MainWindow::MainWindow(QWidget *owner)
 
 MainWindow::~MainWindow()
 {
-    // A window destroyed while shown closes only in QWidget's destructor, after
-    // the catalogue that the fields' readers use is gone: close it first.
+    // The focus moves as the children go, after m_scroller's view is gone.
     disconnect(qApp, nullptr, this, nullptr);
-    hide();
+}
+
+const rp::Catalogue &MainWindow::catalogue()
+{
+    static const rp::Catalogue tables;
+    return tables;
 }
 
 void MainWindow::createPages()
@@ -157,9 +161,9 @@ void MainWindow::fitScreen()
     // No larger than the pages with the scroll bars they need, no larger
     // than the screen, and smaller at the user's wish.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
-    const QSize most = full
-                       + QSize(full.height() > room.height() ? bar : 0,
-                               full.width() > room.width() ? bar : 0);
+    const QSize most =
+        full
+        + QSize(full.height() > room.height() ? bar : 0, full.width() > room.width() ? bar : 0);
     setMinimumSize(most.boundedTo(QSize(320, 240)));
     setMaximumSize(most);
     resize(most.boundedTo(room));
@@ -169,7 +173,7 @@ void MainWindow::addPages()
 {
     const Placement layout = Placement::forFont(m_pageFont, *style());
     const QString version = VersionBlock::shownVersion(VersionBlock::programFileVersion());
-    const PageContext context{m_tabs,      m_selection, &m_catalogue,         &layout,
+    const PageContext context{m_tabs,     m_selection, &catalogue(),         &layout,
                               m_pageFont, Title,       version.toStdString()};
     // Each page joins the tabs as it is made, in the tabs' order.
     m_nvr = new NvrPage(context);
@@ -398,8 +402,8 @@ void MainWindow::showDocument(const rp::PlanDocument &document)
                                                      : static_cast<RecorderPage *>(m_nvr);
         page->showFigures();
         if (const std::optional<int> days = document.retentionDays[std::size_t(key)])
-            page->reportPanel()->setRetentionDays(
-                *days, document.recordingSchedules[std::size_t(key)]);
+            page->reportPanel()->setRetentionDays(*days,
+                                                  document.recordingSchedules[std::size_t(key)]);
     }
     static_cast<RecorderPage *>(shown)->focusModelSelector();
     m_showing = false;
@@ -409,10 +413,10 @@ bool MainWindow::mayReplacePlan()
 {
     if (m_file.isEmpty() || !isWindowModified())
         return true;
-    QMessageBox ask(QMessageBox::Warning, m_caption,
-                    tr("The plan %1 has changes that are not saved.")
-                        .arg(QFileInfo(m_file).fileName()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    QMessageBox ask(
+        QMessageBox::Warning, m_caption,
+        tr("The plan %1 has changes that are not saved.").arg(QFileInfo(m_file).fileName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName(QStringLiteral("SaveChangesBox"));
     ask.setTextFormat(Qt::PlainText);
     ask.setInformativeText(tr("Save them first?"));

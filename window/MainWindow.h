@@ -87,7 +87,9 @@ private:
     QString planFolder() const;
     rp::PlanDocument document() const;
 
-    rp::Catalogue m_catalogue;
+    // The model tables, built once for the program: the pages' fields read
+    // them until the last widget is gone, after the window's own members.
+    static const rp::Catalogue &catalogue();
     Selection *m_selection;
     QuoteBook *m_quote;
     QScrollArea *m_scroller = nullptr;
