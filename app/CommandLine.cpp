@@ -23,6 +23,12 @@
 
 namespace {
 
+// The messages are the program's own texts, translated like the window's.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
+
 constexpr const char *ProgramName = "recording-planner";
 
 CommandLine::Request failure(const QString &message)
@@ -63,13 +69,13 @@ int writeText(const QByteArray &text, const QString &output)
         std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             return fail(CommandLine::CannotWrite,
-                        QStringLiteral("the report cannot be written to standard output"));
+                        tr("the report cannot be written to standard output"));
         return 0;
     }
     const QString reason = WholeFile::write(output, text);
     if (!reason.isEmpty())
         return fail(CommandLine::CannotWrite,
-                    QStringLiteral("%1 cannot be written: %2").arg(shownPath(output), reason));
+                    tr("%1 cannot be written: %2").arg(shownPath(output), reason));
     return 0;
 }
 
@@ -120,29 +126,28 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Estimates the disk space and recording time of NVR, Hybrid and DVR "
-                       "recorders. Without --report it opens the window, with PLAN when given."));
+        tr("Estimates the disk space and recording time of NVR, Hybrid and DVR "
+           "recorders. Without --report it opens the window, with PLAN when given."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("Write the report of PLAN without opening the window: text (what "
-                       "Copy Report copies), pdf (what Save Report as PDF saves) or xlsx "
-                       "(what Save Report as Spreadsheet saves)."),
+        tr("Write the report of PLAN without opening the window: text (what "
+           "Copy Report copies), pdf (what Save Report as PDF saves) or xlsx "
+           "(what Save Report as Spreadsheet saves)."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption page(
         QStringLiteral("page"),
-        QStringLiteral("The page to report on: nvr, hybrid or dvr; the plan's current page "
-                       "when left out."),
+        tr("The page to report on: nvr, hybrid or dvr; the plan's current page "
+           "when left out."),
         QStringLiteral("PAGE"));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the report to FILE, replacing it only once the report is "
-                       "complete; a text report goes to standard output without it."),
+        tr("Write the report to FILE, replacing it only once the report is "
+           "complete; a text report goes to standard output without it."),
         QStringLiteral("FILE"));
     parser.addOptions({report, page, output});
-    parser.addPositionalArgument(QStringLiteral("PLAN"),
-                                 QStringLiteral("A plan file (.rplan)."),
+    parser.addPositionalArgument(QStringLiteral("PLAN"), tr("A plan file (.rplan)."),
                                  QStringLiteral("[PLAN]"));
 
     if (!parser.parse(arguments))
@@ -161,35 +166,35 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     }
     const QStringList plans = parser.positionalArguments();
     if (plans.size() > 1)
-        return failure(QStringLiteral("one plan at a time, not %1").arg(plans.size()));
+        return failure(tr("one plan at a time, not %1").arg(plans.size()));
     request.plan = plans.value(0);
 
     if (!parser.isSet(report)) {
         if (parser.isSet(page) || parser.isSet(output))
-            return failure(QStringLiteral("--page and --output go with --report"));
+            return failure(tr("--page and --output go with --report"));
         return request;
     }
     request.action = Request::Action::Report;
     request.format = parser.value(report).toLower();
     if (request.format != QStringLiteral("text") && request.format != QStringLiteral("pdf")
         && request.format != QStringLiteral("xlsx"))
-        return failure(QStringLiteral("unknown report format \"%1\"; use text, pdf or xlsx")
-                           .arg(parser.value(report)));
+        return failure(
+            tr("unknown report format \"%1\"; use text, pdf or xlsx").arg(parser.value(report)));
     if (parser.isSet(page)) {
         request.page = rp::planPageFromKey(parser.value(page).toLower().toStdString());
         if (!request.page)
-            return failure(QStringLiteral("unknown page \"%1\"; use nvr, hybrid or dvr")
-                               .arg(parser.value(page)));
+            return failure(
+                tr("unknown page \"%1\"; use nvr, hybrid or dvr").arg(parser.value(page)));
     }
     request.output = parser.value(output);
     if (parser.isSet(output) && request.output.isEmpty())
-        return failure(QStringLiteral("--output needs a file name"));
+        return failure(tr("--output needs a file name"));
     if (request.plan.isEmpty())
-        return failure(QStringLiteral("--report needs a plan file"));
+        return failure(tr("--report needs a plan file"));
     if (request.format == QStringLiteral("pdf") && request.output.isEmpty())
-        return failure(QStringLiteral("a PDF report needs --output FILE"));
+        return failure(tr("a PDF report needs --output FILE"));
     if (request.format == QStringLiteral("xlsx") && request.output.isEmpty())
-        return failure(QStringLiteral("a spreadsheet report needs --output FILE"));
+        return failure(tr("a spreadsheet report needs --output FILE"));
     return request;
 }
 
@@ -209,9 +214,8 @@ int CommandLine::run(const Request &request)
         return 0;
     case Request::Action::Error:
         fail(BadInput, request.message);
-        printTo(stderr, QStringLiteral("Try '%1 --help' for more.\n")
-                            .arg(QLatin1String(ProgramName))
-                            .toLocal8Bit());
+        printTo(stderr,
+                tr("Try '%1 --help' for more.\n").arg(QLatin1String(ProgramName)).toLocal8Bit());
         return BadInput;
     case Request::Action::Window:
     case Request::Action::Report:
@@ -245,8 +249,8 @@ int CommandLine::run(const Request &request)
                                    ? ReportPrinter::savePdf(report, request.output, logo)
                                    : ReportSpreadsheet::save(report, request.output);
         if (!reason.isEmpty())
-            return fail(CannotWrite, QStringLiteral("%1 cannot be written: %2")
-                                         .arg(shownPath(request.output), reason));
+            return fail(CannotWrite,
+                        tr("%1 cannot be written: %2").arg(shownPath(request.output), reason));
         return 0;
     }
     return writeText(QByteArray::fromStdString(rp::reportText(report)), request.output);
