@@ -82,12 +82,10 @@ std::optional<Refusal> unreadableDisk(const Plan &plan, Page page,
 }
 
 // The page's refusal, or its figures with the report made of them.
-template <typename Plan, typename Estimate, typename MakeReport>
-auto figuresOf(const Plan &plan, const Catalogue &catalogue, const ReportContext &context,
-               Estimate estimate, MakeReport makeReport)
-    -> std::variant<Refusal,
-                    PageFigures<decltype(estimateInput(plan, catalogue, std::string())),
-                                decltype(estimate(estimateInput(plan, catalogue, std::string())))>>
+template <typename Figures, typename Plan, typename Estimate, typename MakeReport>
+std::variant<Refusal, Figures> figuresOf(const Plan &plan, const Catalogue &catalogue,
+                                         const ReportContext &context, Estimate estimate,
+                                         MakeReport makeReport)
 {
     if (std::optional<Refusal> refusal = unreadableField(plan, catalogue, context.decimalSeparator))
         return *refusal;
@@ -100,8 +98,7 @@ auto figuresOf(const Plan &plan, const Catalogue &catalogue, const ReportContext
             report,
             diskForRetention(*context.retentionDays, result.totals.totalHour, context.schedule),
             context.decimalSeparator, input.capacityGB);
-    return PageFigures<decltype(input), decltype(result)>{std::move(input), std::move(result),
-                                                          std::move(report)};
+    return Figures{std::move(input), std::move(result), std::move(report)};
 }
 
 template <typename Variant>
@@ -179,19 +176,19 @@ std::optional<Refusal> unreadableField(const DvrPlan &plan, const Catalogue &cat
 std::variant<Refusal, NvrFigures> estimatePage(const NvrPlan &plan, const Catalogue &catalogue,
                                                const ReportContext &context)
 {
-    return figuresOf(plan, catalogue, context, NvrEstimate, nvrReport);
+    return figuresOf<NvrFigures>(plan, catalogue, context, NvrEstimate, nvrReport);
 }
 
 std::variant<Refusal, HybridFigures>
 estimatePage(const HybridPlan &plan, const Catalogue &catalogue, const ReportContext &context)
 {
-    return figuresOf(plan, catalogue, context, HybridEstimate, hybridReport);
+    return figuresOf<HybridFigures>(plan, catalogue, context, HybridEstimate, hybridReport);
 }
 
 std::variant<Refusal, DvrFigures> estimatePage(const DvrPlan &plan, const Catalogue &catalogue,
                                                const ReportContext &context)
 {
-    return figuresOf(plan, catalogue, context, DvrEstimate, dvrReport);
+    return figuresOf<DvrFigures>(plan, catalogue, context, DvrEstimate, dvrReport);
 }
 
 std::variant<Refusal, Report> reportPage(const PlanDocument &document, Page page,

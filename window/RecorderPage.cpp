@@ -92,8 +92,11 @@ void RecorderPage::followSettings(ReportPanel *report)
         connect(box, &QCheckBox::toggled, this, &RecorderPage::recheckSettings);
     for (QRadioButton *button : findChildren<QRadioButton *>())
         connect(button, &QRadioButton::toggled, this, &RecorderPage::recheckSettings);
+    // A rate set by code comes with a change of its own (a model, the video
+    // system, "Set"): only the arrows need following, not every row a model
+    // choice resets.
     for (UpDown *upDown : findChildren<UpDown *>())
-        connect(upDown, &UpDown::valueChanged, this, &RecorderPage::recheckSettings);
+        connect(upDown, &UpDown::clicked, this, &RecorderPage::recheckSettings);
     // "Set", "Calculate".
     for (QPushButton *button : findChildren<QPushButton *>())
         connect(button, &QPushButton::clicked, this, &RecorderPage::recheckSettings);
