@@ -1,6 +1,7 @@
 #include "estimate/PlanFile.h"
 
 #include "catalogue/CatalogueVersion.h"
+#include "estimate/ReportCaptions.h"
 #include "estimate/Retention.h"
 
 #include <nlohmann/json.hpp>
@@ -453,7 +454,7 @@ NvrPlan readNvr(const Fields &page)
     plan.recordSubStream = page.flag("recordSubStream");
     plan.recordMobileStream = page.flag("recordMobileStream");
     plan.diskSize = page.text("diskSize");
-    const Json &rows = rowsOf(page, "NVR", NvrPlanRowLimit);
+    const Json &rows = rowsOf(page, NvrPageName, NvrPlanRowLimit);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields row(rows[i], rowPlace(page, i));
         plan.rows.push_back({row.flag("ticked"), row.text("bitrate")});
@@ -468,7 +469,7 @@ HybridPlan readHybrid(const Fields &page)
     plan.recordSubStream = page.flag("recordSubStream");
     plan.recordMobileStream = page.flag("recordMobileStream");
     plan.diskSize = page.text("diskSize");
-    const Json &rows = rowsOf(page, "Hybrid", PagePlanRowLimit);
+    const Json &rows = rowsOf(page, HybridPageName, PagePlanRowLimit);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields row(rows[i], rowPlace(page, i));
         plan.rows.push_back({row.flag("ticked"), row.text("cameraType"), row.text("quality")});
@@ -486,7 +487,7 @@ DvrPlan readDvr(const Fields &page)
         throw BadFile{"\"" + page.where("videoSystem") + "\" should be \"NTSC\" or \"PAL\""};
     plan.pal = system == "PAL";
     plan.diskSize = page.text("diskSize");
-    const Json &rows = rowsOf(page, "DVR", PagePlanRowLimit);
+    const Json &rows = rowsOf(page, DvrPageName, PagePlanRowLimit);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Fields row(rows[i], rowPlace(page, i));
         plan.rows.push_back({row.flag("ticked"), row.text("resolution"), row.text("quality"),

@@ -31,14 +31,10 @@ QString decimal(int value)
 } // namespace
 
 DvrPage::DvrPage(const PageContext &context)
-    : RecorderPage(context, QStringLiteral("DVR_Page"), rp::DvrPageName)
+    : PlanPage(context, QStringLiteral("DVR_Page"), rp::DvrPageName)
 {
     createControls(*context.layout, context);
-    offerChoices(m_model, m_report->diskSize(), rp::Page::DVR);
-    resetRows();
-    connectControls();
-    readSelectors();
-    followSettings(m_report);
+    build(rp::Page::DVR);
 }
 
 void DvrPage::createControls(const Placement &layout, const PageContext &context)
@@ -121,7 +117,6 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
 
 void DvrPage::connectControls()
 {
-    connect(m_model, &EditComboBox::changed, this, &DvrPage::chooseModel);
     for (int channel = 1; channel <= RowCount; ++channel) {
         followFrameRate(m_frameRates[channel], m_frameRatePanels[channel]);
     }
@@ -129,7 +124,6 @@ void DvrPage::connectControls()
     connect(m_hotKeySetResolution, &QPushButton::clicked, this, &DvrPage::applyHotKeyResolution);
     connect(m_hotKeySetQuality, &QPushButton::clicked, this, &DvrPage::applyHotKeyQuality);
     connect(m_hotKeySetFrameRate, &QPushButton::clicked, this, &DvrPage::applyHotKeyFrameRate);
-    connect(m_hotKeyAll, &QCheckBox::toggled, this, &DvrPage::tickAllChannels);
     // A video system's choice runs when it becomes checked, by the user or by code.
     connect(m_ntsc, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
@@ -139,59 +133,29 @@ void DvrPage::connectControls()
         if (checked)
             choosePal();
     });
-    connect(m_calculate, &QPushButton::clicked, this, &DvrPage::calculate);
-    m_report->connectPage(m_model, m_calculate);
     m_report->makeRowsSelectable(m_hourFigures);
-    Signs::enterCalculates(this, m_calculate);
-    m_report->explain(QStringLiteral("The ticked channels' load (resolution weight times "
+    m_report->explain(tr("The ticked channels' load (resolution weight times "
                                      "frames per second), against the model's recording "
                                      "performance"),
-                      QStringLiteral("The ticked channels with their mobile streams, plus "
+                      tr("The ticked channels with their mobile streams, plus "
                                      "an allowance for each of channels 1 to 4 ticked"));
 }
 
 void DvrPage::readSelectors()
 {
-    Signs::readModels(m_model, catalogue(), rp::Page::DVR);
     for (int i = 1; i <= RowCount; ++i) {
         Signs::readResolutions(m_resolutions[i]);
         Signs::readDvrQualities(m_qualities[i]);
     }
     Signs::readResolutions(m_hotKeyResolution);
     Signs::readDvrQualities(m_hotKeyQuality);
-    Signs::readDiskSizes(m_report->diskSize());
     waitForModel({m_calculate, m_hotKeySetResolution, m_hotKeySetQuality, m_hotKeySetFrameRate});
-}
-
-void DvrPage::focusModelSelector()
-{
-    m_model->setFocus();
 }
 
 void DvrPage::resetRows()
 {
     RowControls::clearRows(m_ticks, m_resolutions, m_qualities, m_frameRates, m_frameRatePanels,
                            m_hourFigures);
-}
-
-void DvrPage::chooseModel()
-{
-    if (!isCurrent())
-        return;
-    // The page has 16 rows; a typed name of a larger model gets all of them.
-    // A text that names no model (a typo, a name half typed) chooses nothing,
-    // so "Calculate" and "Set" leave the page and its report alone.
-    const std::string name = m_model->textUtf8();
-    showModel(name);
-    select(m_rows > 0 ? name : std::string(), m_rows);
-}
-
-void DvrPage::resumeModel()
-{
-    // The rows are the ones its box last showed; only the choice was forgotten.
-    const std::string name = m_model->textUtf8();
-    if (m_rows > 0 && catalogue().knows(name))
-        select(name, m_rows);
 }
 
 void DvrPage::showModel(const std::string &name)
@@ -262,16 +226,9 @@ void DvrPage::applyHotKeyQuality()
     }
 }
 
-// "All Channel" and the frame-rate "Set" are designed without the model test of
-// the other hot keys. They share hotKeyRowCount() with them all the same: this
-// page chooses a model exactly when it has rows, so the test changes nothing.
-void DvrPage::tickAllChannels()
-{
-    const bool checked = m_hotKeyAll->isChecked();
-    for (int i = 1; i <= hotKeyRowCount(); ++i)
-        m_ticks[i]->setChecked(checked);
-}
-
+// The frame-rate "Set", as "All Channel", is designed without the model test
+// of the other hot keys. It shares hotKeyRowCount() with them all the same:
+// the page chooses a model exactly when it has rows, so the test changes nothing.
 void DvrPage::applyHotKeyFrameRate()
 {
     for (int i = 1; i <= hotKeyRowCount(); ++i)
@@ -337,7 +294,7 @@ void DvrPage::setPlan(const rp::DvrPlan &plan)
     m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
     m_report->diskSize()->checkReadable();
     if (isCurrent())
-        select(m_rows > 0 ? plan.model : std::string(), m_rows);
+        selectShownModel();
 }
 
 std::vector<RecorderPage::ReadField> DvrPage::readFields() const
@@ -358,26 +315,10 @@ std::vector<RecorderPage::ReadField> DvrPage::readFields() const
     return fields;
 }
 
-bool DvrPage::settingsAsReported() const
+void DvrPage::showEstimate(rp::DvrFigures &figures, bool warnOverLimit)
 {
-    return plan() == m_reported;
-}
-
-std::optional<rp::Refusal> DvrPage::unreadableField() const
-{
-    return rp::unreadableField(plan(), catalogue(), decimalSeparator());
-}
-
-void DvrPage::estimate(bool warnOverLimit)
-{
-    const rp::DvrPlan reported = plan();
-    std::optional<rp::DvrFigures> figures = estimateOf(reported);
-    if (!figures)
-        return;
-    m_reported = reported;
-    m_report->setVisible(true);
-    const std::string &model = reported.model;
-    auto &[input, result, report] = *figures;
+    const std::string &model = reported().model;
+    auto &[input, result, report] = figures;
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeLimit(result.cifLineText, result.overLimit);
     // The box comes before the totals: they are written once it is closed.

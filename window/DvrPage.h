@@ -3,7 +3,7 @@
 #include "controls/ChannelArray.h"
 #include "controls/UpDown.h"
 #include "estimate/Plan.h"
-#include "window/RecorderPage.h"
+#include "window/PlanPage.h"
 
 class EditComboBox;
 class Panel;
@@ -12,12 +12,13 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class ReportPanel;
 
 // The DVR page: up to 16 analog channels, each with a resolution, a quality
 // and a frame rate under the video system, against the model's recording
-// performance in CIF.
-class DvrPage : public RecorderPage
+// performance in CIF. Its own: NTSC or PAL bounds every frame rate, which a
+// model's choice shares out among its rows; the over-limit box comes
+// before the totals are written.
+class DvrPage : public PlanPage<rp::DvrPlan, rp::DvrFigures>
 {
     Q_OBJECT
 
@@ -26,33 +27,27 @@ public:
 
     explicit DvrPage(const PageContext &context);
 
-    rp::DvrPlan plan() const;
+    rp::DvrPlan plan() const override;
     void setPlan(const rp::DvrPlan &plan);
-    void focusModelSelector() override;
-    void resumeModel() override;
-    ReportPanel *reportPanel() const override { return m_report; }
 
 protected:
     std::vector<ReadField> readFields() const override;
-    bool settingsAsReported() const override;
 
 private slots:
-    void chooseModel();
     void applyHotKeyResolution();
     void applyHotKeyQuality();
     void applyHotKeyFrameRate();
-    void tickAllChannels();
     void chooseNtsc();
     void choosePal();
 
 private:
-    std::optional<rp::Refusal> unreadableField() const override;
-    void estimate(bool warnOverLimit) override;
+    void showEstimate(rp::DvrFigures &figures, bool warnOverLimit) override;
     void createControls(const Placement &layout, const PageContext &context);
-    void connectControls();
-    void readSelectors();
-    void resetRows();
-    void showModel(const std::string &name);
+    void connectControls() override;
+    void readSelectors() override;
+    void resetRows() override;
+    QCheckBox *tick(int channel) const override { return m_ticks[channel]; }
+    void showModel(const std::string &name) override;
     // The up-down owns a frame rate; the panel beside it shows each change of
     // it, and its rate when it is shown, and keeps none of its own.
     void followFrameRate(const UpDown *upDown, Panel *panel);
@@ -63,13 +58,11 @@ private:
     int selectedRows() const;
 
     QGroupBox *m_modelGroup = nullptr;
-    EditComboBox *m_model = nullptr;
     QGroupBox *m_streamGroup = nullptr;
     QCheckBox *m_mobileStream = nullptr;
     QGroupBox *m_videoSystemGroup = nullptr;
     QRadioButton *m_ntsc = nullptr;
     QRadioButton *m_pal = nullptr;
-    QPushButton *m_calculate = nullptr;
     QLabel *m_resolutionHeader = nullptr;
     QLabel *m_qualityHeader = nullptr;
     QLabel *m_frameRateHeader = nullptr;
@@ -82,8 +75,6 @@ private:
     Panel *m_hotKeyFrameRatePanel = nullptr;
     UpDown *m_hotKeyFrameRate = nullptr;
     QPushButton *m_hotKeySetFrameRate = nullptr;
-    QCheckBox *m_hotKeyAll = nullptr;
-    ReportPanel *m_report = nullptr;
 
     ChannelArray<QCheckBox, RowCount> m_ticks;
     ChannelArray<EditComboBox, RowCount> m_resolutions;
@@ -91,7 +82,4 @@ private:
     ChannelArray<UpDown, RowCount> m_frameRates;
     ChannelArray<Panel, RowCount> m_frameRatePanels;
     ChannelArray<QLabel, RowCount> m_hourFigures;
-    int m_rows = 0;
-    // The settings the report's figures were worked out from.
-    rp::DvrPlan m_reported;
 };

@@ -36,14 +36,10 @@ std::span<const std::string_view> qualityChoicesFor(const QString &cameraType)
 } // namespace
 
 HybridPage::HybridPage(const PageContext &context)
-    : RecorderPage(context, QStringLiteral("Hybrid_Page"), rp::HybridPageName)
+    : PlanPage(context, QStringLiteral("Hybrid_Page"), rp::HybridPageName)
 {
     createControls(*context.layout, context);
-    offerChoices(m_model, m_report->diskSize(), rp::Page::HYBRID);
-    resetRows();
-    connectControls();
-    readSelectors();
-    followSettings(m_report);
+    build(rp::Page::HYBRID);
 }
 
 void HybridPage::createControls(const Placement &layout, const PageContext &context)
@@ -109,7 +105,6 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
 
 void HybridPage::connectControls()
 {
-    connect(m_model, &EditComboBox::changed, this, &HybridPage::chooseModel);
     for (int channel = 1; channel <= RowCount; ++channel) {
         EditComboBox *camera = m_cameras[channel];
         EditComboBox *quality = m_qualities[channel];
@@ -119,57 +114,27 @@ void HybridPage::connectControls()
     connect(m_hotKeyCamera, &EditComboBox::changed, this,
             [this] { chooseCameraType(m_hotKeyCamera, m_hotKeyQuality); });
     connect(m_hotKeySet, &QPushButton::clicked, this, &HybridPage::applyHotKey);
-    connect(m_hotKeyAll, &QCheckBox::toggled, this, &HybridPage::tickAllChannels);
-    connect(m_calculate, &QPushButton::clicked, this, &HybridPage::calculate);
-    m_report->connectPage(m_model, m_calculate);
     m_report->makeRowsSelectable(m_hourFigures);
-    Signs::enterCalculates(this, m_calculate);
-    m_report->explain(QStringLiteral("The ticked channels' own bitrates, against the "
+    m_report->explain(tr("The ticked channels' own bitrates, against the "
                                      "model's maximum"),
-                      QStringLiteral("The ticked channels with their sub (IP cameras) and "
+                      tr("The ticked channels with their sub (IP cameras) and "
                                      "mobile streams, plus an allowance per ticked channel"));
 }
 
 void HybridPage::readSelectors()
 {
-    Signs::readModels(m_model, catalogue(), rp::Page::HYBRID);
     for (int i = 1; i <= RowCount; ++i) {
         Signs::readCameraTypes(m_cameras[i]);
         Signs::readHybridQualities(m_qualities[i], m_cameras[i]);
     }
     Signs::readCameraTypes(m_hotKeyCamera);
     Signs::readHybridQualities(m_hotKeyQuality, m_hotKeyCamera);
-    Signs::readDiskSizes(m_report->diskSize());
     waitForModel({m_calculate, m_hotKeySet});
-}
-
-void HybridPage::focusModelSelector()
-{
-    m_model->setFocus();
 }
 
 void HybridPage::resetRows()
 {
     RowControls::clearRows(m_ticks, m_qualities, m_cameras, m_hourFigures);
-}
-
-void HybridPage::chooseModel()
-{
-    if (!isCurrent())
-        return;
-    // A text that names no model chooses nothing, as on the other pages; a
-    // typed name of a larger (NVR) model uses all 16 rows.
-    const std::string name = m_model->textUtf8();
-    showModel(name);
-    select(catalogue().knows(name) ? name : std::string(), m_rows);
-}
-
-void HybridPage::resumeModel()
-{
-    // The rows are the ones its box last showed; only the choice was forgotten.
-    const std::string name = m_model->textUtf8();
-    if (catalogue().knows(name))
-        select(name, m_rows);
 }
 
 void HybridPage::showModel(const std::string &name)
@@ -224,13 +189,6 @@ void HybridPage::applyHotKey()
     }
 }
 
-void HybridPage::tickAllChannels()
-{
-    const bool checked = m_hotKeyAll->isChecked();
-    for (int i = 1; i <= hotKeyRowCount(); ++i)
-        m_ticks[i]->setChecked(checked);
-}
-
 rp::HybridPlan HybridPage::plan() const
 {
     rp::HybridPlan plan;
@@ -266,7 +224,7 @@ void HybridPage::setPlan(const rp::HybridPlan &plan)
     m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
     m_report->diskSize()->checkReadable();
     if (isCurrent())
-        select(catalogue().knows(plan.model) ? plan.model : std::string(), m_rows);
+        selectShownModel();
 }
 
 std::vector<RecorderPage::ReadField> HybridPage::readFields() const
@@ -287,26 +245,10 @@ std::vector<RecorderPage::ReadField> HybridPage::readFields() const
     return fields;
 }
 
-bool HybridPage::settingsAsReported() const
+void HybridPage::showEstimate(rp::HybridFigures &figures, bool warnOverLimit)
 {
-    return plan() == m_reported;
-}
-
-std::optional<rp::Refusal> HybridPage::unreadableField() const
-{
-    return rp::unreadableField(plan(), catalogue(), decimalSeparator());
-}
-
-void HybridPage::estimate(bool warnOverLimit)
-{
-    const rp::HybridPlan reported = plan();
-    std::optional<rp::HybridFigures> figures = estimateOf(reported);
-    if (!figures)
-        return;
-    m_reported = reported;
-    m_report->setVisible(true);
-    const std::string &model = reported.model;
-    auto &[input, result, report] = *figures;
+    const std::string &model = reported().model;
+    auto &[input, result, report] = figures;
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);

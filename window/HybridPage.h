@@ -2,18 +2,19 @@
 
 #include "controls/ChannelArray.h"
 #include "estimate/Plan.h"
-#include "window/RecorderPage.h"
+#include "window/PlanPage.h"
 
 class EditComboBox;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class ReportPanel;
 
 // The Hybrid page: up to 16 channels, each an analog or an IP camera with a
 // quality that depends on its type, against the model's maximum total bitrate.
-class HybridPage : public RecorderPage
+// Its own: a camera type chosen in a row or the hot key resets that row's
+// quality list; the sub stream counts for IP cameras only.
+class HybridPage : public PlanPage<rp::HybridPlan, rp::HybridFigures>
 {
     Q_OBJECT
 
@@ -22,39 +23,31 @@ public:
 
     explicit HybridPage(const PageContext &context);
 
-    rp::HybridPlan plan() const;
+    rp::HybridPlan plan() const override;
     void setPlan(const rp::HybridPlan &plan);
-    void focusModelSelector() override;
-    void resumeModel() override;
-    ReportPanel *reportPanel() const override { return m_report; }
 
 protected:
     std::vector<ReadField> readFields() const override;
-    bool settingsAsReported() const override;
 
 private slots:
-    void chooseModel();
     void applyHotKey();
-    void tickAllChannels();
 
 private:
-    std::optional<rp::Refusal> unreadableField() const override;
-    void estimate(bool warnOverLimit) override;
+    void showEstimate(rp::HybridFigures &figures, bool warnOverLimit) override;
     void createControls(const Placement &layout, const PageContext &context);
-    void connectControls();
-    void readSelectors();
-    void resetRows();
-    void showModel(const std::string &name);
+    void connectControls() override;
+    void readSelectors() override;
+    void resetRows() override;
+    QCheckBox *tick(int channel) const override { return m_ticks[channel]; }
+    void showModel(const std::string &name) override;
     // A camera type chosen in a row or the hot key starts its quality selector
     // at the first quality of that type.
     void chooseCameraType(EditComboBox *camera, EditComboBox *quality);
 
     QGroupBox *m_modelGroup = nullptr;
-    EditComboBox *m_model = nullptr;
     QGroupBox *m_streamGroup = nullptr;
     QCheckBox *m_subStream = nullptr;
     QCheckBox *m_mobileStream = nullptr;
-    QPushButton *m_calculate = nullptr;
     QLabel *m_cameraHeader = nullptr;
     QLabel *m_qualityHeader = nullptr;
     QLabel *m_hourHeader = nullptr;
@@ -62,14 +55,9 @@ private:
     EditComboBox *m_hotKeyCamera = nullptr;
     EditComboBox *m_hotKeyQuality = nullptr;
     QPushButton *m_hotKeySet = nullptr;
-    QCheckBox *m_hotKeyAll = nullptr;
-    ReportPanel *m_report = nullptr;
 
     ChannelArray<QCheckBox, RowCount> m_ticks;
     ChannelArray<EditComboBox, RowCount> m_qualities;
     ChannelArray<EditComboBox, RowCount> m_cameras;
     ChannelArray<QLabel, RowCount> m_hourFigures;
-    int m_rows = 0;
-    // The settings the report's figures were worked out from.
-    rp::HybridPlan m_reported;
 };

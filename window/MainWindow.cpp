@@ -59,10 +59,9 @@ MainWindow::MainWindow(QWidget *owner)
             m_scroller->ensureWidgetVisible(now, 8, 8);
     });
     m_nvr->focusModelSelector();
+    // The window system's drags reach a window that takes drops; a plan file
+    // is then taken before the control under the pointer sees it (see showEvent).
     setAcceptDrops(true);
-    // Controls that take drops of their own (the selectors' fields) would
-    // take a plan file's name as text.
-    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -137,6 +136,9 @@ void MainWindow::showEvent(QShowEvent *event)
         fitScreen();
         connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitScreen,
                 Qt::UniqueConnection);
+        // A drag comes to the window before the control under the pointer:
+        // a field that takes dropped text would take a plan file's name.
+        windowHandle()->installEventFilter(this);
     }
 }
 
@@ -586,10 +588,8 @@ void MainWindow::showAbout()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return QWidget::eventFilter(watched, event);
-    auto *target = qobject_cast<QWidget *>(watched);
-    if (!target || target->window() != this)
+    if (watched != windowHandle()
+        || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return QWidget::eventFilter(watched, event);
     auto *drop = static_cast<QDropEvent *>(event);
     const QString path = draggedPlan(drop->mimeData());

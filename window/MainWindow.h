@@ -48,7 +48,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // A plan file dragged over any control of the window is the window's.
+    // A plan file dragged over any control of the window is the window's:
+    // its drags, watched where they come in.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:

@@ -33,14 +33,10 @@ void showBitrateChoices(EditComboBox *box, rp::MACHINE_TYPE type)
 } // namespace
 
 NvrPage::NvrPage(const PageContext &context)
-    : RecorderPage(context, QStringLiteral("NVR_Page"), rp::NvrPageName)
+    : PlanPage(context, QStringLiteral("NVR_Page"), rp::NvrPageName)
 {
     createControls(*context.layout, context);
-    offerChoices(m_model, m_report->diskSize(), rp::Page::NVR);
-    resetRows();
-    connectControls();
-    readSelectors();
-    followSettings(m_report);
+    build(rp::Page::NVR);
 }
 
 // Controls are created in the page's keyboard focus order, because Qt's focus
@@ -107,57 +103,25 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
 
 void NvrPage::connectControls()
 {
-    connect(m_model, &EditComboBox::changed, this, &NvrPage::chooseModel);
     connect(m_hotKeySet, &QPushButton::clicked, this, &NvrPage::applyHotKey);
-    connect(m_hotKeyAll, &QCheckBox::toggled, this, &NvrPage::tickAllChannels);
-    connect(m_calculate, &QPushButton::clicked, this, &NvrPage::calculate);
-    m_report->connectPage(m_model, m_calculate);
     m_report->makeRowsSelectable(m_hourFigures);
-    Signs::enterCalculates(this, m_calculate);
-    m_report->explain(QStringLiteral("The ticked channels' own bitrates, against the "
+    m_report->explain(tr("The ticked channels' own bitrates, against the "
                                      "model's maximum"),
-                      QStringLiteral("The ticked channels with their sub and mobile "
+                      tr("The ticked channels with their sub and mobile "
                                      "streams, plus an allowance per ticked channel"));
 }
 
 void NvrPage::readSelectors()
 {
-    Signs::readModels(m_model, catalogue(), rp::Page::NVR);
     for (int i = 1; i <= RowCount; ++i)
         Signs::readBitrates(m_bitrates[i]);
     Signs::readBitrates(m_hotKeyBitrate);
-    Signs::readDiskSizes(m_report->diskSize());
     waitForModel({m_calculate, m_hotKeySet});
-}
-
-void NvrPage::focusModelSelector()
-{
-    m_model->setFocus();
 }
 
 void NvrPage::resetRows()
 {
     RowControls::clearRows(m_ticks, m_bitrates, m_hourFigures);
-}
-
-void NvrPage::chooseModel()
-{
-    if (!isCurrent())
-        return;
-    // A text that names no model (a typo, a name half typed) chooses nothing,
-    // so "Calculate" cannot report on a page without rows. The page has 25
-    // rows; no count may reach past them.
-    const std::string name = m_model->textUtf8();
-    showModel(name);
-    select(catalogue().knows(name) ? name : std::string(), m_rows);
-}
-
-void NvrPage::resumeModel()
-{
-    // The rows are the ones its box last showed; only the choice was forgotten.
-    const std::string name = m_model->textUtf8();
-    if (catalogue().knows(name))
-        select(name, m_rows);
 }
 
 void NvrPage::showModel(const std::string &name)
@@ -197,13 +161,6 @@ void NvrPage::applyHotKey()
     }
 }
 
-void NvrPage::tickAllChannels()
-{
-    const bool checked = m_hotKeyAll->isChecked();
-    for (int i = 1; i <= hotKeyRowCount(); ++i)
-        m_ticks[i]->setChecked(checked);
-}
-
 rp::NvrPlan NvrPage::plan() const
 {
     rp::NvrPlan plan;
@@ -233,7 +190,7 @@ void NvrPage::setPlan(const rp::NvrPlan &plan)
     m_report->diskSize()->setText(QString::fromStdString(plan.diskSize));
     m_report->diskSize()->checkReadable();
     if (isCurrent())
-        select(catalogue().knows(plan.model) ? plan.model : std::string(), m_rows);
+        selectShownModel();
 }
 
 std::vector<RecorderPage::ReadField> NvrPage::readFields() const
@@ -250,26 +207,10 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
     return fields;
 }
 
-bool NvrPage::settingsAsReported() const
+void NvrPage::showEstimate(rp::NvrFigures &figures, bool warnOverLimit)
 {
-    return plan() == m_reported;
-}
-
-std::optional<rp::Refusal> NvrPage::unreadableField() const
-{
-    return rp::unreadableField(plan(), catalogue(), decimalSeparator());
-}
-
-void NvrPage::estimate(bool warnOverLimit)
-{
-    const rp::NvrPlan reported = plan();
-    std::optional<rp::NvrFigures> figures = estimateOf(reported);
-    if (!figures)
-        return;
-    m_reported = reported;
-    m_report->setVisible(true);
-    const std::string &model = reported.model;
-    auto &[input, result, report] = *figures;
+    const std::string &model = reported().model;
+    auto &[input, result, report] = figures;
     ReportLabels::writeRows(m_hourFigures, result.rowTexts);
     m_report->writeTotals(result.totals);
     m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);

@@ -31,6 +31,73 @@ RecorderPage::RecorderPage(const PageContext &context, const QString &name,
     m_tabs->addTab(this, fromView(tabCaption));
 }
 
+void RecorderPage::build(rp::Page page)
+{
+    for (const std::string &name : catalogue().offeredModels(page))
+        m_model->addItem(QString::fromStdString(name));
+    m_model->setCurrentIndex(-1);
+    m_model->setText(QString());
+    EditComboBox *diskSize = m_report->diskSize();
+    for (const rp::DiskSize &size : rp::DiskSizeItems)
+        diskSize->addItem(fromView(size.text));
+    diskSize->setText(fromView(rp::DefaultDiskSize));
+    resetRows();
+    connect(m_model, &EditComboBox::changed, this, &RecorderPage::chooseModel);
+    connect(m_hotKeyAll, &QCheckBox::toggled, this, &RecorderPage::tickAllChannels);
+    connect(m_calculate, &QPushButton::clicked, this, &RecorderPage::calculate);
+    m_report->connectPage(m_model, m_calculate);
+    // Enter in any field of the page, outside an open list, presses
+    // "Calculate": the mark first, as Enter would give it anyway; then the
+    // estimate, which may open a warning box.
+    for (EditComboBox *box : findChildren<EditComboBox *>()) {
+        connect(box->lineEdit(), &QLineEdit::returnPressed, m_calculate, [this, box] {
+            box->checkReadable();
+            m_calculate->click();
+        });
+    }
+    connectControls();
+    Signs::readModels(m_model, catalogue(), page);
+    Signs::readDiskSizes(diskSize);
+    readSelectors();
+    followSettings();
+}
+
+void RecorderPage::focusModelSelector()
+{
+    m_model->setFocus();
+}
+
+void RecorderPage::chooseModel()
+{
+    if (!isCurrent())
+        return;
+    showModel(m_model->textUtf8());
+    selectShownModel();
+}
+
+void RecorderPage::selectShownModel()
+{
+    // A text that names no model (a typo, a name half typed) chooses nothing,
+    // so "Calculate" and "Set" leave the page and its report alone. A typed
+    // name of a larger model gets all the page's rows, no more.
+    const std::string name = m_model->textUtf8();
+    select(catalogue().knows(name) ? name : std::string(), m_rows);
+}
+
+void RecorderPage::resumeModel()
+{
+    // The rows are the ones its box last showed; only the choice was forgotten.
+    if (catalogue().knows(m_model->textUtf8()))
+        selectShownModel();
+}
+
+void RecorderPage::tickAllChannels()
+{
+    const bool checked = m_hotKeyAll->isChecked();
+    for (int i = 1; i <= hotKeyRowCount(); ++i)
+        tick(i)->setChecked(checked);
+}
+
 bool RecorderPage::isCurrent() const
 {
     return m_tabs->currentWidget() == this;
@@ -50,7 +117,13 @@ void RecorderPage::waitForModel(std::initializer_list<QPushButton *> buttons)
 {
     const std::vector<QPushButton *> waiting(buttons);
     const auto update = [this, waiting] {
-        Signs::waitForModel(waiting, m_selection->chosen() && isCurrent());
+        const bool chosen = m_selection->chosen() && isCurrent();
+        const QString why = chosen ? QString() : tr("Choose a model first");
+        for (QPushButton *button : waiting) {
+            button->setEnabled(chosen);
+            button->setToolTip(why);
+            button->setAccessibleDescription(why);
+        }
     };
     connect(m_selection, &Selection::changed, this, update);
     update();
@@ -59,17 +132,6 @@ void RecorderPage::waitForModel(std::initializer_list<QPushButton *> buttons)
 void RecorderPage::showWarning(const QString &text, const QString &detail)
 {
     WarningBox::show(window(), text, detail);
-}
-
-void RecorderPage::offerChoices(EditComboBox *model, EditComboBox *diskSize, rp::Page page) const
-{
-    for (const std::string &name : catalogue().offeredModels(page))
-        model->addItem(QString::fromStdString(name));
-    model->setCurrentIndex(-1);
-    model->setText(QString());
-    for (const rp::DiskSize &size : rp::DiskSizeItems)
-        diskSize->addItem(fromView(size.text));
-    diskSize->setText(fromView(rp::DefaultDiskSize));
 }
 
 void RecorderPage::createStatusLine(const Placement &layout, const QString &name, int left, int top,
@@ -82,9 +144,9 @@ void RecorderPage::createStatusLine(const Placement &layout, const QString &name
     m_status->setAccessibleDescription(QStringLiteral("Status"));
 }
 
-void RecorderPage::followSettings(ReportPanel *report)
+void RecorderPage::followSettings()
 {
-    m_report = report;
+    ReportPanel *report = m_report;
     // Connected after the page's handlers, so each check sees what they did.
     for (EditComboBox *box : findChildren<EditComboBox *>())
         connect(box, &EditComboBox::changed, this, &RecorderPage::recheckSettings);

@@ -52,15 +52,18 @@ ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, ReportActions *actions)
     key->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(key, &QAction::triggered, this, &ReportMenu::openFromKeyboard);
     page->addAction(key);
-    QApplication::instance()->installEventFilter(this);
+    // The window gives the event to the focused control; a control with no
+    // menu of its own passes it up to the page, and a figure to the report
+    // group, whose right-click menu must not take it.
+    page->installEventFilter(this);
+    report->installEventFilter(this);
 }
 
 bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ContextMenu || m_toField)
         return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !m_page->isAncestorOf(widget)
+    if ((watched != m_page && watched != m_report)
         || static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
         return false;
     openFromKeyboard();

@@ -1,5 +1,6 @@
 #include "window/ReportPanel.h"
 
+#include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "estimate/ReportCaptions.h"
 #include "window/DecimalSeparator.h"
@@ -7,7 +8,6 @@
 #include "window/ReportActions.h"
 #include "window/ReportLabels.h"
 #include "window/ReportMenu.h"
-#include "window/Signs.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -87,9 +87,14 @@ void ReportPanel::placeBelow(const QWidget *above)
 
 void ReportPanel::explain(const QString &limitHolds, const QString &hourTotalHolds)
 {
-    Signs::explainReport({m_limitCaption, m_hourTotalCaption, m_dayTotalCaption, m_fullHoursCaption,
-                          m_fullDaysCaption},
-                         limitHolds, hourTotalHolds);
+    const QString usable =
+        tr("How long the disk's usable share (%1 % of its size) lasts at the total per hour")
+            .arg(qRound(rp::UsableDiskShare * 100));
+    m_limitCaption->setToolTip(limitHolds);
+    m_hourTotalCaption->setToolTip(hourTotalHolds);
+    m_dayTotalCaption->setToolTip(tr("The total per hour, times 24"));
+    m_fullHoursCaption->setToolTip(usable);
+    m_fullDaysCaption->setToolTip(usable);
 }
 
 rp::ReportContext ReportPanel::reportContext() const

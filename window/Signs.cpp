@@ -7,9 +7,6 @@
 #include "estimate/NvrEstimate.h"
 #include "window/DecimalSeparator.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -72,40 +69,4 @@ void Signs::readDiskSizes(EditComboBox *box)
             return rp::readDiskCapacityGB(t.toStdString(), decimalSeparator()).has_value();
         },
         fixedHint(rp::DiskSizeHint));
-}
-
-void Signs::waitForModel(const std::vector<QPushButton *> &buttons, bool modelChosen)
-{
-    const QString why = modelChosen ? QString() : QStringLiteral("Choose a model first");
-    for (QPushButton *button : buttons) {
-        button->setEnabled(modelChosen);
-        button->setToolTip(why);
-        button->setAccessibleDescription(why);
-    }
-}
-
-void Signs::explainReport(const ReportCaptions &captions, const QString &limitHolds,
-                          const QString &hourTotalHolds)
-{
-    const QString usable =
-        QStringLiteral("How long the disk's usable share (%1 % of its size) lasts at the total "
-                       "per hour")
-            .arg(qRound(rp::UsableDiskShare * 100));
-    captions.limit->setToolTip(limitHolds);
-    captions.hourTotal->setToolTip(hourTotalHolds);
-    captions.dayTotal->setToolTip(QStringLiteral("The total per hour, times 24"));
-    captions.fullRecordHours->setToolTip(usable);
-    captions.fullRecordDays->setToolTip(usable);
-}
-
-void Signs::enterCalculates(QWidget *page, QPushButton *calculate)
-{
-    for (EditComboBox *box : page->findChildren<EditComboBox *>()) {
-        // The mark first, as Enter would give it anyway; then the estimate,
-        // which may open a warning box.
-        QObject::connect(box->lineEdit(), &QLineEdit::returnPressed, calculate, [box, calculate] {
-            box->checkReadable();
-            calculate->click();
-        });
-    }
 }

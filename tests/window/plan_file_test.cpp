@@ -895,34 +895,35 @@ private slots:
     }
 
 private:
-    // A drag of the file entering the widget Qt would give it to (the one
-    // under the pointer that takes drops, else the nearest that does), moving
-    // and dropped; whether the drop was taken.
+    // A drag of the file entering the window over this point of the widget,
+    // moving and dropped, as the window system hands them to the window;
+    // whether the drop was taken.
     static bool dropOn(QWidget *on, QPoint at, const QString &path)
     {
-        QWidget *target = on;
-        while (target && !target->acceptDrops()) {
-            at = target->mapToParent(at);
-            target = target->parentWidget();
-        }
-        if (!target)
+        QWindow *window = on->window()->windowHandle();
+        if (!window)
             return false;
+        at = on->mapTo(on->window(), at);
+        const auto send = [window](QEvent *event) {
+            QSpontaneKeyEvent::setSpontaneous(event);
+            return QApplication::instance()->notify(window, event);
+        };
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         data.setText(path); // as file managers offer it too
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
                               Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
+        send(&enter);
         if (!enter.isAccepted())
             return false;
         QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
                             Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
+        send(&move);
         if (!move.isAccepted())
             return false;
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data, Qt::NoButton,
                         Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
+        send(&drop);
         return drop.isAccepted();
     }
 };
