@@ -3,9 +3,10 @@
 // The main of every Qt test: RP_TEST_MAIN(Class) in place of QTEST_MAIN.
 // Before the application or any settings object is made, the program's
 // settings and its data folder are sent to a folder of the test's own,
-// removed at its end, so that no test reads the user's company, logo, report
-// folder or recent plans, nor changes them: a test that hangs or fails
-// half-way loses nothing.
+// removed at its end (on Windows, the data folder to one apart from the
+// user's), so that no test reads the user's company, logo, report folder or
+// recent plans, nor changes them: a test that hangs or fails half-way loses
+// nothing.
 
 #include <QFile>
 #include <QSettings>
