@@ -2,6 +2,7 @@
 
 #include "estimate/PageEstimate.h"
 #include "estimate/ReportCaptions.h"
+#include "window/CompanyLogo.h"
 #include "window/DecimalSeparator.h"
 #include "window/MainWindow.h"
 #include "window/PlanReader.h"
@@ -240,7 +241,7 @@ int CommandLine::run(const Request &request)
     // Headed by the quote details as the window's reports are: the plan's, and
     // the company the user's settings keep.
     rp::Report &report = std::get<rp::Report>(made);
-    const QImage logo = QuoteBook::logo();
+    const QImage logo = CompanyLogo::read();
     report.quote = rp::quoteLines(QuoteBook::company(), document->quote,
                                   QDate::currentDate().toString(Qt::ISODate).toStdString(),
                                   !logo.isNull());

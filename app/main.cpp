@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
+#include "window/CompanyLogo.h"
 #include "window/MainWindow.h"
+#include "window/UserSettings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -52,6 +54,8 @@ int runWithoutWindow(int argc, char *argv[], bool drawsPages)
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // At every start, as the window's: a report may show the logo.
+    CompanyLogo::moveFromSettings();
     // Read again from the application, which has the arguments in full Unicode
     // on every system.
     return CommandLine::run(
@@ -62,6 +66,8 @@ int runWithoutWindow(int argc, char *argv[], bool drawsPages)
 
 int main(int argc, char *argv[])
 {
+    // Before anything reads a setting or the program's data folder.
+    UserSettings::nameApplication();
     {
         const CommandLine::Request request =
             CommandLine::parse(CommandLine::withoutQtOptions(argumentList(argc, argv)));
@@ -71,6 +77,9 @@ int main(int argc, char *argv[])
                                         && request.format == QStringLiteral("pdf"));
     }
     QApplication application(argc, argv);
+    // A logo kept by version 1.1.0 goes to its file once the application
+    // names the data folder, before the window or a report reads it.
+    CompanyLogo::moveFromSettings();
     // What is left once Qt has taken its own options (-platform, -style, ...).
     const CommandLine::Request request =
         CommandLine::parse(CommandLine::withoutQtOptions(QCoreApplication::arguments()));

@@ -4,6 +4,7 @@
 
 #include "controls/EditComboBox.h"
 #include "window/MainWindow.h"
+#include "window/UserSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,6 +103,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The window reads the user's settings under the program's names.
+    UserSettings::nameApplication();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

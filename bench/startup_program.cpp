@@ -6,7 +6,9 @@
 
 #include "StartupProbe.h"
 
+#include "window/CompanyLogo.h"
 #include "window/MainWindow.h"
+#include "window/UserSettings.h"
 
 #include <QApplication>
 
@@ -16,7 +18,9 @@
 
 int main(int argc, char *argv[])
 {
+    UserSettings::nameApplication();
     QApplication application(argc, argv);
+    CompanyLogo::moveFromSettings();
     try {
         MainWindow form;
         form.show();

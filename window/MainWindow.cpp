@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "controls/WarningBox.h"
+#include "window/DialogFolder.h"
 #include "window/DvrPage.h"
 #include "window/HybridPage.h"
 #include "window/Placement.h"
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -562,10 +562,7 @@ void MainWindow::showCaption()
 
 QString MainWindow::planFolder() const
 {
-    if (!m_file.isEmpty())
-        return QFileInfo(m_file).absolutePath();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
+    return DialogFolder::startIn(m_file.isEmpty() ? QString() : QFileInfo(m_file).absolutePath());
 }
 
 void MainWindow::showAbout()

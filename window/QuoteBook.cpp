@@ -1,23 +1,23 @@
 #include "window/QuoteBook.h"
 
+#include "controls/WarningBox.h"
+#include "window/CompanyLogo.h"
 #include "window/QuoteDialog.h"
 #include "window/UserSettings.h"
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QWidget>
+
+#include <array>
 
 namespace {
 
-std::string read(const UserSettings &settings, const QString &key)
-{
-    return settings.value(key).toString().toStdString();
-}
+using Key = UserSettings::Key;
 
-QString addressKey(std::size_t line)
-{
-    return QLatin1String(UserSettings::CompanyAddress) + QString::number(line + 1);
-}
+constexpr std::array<Key, 3> AddressKeys = {Key::CompanyAddress1, Key::CompanyAddress2,
+                                            Key::CompanyAddress3};
 
 } // namespace
 
@@ -38,66 +38,66 @@ void QuoteBook::setDetails(const rp::QuoteDetails &details)
 rp::CompanyDetails QuoteBook::company()
 {
     const UserSettings settings;
+    const auto read = [&settings](Key key) { return settings.get<QString>(key).toStdString(); };
     rp::CompanyDetails company;
-    company.name = read(settings, QLatin1String(UserSettings::CompanyName));
+    company.name = read(Key::CompanyName);
     for (std::size_t i = 0; i < company.address.size(); ++i)
-        company.address[i] = read(settings, addressKey(i));
-    company.phone = read(settings, QLatin1String(UserSettings::CompanyPhone));
-    company.email = read(settings, QLatin1String(UserSettings::CompanyEmail));
+        company.address[i] = read(AddressKeys[i]);
+    company.phone = read(Key::CompanyPhone);
+    company.email = read(Key::CompanyEmail);
     return company;
 }
 
 void QuoteBook::setCompany(const rp::CompanyDetails &company)
 {
     UserSettings settings;
-    const auto write = [&settings](const QString &key, const std::string &value) {
-        if (value.empty())
-            settings.remove(key);
-        else
-            settings.setValue(key, QString::fromStdString(value));
+    const auto write = [&settings](Key key, const std::string &value) {
+        settings.set(key, QString::fromStdString(value));
     };
-    write(QLatin1String(UserSettings::CompanyName), company.name);
+    write(Key::CompanyName, company.name);
     for (std::size_t i = 0; i < company.address.size(); ++i)
-        write(addressKey(i), company.address[i]);
-    write(QLatin1String(UserSettings::CompanyPhone), company.phone);
-    write(QLatin1String(UserSettings::CompanyEmail), company.email);
-}
-
-QImage QuoteBook::logo()
-{
-    const QByteArray png =
-        UserSettings().value(QLatin1String(UserSettings::CompanyLogo)).toByteArray();
-    return png.isEmpty() ? QImage() : QImage::fromData(png, "PNG");
-}
-
-void QuoteBook::setLogo(const QByteArray &png)
-{
-    UserSettings settings;
-    if (png.isEmpty())
-        settings.remove(QLatin1String(UserSettings::CompanyLogo));
-    else
-        settings.setValue(QLatin1String(UserSettings::CompanyLogo), png);
+        write(AddressKeys[i], company.address[i]);
+    write(Key::CompanyPhone, company.phone);
+    write(Key::CompanyEmail, company.email);
 }
 
 rp::Report QuoteBook::applied(const rp::Report &report) const
 {
     rp::Report quoted = report;
-    quoted.quote =
-        rp::quoteLines(company(), m_details,
-                       QDate::currentDate().toString(Qt::ISODate).toStdString(), !logo().isNull());
+    quoted.quote = rp::quoteLines(company(), m_details,
+                                  QDate::currentDate().toString(Qt::ISODate).toStdString(),
+                                  !CompanyLogo::read().isNull());
     return quoted;
 }
 
 void QuoteBook::edit()
 {
-    QuoteDialog dialog(company(), logo(), m_details, m_owner);
+    QuoteDialog dialog(company(), CompanyLogo::read(), m_details, m_owner);
     if (dialog.exec() != QDialog::Accepted)
         return;
     setCompany(dialog.company());
     if (dialog.logoChanged())
-        setLogo(dialog.logoPng());
+        keepLogo(dialog.logoPng());
     if (dialog.details() != m_details) {
         m_details = dialog.details();
         emit changed();
     }
+}
+
+void QuoteBook::keepLogo(const QByteArray &png)
+{
+    const QString file = QDir::toNativeSeparators(CompanyLogo::path());
+    if (png.isEmpty()) {
+        const QString reason = CompanyLogo::remove();
+        if (!reason.isEmpty())
+            WarningBox::show(m_owner, tr("The logo %1 could not be removed (%2). The logo is "
+                                         "unchanged.")
+                                          .arg(file, reason));
+        return;
+    }
+    const QString reason = CompanyLogo::write(png);
+    if (!reason.isEmpty())
+        WarningBox::show(m_owner, tr("The logo could not be kept as %1 (%2). The logo is "
+                                     "unchanged.")
+                                      .arg(file, reason));
 }

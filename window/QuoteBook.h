@@ -3,15 +3,15 @@
 #include "estimate/Quote.h"
 #include "estimate/ReportText.h"
 
-#include <QImage>
+#include <QByteArray>
 #include <QObject>
 
 class QAction;
 class QWidget;
 
-// The quote details the reports carry: the company and its logo, kept in the
-// user's settings for every plan, and the plan's own customer, site, quote
-// number and notes. "Quote Details..." edits both.
+// The quote details the reports carry: the company, kept in the user's
+// settings for every plan, with its logo (CompanyLogo), and the plan's own
+// customer, site, quote number and notes. "Quote Details..." edits both.
 class QuoteBook : public QObject
 {
     Q_OBJECT
@@ -28,10 +28,6 @@ public:
 
     static rp::CompanyDetails company();
     static void setCompany(const rp::CompanyDetails &company);
-    // The logo as kept, null when there is none.
-    static QImage logo();
-    // PNG bytes; empty removes the logo.
-    static void setLogo(const QByteArray &png);
 
     // The report with its quote lines, dated today, as copied, printed or saved.
     rp::Report applied(const rp::Report &report) const;
@@ -44,6 +40,9 @@ public slots:
     void edit();
 
 private:
+    // The logo chosen in the dialog, or none when it is empty; a failure is shown.
+    void keepLogo(const QByteArray &png);
+
     QWidget *m_owner;
     QAction *m_edit;
     rp::QuoteDetails m_details;

@@ -1,6 +1,7 @@
 #include "window/QuoteDialog.h"
 
 #include "controls/WarningBox.h"
+#include "window/DialogFolder.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -47,8 +48,8 @@ QList<QByteArray> logoFormats()
     return formats;
 }
 
-// Images larger than this are brought down to keep the settings small; twice
-// the printed size keeps them sharp.
+// Images larger than this are brought down to keep the logo's file small;
+// twice the printed size keeps them sharp.
 constexpr int KeptScale = 2;
 
 } // namespace
@@ -215,16 +216,10 @@ void QuoteDialog::chooseLogo()
             patterns << QStringLiteral("*.jpg");
     }
     // The pictures folder where there is one, else the documents, else home.
-    QString folder;
-    for (const auto location :
-         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {
-        folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir(folder).exists())
-            break;
-        folder.clear();
-    }
-    QFileDialog dialog(this, tr("Choose Logo"), folder.isEmpty() ? QDir::homePath() : folder,
-                       tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+    QFileDialog dialog(
+        this, tr("Choose Logo"),
+        DialogFolder::startIn(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+        tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog.setObjectName(QStringLiteral("LogoFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

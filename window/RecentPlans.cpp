@@ -1,31 +1,21 @@
 #include "window/RecentPlans.h"
 
+#include "window/UserSettings.h"
+
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
-const QString Key = QStringLiteral("recentPlans");
-
-// The program sets no organisation: the settings are named here, the same in every build.
-// In the default format, as UserSettings, so that a test can keep them in a folder of its own.
-QSettings settings()
-{
-    return QSettings(QSettings::defaultFormat(), QSettings::UserScope,
-                     QStringLiteral("recording-planner"), QStringLiteral("recording-planner"));
-}
-
 void store(const QStringList &paths)
 {
-    QSettings s = settings();
-    s.setValue(Key, paths);
+    UserSettings().set(UserSettings::Key::RecentPlans, paths);
 }
 
 } // namespace
 
 QStringList RecentPlans::list()
 {
-    QStringList paths = settings().value(Key).toStringList();
+    QStringList paths = UserSettings().get<QStringList>(UserSettings::Key::RecentPlans);
     paths.removeAll(QString());
     return paths.mid(0, Count);
 }

@@ -2,6 +2,8 @@
 
 #include "controls/EditComboBox.h"
 #include "controls/WarningBox.h"
+#include "window/CompanyLogo.h"
+#include "window/DialogFolder.h"
 #include "window/PageReport.h"
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
@@ -17,7 +19,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 ReportActions::ReportActions(QWidget *page, PageReport *report, EditComboBox *diskSize,
                              QPushButton *calculate)
@@ -81,11 +82,8 @@ void ReportActions::copyReport()
 QString ReportActions::defaultPath(const QString &suffix) const
 {
     // The folder of the last save, while it is there; else the documents.
-    QString folder = UserSettings().value(QLatin1String(UserSettings::ReportFolder)).toString();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString folder =
+        DialogFolder::startIn(UserSettings().get<QString>(UserSettings::Key::ReportFolder));
     // Named after the page and the model; characters a file name cannot hold become "_".
     const rp::Report &report = *m_report->last();
     QString name =
@@ -99,17 +97,16 @@ void ReportActions::printReport()
 {
     if (m_report->usable())
         ReportPrinter::print(handedOn(), m_page->window(),
-                             m_quote ? QuoteBook::logo() : QImage());
+                             m_quote ? CompanyLogo::read() : QImage());
 }
 
 void ReportActions::saveReport()
 {
-    saveThrough(tr("Save Report as PDF"), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"),
-                QStringLiteral("SaveReportDialog"),
-                [this](const rp::Report &report, const QString &path) {
-                    return ReportPrinter::savePdf(report, path,
-                                                  m_quote ? QuoteBook::logo() : QImage());
-                });
+    saveThrough(
+        tr("Save Report as PDF"), tr("PDF documents (*.pdf)"), QStringLiteral("pdf"),
+        QStringLiteral("SaveReportDialog"), [this](const rp::Report &report, const QString &path) {
+            return ReportPrinter::savePdf(report, path, m_quote ? CompanyLogo::read() : QImage());
+        });
 }
 
 void ReportActions::saveSpreadsheet()
@@ -135,8 +132,7 @@ void ReportActions::saveThrough(const QString &title, const QString &filter,
     const bool older = QFileInfo::exists(path);
     const QString reason = save(handedOn(), path);
     if (reason.isEmpty()) {
-        UserSettings().setValue(QLatin1String(UserSettings::ReportFolder),
-                                QFileInfo(path).absolutePath());
+        UserSettings().set(UserSettings::Key::ReportFolder, QFileInfo(path).absolutePath());
         return;
     }
     // Only what is so: there may have been no older file to keep.

@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace testsupport;
@@ -39,23 +41,35 @@ struct Run {
 };
 
 // A home of the program's own, whose configuration folder holds this test's
-// settings: what the test keeps there (a company, a logo) the program reads,
-// and nothing it does reaches the user's. Windows programs keep their settings
-// in the registry whatever the environment says; the tests run there in a
-// Wine prefix of their own.
+// settings and whose data folder is this test's (XDG_DATA_HOME, inherited):
+// what the test keeps there (a company, a logo) the program reads, and
+// nothing it does reaches the user's. Windows programs keep their settings in
+// the registry and their data where the system says, whatever the
+// environment says; the tests run there in a Wine prefix of their own.
 QProcessEnvironment privateHome()
 {
     static QTemporaryDir home;
     if (!home.isValid())
         qFatal("no home for the program: %s", qPrintable(home.errorString()));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // UserSettings' file is <configuration folder>/recording-planner/recording-planner.conf.
-    const QString config = QFileInfo(UserSettings().fileName()).dir().absoluteFilePath("..");
+    // The settings' file is <configuration folder>/recording-planner/recording-planner.conf.
+    const QString config = QFileInfo(QSettings().fileName()).dir().absoluteFilePath("..");
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", QDir::cleanPath(config));
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    for (const char *name : {"XDG_CACHE_HOME", "XDG_STATE_HOME"})
         environment.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
     return environment;
+}
+
+QByteArray pngBytes(QColor colour)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(&buffer, "PNG");
+    return png;
 }
 
 // The program as a script starts it: without a display, a platform or a
@@ -408,46 +422,107 @@ private slots:
     // the quote lines then open it.
     void companyDetailsDateTheReport_data()
     {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("logo");        // the logo's file, else the phone in the settings
         QTest::addColumn<QByteArray>("value"); // a PNG for the logo
         QTest::addColumn<QString>("lines");    // before the date
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            QImage image(40, 20, QImage::Format_RGB32);
-            image.fill(Qt::darkBlue);
-            image.save(&buffer, "PNG");
-        }
-        QTest::newRow("the logo alone") << UserSettings::CompanyLogo << png << "";
+        QTest::newRow("the logo alone") << true << pngBytes(Qt::darkBlue) << "";
         QTest::newRow("the phone alone")
-            << UserSettings::CompanyPhone << QByteArray("+1 555 0100") << "Phone\t+1 555 0100\n";
+            << false << QByteArray("+1 555 0100") << "Phone\t+1 555 0100\n";
     }
 
     void companyDetailsDateTheReport()
     {
 #ifdef Q_OS_WIN
-        QSKIP("a Windows program reads its settings from the registry, which the test's own "
-              "settings file does not reach: the Linux run checks this");
+        QSKIP("a Windows program reads its settings from the registry and its data from the "
+              "system's folder, which the test's own do not reach: the Linux run checks this");
 #endif
-        QFETCH(QString, key);
+        QFETCH(bool, logo);
         QFETCH(QByteArray, value);
         QFETCH(QString, lines);
-        {
-            UserSettings settings;
-            if (key == UserSettings::CompanyLogo)
-                settings.setValue(key, value);
-            else
-                settings.setValue(key, QString::fromUtf8(value));
+        if (logo) {
+            QVERIFY(QDir().mkpath(QFileInfo(logoFile()).path()));
+            QVERIFY(writeFile(logoFile(), value));
+        } else {
+            UserSettings().set(UserSettings::Key::CompanyPhone, QString::fromUtf8(value));
         }
         const Run run = runProgram({"--report", "text", m_plan});
-        UserSettings().remove(key);
+        QFile::remove(logoFile());
+        UserSettings().remove(UserSettings::Key::CompanyPhone);
         QCOMPARE(QString::fromLocal8Bit(run.error), QString());
         QCOMPARE(run.status, 0);
         const QString date = QDate::currentDate().toString(Qt::ISODate);
         const QString shown = QString::fromUtf8(run.output);
         QVERIFY2(shown.startsWith(lines + "Date\t" + date + "\nRecording Planner\t"),
                  qPrintable(shown));
+    }
+
+    // A logo that version 1.1.0 kept in the settings moves to its file at the
+    // first start, with the window or for a report, and leaves the settings;
+    // where the file cannot be written it stays there, and the report shows
+    // it all the same.
+    void olderLogoMovesToItsFile_data()
+    {
+        QTest::addColumn<bool>("window");   // started with its window, else for a report
+        QTest::addColumn<bool>("writable"); // the data folder can be made
+        QTest::newRow("report") << false << true;
+        QTest::newRow("window") << true << true;
+        QTest::newRow("report, data folder not writable") << false << false;
+    }
+
+    void olderLogoMovesToItsFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows program reads its settings from the registry, which the test's own "
+              "settings file does not reach: the Linux run checks this");
+#else
+        QFETCH(bool, window);
+        QFETCH(bool, writable);
+        const QByteArray png = pngBytes(Qt::darkGreen);
+        QSettings().setValue("company/logo", png);
+        const auto cleanUp = qScopeGuard([] {
+            QFile::remove(logoFile());
+            QSettings().remove("company/logo");
+        });
+        const auto olderLogo = [] {
+            QSettings settings;
+            return settings.value("company/logo").toByteArray();
+        };
+        QStringList variables;
+        // Its data folder under a file, where no folder can be made.
+        if (!writable) {
+            QVERIFY(writeFile(inFolder("not-a-folder"), "a file"));
+            variables << "XDG_DATA_HOME=" + inFolder("not-a-folder");
+        }
+
+        if (window) {
+            QProcess program;
+            QProcessEnvironment environment = privateHome();
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(RP_PROGRAM), QStringList());
+            QVERIFY(program.waitForStarted());
+            const bool moved = QTest::qWaitFor(
+                [&] { return QFileInfo::exists(logoFile()) && olderLogo().isEmpty(); }, 30000);
+            program.kill();
+            program.waitForFinished();
+            QVERIFY2(moved, program.readAllStandardError().constData());
+        }
+        const QString pdf = inFolder("logo.pdf");
+        const Run run = runProgram({"--report", "pdf", "--output", pdf, m_plan}, variables);
+        const QByteArray moved = fileBytes(logoFile());
+        const QByteArray left = olderLogo();
+        QCOMPARE(QString::fromLocal8Bit(run.error), QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(moved, writable ? png : QByteArray("(unreadable)"));
+        QCOMPARE(left, writable ? QByteArray() : png);
+        // The logo on the page: two header lines, the image, an empty last line.
+        QProcess images;
+        images.start("pdfimages", {"-list", pdf});
+        QVERIFY(images.waitForFinished(20000));
+        const QStringList listed = QString::fromUtf8(images.readAllStandardOutput()).split('\n');
+        QCOMPARE(listed.size(), 4);
+        QCOMPARE(listed[2].simplified().split(' ').mid(3, 2), (QStringList{"40", "20"}));
+#endif
     }
 
     void textReportIsTheWindowsCopy()

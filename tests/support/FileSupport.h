@@ -1,7 +1,7 @@
 #pragma once
 
 // Files as the tests meet them: Qt's own file dialog answered as a user does,
-// plan files good and bad, and a save that cannot finish.
+// plan files good and bad, a save that cannot finish, and the logo's file.
 
 #include "estimate/PlanFile.h"
 #include "tests/support/ModalSupport.h"
@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -31,6 +32,14 @@
 #endif
 
 namespace testsupport {
+
+// Where the program keeps the company's logo: company-logo.png in its data
+// folder, which is the test's own (RP_TEST_MAIN).
+inline QString logoFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/company-logo.png");
+}
 
 // A plan with only the NVR page set: the model, every row at its bitrate.
 inline QByteArray nvrPlanFile(const char *model, int rows, const char *bitrate)

@@ -4,11 +4,20 @@
 
 #include "tests/support/ControlSupport.h"
 #include "window/MainWindow.h"
+#include "window/UserSettings.h"
 
 #include <QTabBar>
 #include <QTabWidget>
 
 namespace testsupport {
+
+// The application named as the program's main() names it, so that the window
+// keeps its settings and data under the program's names (in the test's own
+// folders, RP_TEST_MAIN).
+inline const bool programNamed = [] {
+    UserSettings::nameApplication();
+    return true;
+}();
 
 // The start of every control name on a page: "NVR" for "NVR_Page"...
 inline QString pagePrefix(const QString &pageName)

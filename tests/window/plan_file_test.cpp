@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -156,6 +157,25 @@ class PlanFileTest : public WindowTest
         else
             takeEntry(recent, entry, false);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Open Recent's entries as the menu shows them, the menus then closed.
+    QStringList listedRecent()
+    {
+        QMenu *plan = openMenu("PlanMenu", false);
+        auto *recent = find<QMenu>(*form, "RecentPlansMenu");
+        takeEntry(plan, recent->menuAction(), false);
+        if (!QTest::qWaitFor([recent] { return recent->isVisible(); }))
+            return {"Open Recent did not open"};
+        QStringList listed;
+        for (QAction *entry : recent->actions())
+            listed << entry->text();
+        QTest::keyClick(recent, Qt::Key_Escape);
+        QTest::keyClick(plan, Qt::Key_Escape);
+        if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }))
+            return {"a menu stayed open"};
+        regainActivation(form.get());
+        return listed;
     }
 
     // Report, then the entry of that text, for the page shown.
@@ -617,22 +637,11 @@ private slots:
         // The settings outlive the window.
         finish();
         QVERIFY(start());
-        QMenu *plan = openMenu("PlanMenu", false);
-        auto *recent = find<QMenu>(*form, "RecentPlansMenu");
-        takeEntry(plan, recent->menuAction(), false);
-        QTRY_VERIFY(recent->isVisible());
-        QStringList listed;
-        for (QAction *entry : recent->actions())
-            listed << entry->text();
-        QTest::keyClick(recent, Qt::Key_Escape);
-        QTest::keyClick(plan, Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        regainActivation(form.get());
         QStringList expected;
         for (int i = 0; i < paths.size(); ++i)
             expected << QString("&%1 %2").arg(i + 1).arg(
                 QDir::toNativeSeparators(paths[i]).replace("&", "&&"));
-        QCOMPARE(listed, expected);
+        QCOMPARE(listedRecent(), expected);
 
         // The third, by keys: opened and first in the list, listed once.
         openRecent(3, true);
@@ -656,6 +665,35 @@ private slots:
         QCOMPARE(RecentPlans::list().size(), 7);
         QVERIFY(form->plan() == shown);
         QCOMPARE(planFileShown(), paths[2]);
+    }
+
+    // The recent plans in a settings file as earlier versions left it, where
+    // a list of one plan reads back as its one text and an empty list as
+    // "@Invalid()".
+    void recentPlansFromAnEarlierVersion_data()
+    {
+        QTest::addColumn<QString>("kept"); // the key's text, %1 and %2 standing for two plans
+        QTest::addColumn<int>("count");    // of the plans listed, %1 first
+        QTest::newRow("none") << "@Invalid()" << 0;
+        QTest::newRow("one") << "%1" << 1;
+        QTest::newRow("two") << "%1, %2" << 2;
+    }
+
+    void recentPlansFromAnEarlierVersion()
+    {
+        QFETCH(QString, kept);
+        QFETCH(int, count);
+        const QStringList plans = {inDocuments("first.rplan"), inDocuments("second.rplan")};
+        finish();
+        const QString settings = QSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+        writeBytes(settings,
+                   "[General]\nrecentPlans=" + kept.arg(plans[0], plans[1]).toUtf8() + "\n");
+        QVERIFY(start());
+        QStringList expected;
+        for (int i = 0; i < count; ++i)
+            expected << QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(plans[i]));
+        QCOMPARE(listedRecent(), count ? expected : QStringList{"No recent plans"});
     }
 
     // A file that is not a plan this program can read, through each door

@@ -11,7 +11,6 @@
 
 #include "window/QuoteBook.h"
 #include "window/QuoteDialog.h"
-#include "window/UserSettings.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -22,6 +21,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -79,9 +80,23 @@ bool writeImage(const QString &path, QSize size)
     return image.save(path);
 }
 
+// A PNG of one colour.
+QByteArray pngOf(QColor colour)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The logo as kept: its file's bytes, empty when there is none.
 QByteArray keptLogo()
 {
-    return UserSettings().value(QLatin1String(UserSettings::CompanyLogo)).toByteArray();
+    QFile file(logoFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -244,7 +259,8 @@ private slots:
 
     void init()
     {
-        UserSettings().clear();
+        QSettings().clear();
+        QFile::remove(logoFile());
         QVERIFY(start());
     }
 
@@ -487,7 +503,7 @@ private slots:
             QVERIFY(warnings.seen().empty());
             QVERIFY(keptLogo() != kept);
             // Kept as PNG at its own size, within the size kept for print.
-            const QImage logo = QuoteBook::logo();
+            const QImage logo = QImage::fromData(keptLogo(), "PNG");
             QVERIFY(!logo.isNull());
             QVERIFY(logo.width() <= 2 * QuoteDialog::LogoWidthPx);
             QCOMPARE(logo.size(), keptSize);
@@ -585,6 +601,100 @@ private slots:
         QCOMPARE(shownDetails(), (rp::QuoteDetails{"Jo Bloggs", "", "", ""}));
     }
 
+    // The logo as the program finds it at start: none on a fresh profile; its
+    // file; a file that is no picture, which is no logo; the bytes version
+    // 1.1.0 kept in the settings, where they stay when they cannot be moved to
+    // the file, and which are the logo while they are there. The dialog and
+    // the report show it; "Remove Logo" leaves neither file nor bytes.
+    void logoAsFound_data()
+    {
+        QTest::addColumn<QByteArray>("file");    // the file's bytes; no file when empty
+        QTest::addColumn<QByteArray>("setting"); // company/logo's bytes; none when empty
+        QTest::addColumn<QColor>("shown");       // the logo's colour; invalid for none
+        QTest::newRow("fresh profile") << QByteArray() << QByteArray() << QColor();
+        QTest::newRow("logo file") << pngOf(Qt::red) << QByteArray() << QColor(Qt::red);
+        QTest::newRow("file that is no picture")
+            << QByteArray("not a picture\n") << QByteArray() << QColor();
+        QTest::newRow("file cut off") << pngOf(Qt::red).left(40) << QByteArray() << QColor();
+        QTest::newRow("1.1.0 logo left in the settings")
+            << QByteArray() << pngOf(Qt::blue) << QColor(Qt::blue);
+        QTest::newRow("1.1.0 logo beside a file")
+            << pngOf(Qt::red) << pngOf(Qt::blue) << QColor(Qt::blue);
+    }
+
+    void logoAsFound()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, setting);
+        QFETCH(QColor, shown);
+        // Found as the program starts: the window that init() opened goes.
+        finish();
+        if (!file.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(logoFile()).path()));
+            QFile kept(logoFile());
+            QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write(file) == file.size());
+        }
+        if (!setting.isEmpty())
+            QSettings().setValue("company/logo", setting);
+        QVERIFY(start());
+        enterEstimate();
+        QCOMPARE(copied(), shown.isValid() ? "Date\t" + today() + "\n" + CopiedNvr : CopiedNvr);
+
+        quoteDetails([shown](QuoteDialog *dialog) {
+            for (const char *name : {"CompanyName", "CompanyAddress1", "CompanyAddress2",
+                                     "CompanyAddress3", "CompanyPhone", "CompanyEmail"})
+                QCOMPARE(dialog->findChild<QLineEdit *>(name)->text(), QString());
+            auto *preview = dialog->findChild<QLabel *>("LogoPreview");
+            if (shown.isValid()) {
+                const QImage image = preview->pixmap().toImage();
+                QCOMPARE(QColor(image.pixel(image.rect().center())), shown);
+            } else {
+                QCOMPARE(preview->text(), "No logo");
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton *>("RemoveLogoButton"), Qt::LeftButton);
+            QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
+        });
+        QVERIFY(!QFileInfo::exists(logoFile()));
+        QVERIFY(!QSettings().contains("company/logo"));
+        QCOMPARE(copied(), CopiedNvr);
+    }
+
+    // A data folder that takes no file: the logo chosen is named with the
+    // reason and not kept; the logo stays as it was, 1.1.0's bytes in the
+    // settings too.
+    void logoThatCannotBeKept()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names the data folder itself, whatever XDG_DATA_HOME says: the Linux run "
+              "checks this");
+#endif
+        QSettings().setValue("company/logo", pngOf(Qt::blue));
+        const QString notAFolder = folder.filePath("not-a-folder");
+        {
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
+        // The data folder under a file, where no folder can be made.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(notAFolder));
+        const QString unwritable = logoFile();
+        QVERIFY(writeImage(inDocuments("new.png"), QSize(80, 40)));
+        WarningRecorder warnings;
+        chooseLogo("new.png");
+        QCOMPARE(int(warnings.seen().size()), 1);
+        const QString text = warnings.seen().front().text;
+        QVERIFY2(text.startsWith("The logo could not be kept as "
+                                 + QDir::toNativeSeparators(unwritable) + " (")
+                     && text.endsWith("). The logo is unchanged."),
+                 qPrintable(text));
+        QVERIFY(!QFileInfo::exists(unwritable));
+        QCOMPARE(QSettings().value("company/logo").toByteArray(), pngOf(Qt::blue));
+
+        enterEstimate();
+        QCOMPARE(copied(), "Date\t" + today() + "\n" + CopiedNvr);
+    }
+
     void removedLogoLeavesTheQuote()
     {
         const QString logo = inDocuments("logo.png");
@@ -596,7 +706,7 @@ private slots:
                               Qt::LeftButton);
             QTest::keyClick(dialog->findChild<QLineEdit *>("CompanyName"), Qt::Key_Return);
         });
-        QVERIFY(keptLogo().isEmpty());
+        QVERIFY(!QFileInfo::exists(logoFile()));
         enterEstimate();
         // With no logo and no field, no date either: the copy as without details.
         QCOMPARE(copied(), CopiedNvr);

@@ -626,7 +626,7 @@ private slots:
     // nowhere.
     void theNextSaveStartsInTheLastFolder()
     {
-        UserSettings().remove(UserSettings::ReportFolder);
+        UserSettings().remove(UserSettings::Key::ReportFolder);
         WarningRecorder warnings;
         estimate("NVR_Page");
         const QString quotes = QDir(documents()).filePath("Quotes");
@@ -655,7 +655,7 @@ private slots:
         FileDialogSeen gone;
         saveAs("NVR_Page", false, gone);
         QCOMPARE(gone.folder, documents());
-        UserSettings().remove(UserSettings::ReportFolder);
+        UserSettings().remove(UserSettings::Key::ReportFolder);
     }
 
     // Each entry of the Report menu has a letter of its own, which takes it.
