@@ -8,6 +8,7 @@
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
 #include "window/ReportSpreadsheet.h"
+#include "window/Translated.h"
 #include "window/VersionBlock.h"
 #include "window/WholeFile.h"
 
@@ -253,5 +254,6 @@ int CommandLine::run(const Request &request)
                         tr("%1 cannot be written: %2").arg(shownPath(request.output), reason));
         return 0;
     }
-    return writeText(QByteArray::fromStdString(rp::reportText(report)), request.output);
+    return writeText(QByteArray::fromStdString(rp::reportText(report, Translated::translate())),
+                     request.output);
 }

@@ -49,7 +49,7 @@ std::string fieldName(const PageField &field)
     case Kind::DiskSize:
         break;
     }
-    return std::string(DiskSizeCaption);
+    return DiskSizeCaption.text;
 }
 
 Refusal refuse(Page page, PageField field, std::string expected, std::string text)

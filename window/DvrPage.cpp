@@ -4,6 +4,7 @@
 #include "controls/EditComboBox.h"
 #include "controls/Panel.h"
 #include "estimate/ReportCaptions.h"
+#include "window/Translated.h"
 #include "window/DecimalSeparator.h"
 #include "window/Placement.h"
 #include "window/ReportLabels.h"
@@ -58,10 +59,10 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
                         RowPass::WithPrevious)});
 
     m_resolutionHeader =
-        layout.label(this, "DVRResolutionLabel", fromView(rp::ResolutionCaption), 104, 56);
-    m_qualityHeader = layout.label(this, "DVRQualityLabel", fromView(rp::QualityCaption), 248, 56);
-    m_frameRateHeader = layout.label(this, "DVRFPSLabel", fromView(rp::FpsCaption), 368, 56);
-    m_hourHeader = layout.label(this, "DVRHourInfoLabel1", fromView(rp::HourDataCaption), 472, 56);
+        layout.label(this, "DVRResolutionLabel", Translated::text(rp::ResolutionCaption), 104, 56);
+    m_qualityHeader = layout.label(this, "DVRQualityLabel", Translated::text(rp::QualityCaption), 248, 56);
+    m_frameRateHeader = layout.label(this, "DVRFPSLabel", Translated::text(rp::FpsCaption), 368, 56);
+    m_hourHeader = layout.label(this, "DVRHourInfoLabel1", Translated::text(rp::HourDataCaption), 472, 56);
 
     m_hotKeyGroup = layout.group(this, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
     QWidget *g = m_hotKeyGroup;
@@ -83,7 +84,7 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
 
     m_streamGroup = layout.group(this, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
     m_mobileStream = layout.checkBox(m_streamGroup, "DVRRecordMobileStreamCheckBox",
-                                     fromView(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
+                                     Translated::text(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
 
     m_videoSystemGroup =
         layout.group(this, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
@@ -354,7 +355,7 @@ std::vector<RecorderPage::ReadField> DvrPage::readFields() const
         }
     }
     fields.push_back(
-        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+        {m_report->diskSize(), Translated::text(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 

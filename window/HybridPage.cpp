@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "estimate/ReportCaptions.h"
+#include "window/Translated.h"
 #include "window/DecimalSeparator.h"
 #include "window/Placement.h"
 #include "window/ReportLabels.h"
@@ -59,18 +60,18 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
                  column(m_hourFigures, "HYBRIDHourDataLabel", 376, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    m_cameraHeader = layout.label(this, "HYBRIDCameraLabel", fromView(rp::CameraCaption), 104, 56);
+    m_cameraHeader = layout.label(this, "HYBRIDCameraLabel", Translated::text(rp::CameraCaption), 104, 56);
     m_qualityHeader =
-        layout.label(this, "HYBRIDQualityLabel", fromView(rp::QualityCaption), 248, 56);
+        layout.label(this, "HYBRIDQualityLabel", Translated::text(rp::QualityCaption), 248, 56);
     m_hourHeader =
-        layout.label(this, "HYBRIDHourInfoLabel1", fromView(rp::HourDataCaption), 368, 56);
+        layout.label(this, "HYBRIDHourInfoLabel1", Translated::text(rp::HourDataCaption), 368, 56);
 
     m_streamGroup = layout.group(this, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
     m_subStream = layout.checkBox(m_streamGroup, "HYBRIDRecordSubStreamCheckBox",
-                                  fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+                                  Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
     m_mobileStream =
         layout.checkBox(m_streamGroup, "HYBRIDRecordMobileStreamCheckBox",
-                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+                        Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
 
     m_hotKeyGroup = layout.group(this, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = m_hotKeyGroup;
@@ -283,7 +284,7 @@ std::vector<RecorderPage::ReadField> HybridPage::readFields() const
         }
     }
     fields.push_back(
-        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+        {m_report->diskSize(), Translated::text(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "estimate/ReportCaptions.h"
+#include "window/Translated.h"
 #include "window/DecimalSeparator.h"
 #include "window/Placement.h"
 #include "window/ReportLabels.h"
@@ -54,18 +55,18 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
                  column(m_hourFigures, "NVRHourDataLabel", 232, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    m_qualityHeader = layout.label(this, "NVRQualityLabel", fromView(rp::QualityCaption), 120, 56);
+    m_qualityHeader = layout.label(this, "NVRQualityLabel", Translated::text(rp::QualityCaption), 120, 56);
     m_hourHeaderLeft =
-        layout.label(this, "NVRHourInfoLabel1", fromView(rp::HourDataCaption), 224, 56);
+        layout.label(this, "NVRHourInfoLabel1", Translated::text(rp::HourDataCaption), 224, 56);
     m_hourHeaderRight =
-        layout.label(this, "NVRHourInfoLabel2", fromView(rp::HourDataCaption), 536, 56);
+        layout.label(this, "NVRHourInfoLabel2", Translated::text(rp::HourDataCaption), 536, 56);
 
     m_streamGroup = layout.group(this, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
     m_mobileStream =
         layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
-                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+                        Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
     m_subStream = layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
-                                  fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+                                  Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
 
     m_calculate = layout.button(this, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
                                 "Calculate NVR estimate");
@@ -246,7 +247,7 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
                               {rp::PageField::Kind::Bitrate, i}});
     }
     fields.push_back(
-        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+        {m_report->diskSize(), Translated::text(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
