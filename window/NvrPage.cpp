@@ -3,7 +3,6 @@
 #include "catalogue/ChoiceLists.h"
 #include "controls/EditComboBox.h"
 #include "estimate/ReportCaptions.h"
-#include "window/Translated.h"
 #include "window/DecimalSeparator.h"
 #include "window/Placement.h"
 #include "window/ReportLabels.h"
@@ -11,6 +10,7 @@
 #include "window/RowControls.h"
 #include "window/Selection.h"
 #include "window/Signs.h"
+#include "window/Translated.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -55,7 +55,8 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
                  column(m_hourFigures, "NVRHourDataLabel", 232, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    m_qualityHeader = layout.label(this, "NVRQualityLabel", Translated::text(rp::QualityCaption), 120, 56);
+    m_qualityHeader =
+        layout.label(this, "NVRQualityLabel", Translated::text(rp::QualityCaption), 120, 56);
     m_hourHeaderLeft =
         layout.label(this, "NVRHourInfoLabel1", Translated::text(rp::HourDataCaption), 224, 56);
     m_hourHeaderRight =
@@ -65,8 +66,9 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
     m_mobileStream =
         layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
                         Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
-    m_subStream = layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
-                                  Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+    m_subStream =
+        layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
+                        Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
 
     m_calculate = layout.button(this, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
                                 "Calculate NVR estimate");
@@ -246,8 +248,9 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
                               fromView(rp::channelCaption(i)),
                               {rp::PageField::Kind::Bitrate, i}});
     }
-    fields.push_back(
-        {m_report->diskSize(), Translated::text(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back({m_report->diskSize(),
+                      Translated::text(rp::DiskSizeCaption),
+                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -278,7 +281,7 @@ void NvrPage::estimate(bool warnOverLimit)
                         input.capacityGB);
     // The report is complete behind the box.
     if (warnOverLimit && result.bitrate.overLimit)
-        showWarning(ReportLabels::text(result.bitrate.warningText),
-                    ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", model, input.decimalSeparator)));
+        showWarning(Translated::text(result.bitrate.warningText),
+                    Translated::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
+                                                         "Mbps", model, input.decimalSeparator)));
 }
