@@ -73,9 +73,9 @@ Rounded roundExactly(double value, int decimals)
 
     // A value that rounds to zero shows no sign: "-0.000" would read as a
     // negative amount where there is none.
-    rounded.negative =
-        std::signbit(value)
-        && std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+    rounded.negative = std::signbit(value) && std::any_of(digits.begin(), digits.end(), [](char c) {
+                           return c != '0';
+                       });
     return rounded;
 }
 

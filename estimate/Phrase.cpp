@@ -20,9 +20,9 @@ Phrase Phrase::literal(std::string text)
 
 bool Phrase::operator==(const Phrase &other) const
 {
-    const bool sameContext = m_context == other.m_context
-                             || (m_context && other.m_context
-                                 && std::strcmp(m_context, other.m_context) == 0);
+    const bool sameContext =
+        m_context == other.m_context
+        || (m_context && other.m_context && std::strcmp(m_context, other.m_context) == 0);
     return sameContext && m_text == other.m_text && m_args == other.m_args;
 }
 

@@ -172,14 +172,14 @@ void addNetworkStreamsAndLimit(Report &report, const Input &input, const Result 
 {
     const std::string &separator = input.decimalSeparator;
     addStreams(report, input.recordSubStream, input.recordMobileStream);
-    addLimit(report,
-             {TotalBitRateLineCaption, oneDecimal(result.bitrateSumMbps, separator),
-              LineKind::TotalBitRate},
-             {MaxBitRateLineCaption, oneDecimal(input.maxBitRate, separator),
-              LineKind::MaxBitRate});
+    addLimit(
+        report,
+        {TotalBitRateLineCaption, oneDecimal(result.bitrateSumMbps, separator),
+         LineKind::TotalBitRate},
+        {MaxBitRateLineCaption, oneDecimal(input.maxBitRate, separator), LineKind::MaxBitRate});
     if (result.bitrate.overLimit)
-        report.overLimit = warning(
-            RP_TRANSLATE_NOOP("Report", "Total BitRate is above the model's maximum."));
+        report.overLimit =
+            warning(RP_TRANSLATE_NOOP("Report", "Total BitRate is above the model's maximum."));
 }
 
 } // namespace
@@ -188,11 +188,11 @@ Report nvrReport(const ReportHeading &heading, const NvrEstimateInput &input,
                  const NvrEstimateResult &result)
 {
     const std::string &separator = input.decimalSeparator;
-    Report report = commonReport(heading, NvrPageName, input.rows, result, input.capacityGB,
-                                 separator, columns({QualityCaption}),
-                                 [](const NvrChannelInput &row) {
-                                     return std::vector<Cell>{oneCell(row.bitrateText)};
-                                 });
+    Report report =
+        commonReport(heading, NvrPageName, input.rows, result, input.capacityGB, separator,
+                     columns({QualityCaption}), [](const NvrChannelInput &row) {
+                         return std::vector<Cell>{oneCell(row.bitrateText)};
+                     });
     addNetworkStreamsAndLimit(report, input, result);
     report.working = nvrWorking(input, result, heading.diskSize);
     report.notes.insert(
@@ -208,12 +208,11 @@ Report hybridReport(const ReportHeading &heading, const HybridEstimateInput &inp
                     const HybridEstimateResult &result)
 {
     const std::string &separator = input.decimalSeparator;
-    Report report = commonReport(heading, HybridPageName, input.rows, result, input.capacityGB,
-                                 separator, columns({CameraCaption, QualityCaption}),
-                                 [](const HybridChannelInput &row) {
-                                     return std::vector<Cell>{oneCell(row.cameraType),
-                                                              oneCell(row.quality)};
-                                 });
+    Report report =
+        commonReport(heading, HybridPageName, input.rows, result, input.capacityGB, separator,
+                     columns({CameraCaption, QualityCaption}), [](const HybridChannelInput &row) {
+                         return std::vector<Cell>{oneCell(row.cameraType), oneCell(row.quality)};
+                     });
     addNetworkStreamsAndLimit(report, input, result);
     report.working = hybridWorking(input, result, heading.diskSize);
     report.notes.insert(
@@ -238,9 +237,9 @@ Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
         });
     report.settings.push_back(
         {RecordMobileStreamCaption, yesNo(input.recordMobileStream), LineKind::Setting});
-    report.settings.push_back(
-        {VideoSystemCaption, Phrase::literal(std::string(input.pal ? PalCaption : NtscCaption)),
-         LineKind::Setting});
+    report.settings.push_back({VideoSystemCaption,
+                               Phrase::literal(std::string(input.pal ? PalCaption : NtscCaption)),
+                               LineKind::Setting});
     addLimit(report, {TotalCifCaption, oneDecimal(result.totalCIF, separator), LineKind::TotalCif},
              {MaxCifLineCaption, oneDecimal(result.maxCIF, separator), LineKind::MaxCif});
     if (result.overLimit)
@@ -322,10 +321,10 @@ std::optional<ReportLine> retentionShortfall(const Report &report, const Retenti
     // schedule that figure, worked out around the clock, is not the count.
     const ReportLine *fullDays = findLine(report.figures, LineKind::FullDays);
     const Figure *shown = fullDays ? fullDays->figure() : nullptr;
-    const Figure heldDays = shown && shown->number() && need.schedule.aroundTheClock()
-                                ? *shown
-                                : threeDecimals(*capacityGB / (need.capacityGB / need.days),
-                                                separator);
+    const Figure heldDays =
+        shown && shown->number() && need.schedule.aroundTheClock()
+            ? *shown
+            : threeDecimals(*capacityGB / (need.capacityGB / need.days), separator);
     return ReportLine{WarningCaption, shortfallSentence(need, heldDays), LineKind::Text};
 }
 

@@ -92,11 +92,11 @@ struct Report {
     // its own under them (RestCaption), so that the figure column adds up to
     // the total to the last decimal.
     Figure rest;
-    std::vector<ReportLine> figures;           // the limit and its maximum, totals, disk, full record
-    std::optional<ReportLine> overLimit;       // none within the limit
-    std::vector<ReportLine> retention;         // only once a retention period was asked for
-    std::optional<ReportLine> retentionShort;  // none unless the page's disk holds fewer days
-    std::vector<Phrase> notes;                 // what the totals include, for the printed page
+    std::vector<ReportLine> figures;     // the limit and its maximum, totals, disk, full record
+    std::optional<ReportLine> overLimit; // none within the limit
+    std::vector<ReportLine> retention;   // only once a retention period was asked for
+    std::optional<ReportLine> retentionShort; // none unless the page's disk holds fewer days
+    std::vector<Phrase> notes;                // what the totals include, for the printed page
     // "How these figures are worked out": paragraphs for the printed page.
     std::vector<Paragraph> working;
     // The unrounded figures behind the texts, for output that works the

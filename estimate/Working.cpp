@@ -101,46 +101,34 @@ Phrase mobileStreamSentence(const Words &words, bool recorded, int kbps)
 Paragraph allowanceParagraph(const Words &words, Source sentence, int kbps, int counted,
                              double allowanceGB)
 {
-    return {{sentence, {count(kbps), count(counted), words.gb(allowanceGB),
-                        count(CappedAllowanceChannels)}},
+    return {{sentence,
+             {count(kbps), count(counted), words.gb(allowanceGB), count(CappedAllowanceChannels)}},
             RP_TRANSLATE_NOOP("Working",
                               "It is in no channel's own figure: the line \"Allowance and "
                               "rounding\" shows it, with what the rounding of the channel "
                               "figures leaves.")};
 }
 
+// The listed size that shows how a TB counts when the chosen one is not in TB.
+constexpr const DiskSize &ExampleDiskSize = DiskSizeItems[7];
+static_assert(ExampleDiskSize.nominalGB == 4 * GBPerTB);
+
 Paragraph unitsParagraph(const Words &words, std::string_view diskSize)
 {
-    // The chosen size when it is a listed size in TB, else the best known one.
-    const DiskSize *example = nullptr;
+    const DiskSize *example = &ExampleDiskSize;
     for (const DiskSize &size : DiskSizeItems) {
         if (size.text == diskSize && size.nominalGB >= GBPerTB)
             example = &size;
     }
-    if (!example) {
-        for (const DiskSize &size : DiskSizeItems) {
-            if (size.text == "4.0TB")
-                example = &size;
-        }
-    }
-    Paragraph paragraph{
-        {RP_TRANSLATE_NOOP("Working",
-                           "A GB here is 2^30 bytes (1073741824 bytes, 2^33 bits), so a stream of "
-                           "r bit/s writes r x 3600 / 2^33 GB in an hour, and a day is %1 hours "
-                           "of it."),
-         {words.plain(HoursPerDay)}}};
-    if (!example) {
-        paragraph.push_back(
-            {RP_TRANSLATE_NOOP("Working", "A listed size in TB counts %1 GB to the TB."),
-             {count(GBPerTB)}});
-        return paragraph;
-    }
-    paragraph.push_back(
-        {RP_TRANSLATE_NOOP("Working",
-                           "A listed size in TB counts %1 GB to the TB: \"%2\" is %3 x %1 = %4 GB."),
-         {count(GBPerTB), literal(std::string(example->text)),
-          words.plain(double(example->nominalGB) / GBPerTB), count(example->nominalGB)}});
-    return paragraph;
+    return {{RP_TRANSLATE_NOOP("Working",
+                               "A GB here is 2^30 bytes (1073741824 bytes, 2^33 bits), so a stream "
+                               "of r bit/s writes r x 3600 / 2^33 GB in an hour, and a day is %1 "
+                               "hours of it."),
+             {words.plain(HoursPerDay)}},
+            {RP_TRANSLATE_NOOP("Working", "A listed size in TB counts %1 GB to the TB: \"%2\" is "
+                                          "%3 x %1 = %4 GB."),
+             {count(GBPerTB), literal(std::string(example->text)),
+              words.plain(double(example->nominalGB) / GBPerTB), count(example->nominalGB)}}};
 }
 
 Paragraph usableParagraph(const Words &words, std::string_view diskSize,
@@ -156,8 +144,7 @@ Paragraph usableParagraph(const Words &words, std::string_view diskSize,
                                    "The disk size \"%1\" names no size, so no recording time is "
                                    "given."),
                  {literal(std::string(diskSize))}}};
-    const Phrase nominal =
-        literal(diskSizeFigure(diskSize, words.separator()).shown.text());
+    const Phrase nominal = literal(diskSizeFigure(diskSize, words.separator()).shown.text());
     const Phrase factor = words.plain(UsableDiskShare);
     const Phrase usable = words.gb(*capacityGB);
     if (!totals.fullHours)
@@ -168,22 +155,22 @@ Paragraph usableParagraph(const Words &words, std::string_view diskSize,
                 {RP_TRANSLATE_NOOP("Working",
                                    "With nothing recorded it never fills, so the time shows %1."),
                  {literal(std::string(UnlimitedRecordText))}}};
-    return {{RP_TRANSLATE_NOOP("Working",
-                               "Full Record Time counts %1 % of the disk's size as usable; the "
-                               "rest is lost to formatting: %2 GB x %3 = %4 GB usable, which at "
-                               "%5 GB/h lasts %6 hours, that is %7 days of %8 hours."),
-             {share, nominal, factor, usable, literal(totals.totalHourText),
-              literal(totals.fullHoursText), literal(totals.fullDaysText),
-              words.plain(HoursPerDay)}}};
+    return {
+        {RP_TRANSLATE_NOOP("Working",
+                           "Full Record Time counts %1 % of the disk's size as usable; the "
+                           "rest is lost to formatting: %2 GB x %3 = %4 GB usable, which at "
+                           "%5 GB/h lasts %6 hours, that is %7 days of %8 hours."),
+         {share, nominal, factor, usable, literal(totals.totalHourText),
+          literal(totals.fullHoursText), literal(totals.fullDaysText), words.plain(HoursPerDay)}}};
 }
 
 // The network pages' paragraphs after the channel's: the allowance (for at
 // most a few channels on a model with the lighter sub stream), the units and
 // the usable share.
 template <typename Input, typename Result>
-std::vector<Paragraph> networkParagraphs(const Words &words, Paragraph channel,
-                                         const Input &input, const Result &result,
-                                         const NetworkStreams &streams, std::string_view diskSize)
+std::vector<Paragraph> networkParagraphs(const Words &words, Paragraph channel, const Input &input,
+                                         const Result &result, const NetworkStreams &streams,
+                                         std::string_view diskSize)
 {
     int enabled = 0;
     for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
@@ -224,11 +211,11 @@ std::vector<Paragraph> nvrWorking(const NvrEstimateInput &input, const NvrEstima
         const Phrase name = literal(channelCaption(int(*first) + 1));
         const double mbps = NVRChannelMbps(row.bitrateText, input.decimalSeparator);
         const double bits = mbps * BitsPerMbit;
-        channel.push_back({RP_TRANSLATE_NOOP("Working",
-                                             "%1's \"%2\" is %3 Mbit/s: %4 bit/s x 3600 s / 2^33 "
-                                             "bit per GB = %5 GB/h."),
-                           {name, literal(row.bitrateText), words.plain(mbps), words.plain(bits),
-                            words.gb(GBPerHour(bits))}});
+        channel.push_back(
+            {RP_TRANSLATE_NOOP("Working", "%1's \"%2\" is %3 Mbit/s: %4 bit/s x 3600 s / 2^33 "
+                                          "bit per GB = %5 GB/h."),
+             {name, literal(row.bitrateText), words.plain(mbps), words.plain(bits),
+              words.gb(GBPerHour(bits))}});
         channel.push_back(subStreamSentence(words, input.recordSubStream, subKbps));
         channel.push_back(
             mobileStreamSentence(words, input.recordMobileStream, NvrMobileStreamKbps));
@@ -259,18 +246,18 @@ std::vector<Paragraph> hybridWorking(const HybridEstimateInput &input,
         const bool analog = row.cameraType == AnalogCamera;
         const bool ip = row.cameraType == IPCamera;
         if (!analog && !ip) {
-            channel.push_back({RP_TRANSLATE_NOOP("Working",
-                                                 "%1's camera type \"%2\" is neither \"%3\" nor "
-                                                 "\"%4\", so it records nothing: 0 GB/h."),
-                               {name, literal(row.cameraType), literal(std::string(AnalogCamera)),
-                                literal(std::string(IPCamera))}});
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working", "%1's camera type \"%2\" is neither \"%3\" nor "
+                                              "\"%4\", so it records nothing: 0 GB/h."),
+                 {name, literal(row.cameraType), literal(std::string(AnalogCamera)),
+                  literal(std::string(IPCamera))}});
         } else {
             const double bits = HYBRIDQualityBitRate(row.quality);
-            channel.push_back({RP_TRANSLATE_NOOP("Working",
-                                                 "%1 is an %2 at \"%3\": %4 bit/s x 3600 s / "
-                                                 "2^33 bit per GB = %5 GB/h."),
-                               {name, literal(row.cameraType), literal(row.quality),
-                                words.plain(bits), words.gb(GBPerHour(bits))}});
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working", "%1 is an %2 at \"%3\": %4 bit/s x 3600 s / "
+                                              "2^33 bit per GB = %5 GB/h."),
+                 {name, literal(row.cameraType), literal(row.quality), words.plain(bits),
+                  words.gb(GBPerHour(bits))}});
             if (ip)
                 channel.push_back(subStreamSentence(words, input.recordSubStream, subKbps));
             channel.push_back(
@@ -345,13 +332,12 @@ std::vector<Paragraph> dvrWorking(const DvrEstimateInput &input, const DvrEstima
     for (bool ticked : input.firstFourEnabled)
         counted += ticked ? 1 : 0;
     return {std::move(channel),
-            allowanceParagraph(words,
-                               RP_TRANSLATE_NOOP("Working",
-                                                 "The total per hour adds an allowance of %1 "
-                                                 "kbit/s for each ticked channel among CH01 to "
-                                                 "CH04: %2 x %1 kbit/s = %3 GB/h."),
-                               DvrAllowanceKbps, counted,
-                               ChannelAllowanceGBPerHour(DvrAllowanceKbps, counted)),
+            allowanceParagraph(
+                words,
+                RP_TRANSLATE_NOOP("Working", "The total per hour adds an allowance of %1 "
+                                             "kbit/s for each ticked channel among CH01 to "
+                                             "CH04: %2 x %1 kbit/s = %3 GB/h."),
+                DvrAllowanceKbps, counted, ChannelAllowanceGBPerHour(DvrAllowanceKbps, counted)),
             unitsParagraph(words, diskSize),
             usableParagraph(words, diskSize, input.capacityGB, result.totals)};
 }

@@ -168,8 +168,8 @@ std::pair<QLabel *, QLabel *> Placement::reportLine(QWidget *report, const QStri
                                                     ValueAt value) const
 {
     const QString role = prefix + QLatin1String(line.role);
-    QLabel *caption =
-        label(report, role + QLatin1String("Label"), Translated::text(line.caption) + " :", 16, top);
+    QLabel *caption = label(report, role + QLatin1String("Label"),
+                            Translated::text(line.caption) + " :", 16, top);
     QLabel *figure = valueLabel(report, role + QLatin1String("ValueLabel"), line.placeholder,
                                 value.left, value.top, value.width);
     caption->setBuddy(figure);

@@ -191,9 +191,9 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
                                 const QSizeF &logoSize)
 {
     QString html = quoteBlock(report.quote, logoSize);
-    html += QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
-                .arg(words(report.program.caption), words(report.program.value),
-                     date.toHtmlEscaped());
+    html +=
+        QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
+            .arg(words(report.program.caption), words(report.program.value), date.toHtmlEscaped());
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
             + pairRows(report.settings) + QStringLiteral("</table><h3>Channels</h3>")
             + channelTable(report) + QStringLiteral("<h3>Results</h3>") + figureTable(report);
@@ -202,8 +202,9 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
                                "cellpadding=\"2\">")
                 + pairRows(report.retention, "right") + QStringLiteral("</table>");
     if (report.retentionShort)
-        html += QStringLiteral("<p style=\"font-weight:bold\">%1: %2</p>")
-                    .arg(words(report.retentionShort->caption), words(report.retentionShort->value));
+        html +=
+            QStringLiteral("<p style=\"font-weight:bold\">%1: %2</p>")
+                .arg(words(report.retentionShort->caption), words(report.retentionShort->value));
     return html + noteParagraphs(report.notes) + workingSection(report.working);
 }
 

@@ -398,7 +398,8 @@ QString ReportSpreadsheet::save(const rp::Report &report, const QString &path)
     // The sheet is named after the page; a name a sheet cannot carry is left to the library.
     const std::string page =
         report.settings.empty() ? std::string() : Sheet::words(report.settings[0].value);
-    const bool named = !page.empty() && workbook_validate_sheet_name(book, page.c_str()) == LXW_NO_ERROR;
+    const bool named =
+        !page.empty() && workbook_validate_sheet_name(book, page.c_str()) == LXW_NO_ERROR;
     Sheet sheet(book, named ? page : std::string(), report.decimalSeparator);
     lxw_error failed = LXW_NO_ERROR;
     if (!sheet.sheet()) {

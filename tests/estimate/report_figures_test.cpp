@@ -26,13 +26,13 @@ namespace {
 // What a figure's text shows, read here on its own: a sign, digits and, for
 // a pattern with decimals, the separator and exactly that many digits. None
 // for any other text ("MAX", "INF", "").
-std::optional<double> readBack(const std::string &text, const std::string &separator,
-                               int decimals)
+std::optional<double> readBack(const std::string &text, const std::string &separator, int decimals)
 {
     std::string plain = text;
     const std::size_t at = plain.find(separator);
     if (decimals > 0) {
-        if (at == std::string::npos || plain.size() - at - separator.size() != std::size_t(decimals))
+        if (at == std::string::npos
+            || plain.size() - at - separator.size() != std::size_t(decimals))
             return std::nullopt;
         plain.replace(at, separator.size(), ".");
     } else if (at != std::string::npos && !separator.empty()) {
@@ -154,9 +154,9 @@ public:
             HybridPlan plan{model, chance(0.7), chance(0.7), {}, disk};
             for (int i = 0; i < rows; ++i) {
                 const bool ip = chance(0.5);
-                plan.rows.push_back({chance(0.75), std::string(ip ? IPCamera : AnalogCamera),
-                                     ip ? pick(HYBRIDIPQualityItems)
-                                        : pick(HYBRIDAnalogQualityItems)});
+                plan.rows.push_back(
+                    {chance(0.75), std::string(ip ? IPCamera : AnalogCamera),
+                     ip ? pick(HYBRIDIPQualityItems) : pick(HYBRIDAnalogQualityItems)});
             }
             return reportOf(estimatePage(plan, m_catalogue, context));
         }
@@ -203,8 +203,7 @@ TEST(ReportFiguresTest, EveryFigureShowsItsNumber)
                 readBack(figure.text(), report.decimalSeparator, figure.decimals());
             EXPECT_EQ(figure.number(), shown);
             if (figure.number()) {
-                EXPECT_EQ(figure.units(),
-                          std::llround(*shown * std::pow(10.0, figure.decimals())));
+                EXPECT_EQ(figure.units(), std::llround(*shown * std::pow(10.0, figure.decimals())));
             }
         }
     }
@@ -244,8 +243,7 @@ TEST(PhraseTest, PlaceholdersFilledOnce)
         {"in order", "%1 of %2", {"3", "4"}, "3 of 4"},
         {"a placeholder twice", "%1 / 3 + %1 x 2/3", {"90"}, "90 / 3 + 90 x 2/3"},
         {"an argument's own placeholder stays", "%1 and %2", {"%2", "b"}, "%2 and b"},
-        {"a percent sign that is no placeholder", "%1% of %2 %", {"30", "them"},
-         "30% of them %"},
+        {"a percent sign that is no placeholder", "%1% of %2 %", {"30", "them"}, "30% of them %"},
         {"a placeholder without an argument stays", "%1 and %3", {"a"}, "a and %3"},
     };
     for (const auto &c : cases) {
@@ -340,8 +338,8 @@ TEST(ReportTranslationTest, SentencesReachTheTranslationWhole)
 TEST(ReportTranslationTest, FiguresFollowTheTranslatedOrder)
 {
     Report sheet;
-    sheet.figures.push_back({FullDaysCaption, Figure(9.688, NumberPattern::ThreeDecimals, "."),
-                             LineKind::FullDays});
+    sheet.figures.push_back(
+        {FullDaysCaption, Figure(9.688, NumberPattern::ThreeDecimals, "."), LineKind::FullDays});
     addRetention(sheet, diskForRetention(30, 1.0), ".", 232.5);
     ASSERT_TRUE(sheet.retentionShort.has_value());
     const Translate reordering = [](const char *, const char *source) {

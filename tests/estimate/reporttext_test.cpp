@@ -214,8 +214,8 @@ TEST(ReportCopyTest, DiskLine)
         NvrEstimateInput input = nvrInput();
         input.capacityGB = c.capacityGB;
         input.decimalSeparator = c.separator;
-        const Report report = nvrReport(
-            {"Recording Planner", "1.1.0", "MT-104", c.diskSize}, input, NvrEstimate(input));
+        const Report report = nvrReport({"Recording Planner", "1.1.0", "MT-104", c.diskSize}, input,
+                                        NvrEstimate(input));
         EXPECT_EQ(english(findLine(report.figures, LineKind::DiskSize)->caption),
                   "Hard Disk Size (GB)");
         EXPECT_EQ(figure(report, LineKind::DiskSize), c.line);
@@ -465,10 +465,9 @@ TEST(ReportCopyTest, RetentionShortfall)
         SCOPED_TRACE(c.name);
         Report sheet;
         if (c.fullDaysShown)
-            sheet.figures.push_back({FullDaysCaption, shownFigure(c.fullDaysShown),
-                                     LineKind::FullDays});
-        addRetention(sheet, diskForRetention(c.days, c.gbPerHour, c.schedule), ".",
-                     c.capacityGB);
+            sheet.figures.push_back(
+                {FullDaysCaption, shownFigure(c.fullDaysShown), LineKind::FullDays});
+        addRetention(sheet, diskForRetention(c.days, c.gbPerHour, c.schedule), ".", c.capacityGB);
         const std::string text = reportText(sheet);
         if (c.warning.empty()) {
             EXPECT_FALSE(sheet.retentionShort.has_value());
@@ -511,7 +510,8 @@ TEST(OverLimitDetailTest, NamesTheSumAndTheMaximum)
          "The ticked channels add up to 1020.0CIF; MT-503 records at most 960.0CIF."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(overLimitDetail(c.sum, c.maximum, c.unit, c.model, c.separator), c.detail);
+        EXPECT_EQ(english(overLimitDetail(c.sum, c.maximum, c.unit, c.model, c.separator)),
+                  c.detail);
 }
 
 } // namespace

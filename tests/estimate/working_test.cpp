@@ -197,7 +197,8 @@ TEST(WorkingTest, HybridPage)
     };
     for (const HybridCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(inEnglish(hybridWorking(c.input, HybridEstimate(c.input), c.diskSize)), c.expected);
+        EXPECT_EQ(inEnglish(hybridWorking(c.input, HybridEstimate(c.input), c.diskSize)),
+                  c.expected);
     }
 }
 
