@@ -236,7 +236,7 @@ int CommandLine::run(const Request &request)
     if (const rp::Refusal *refusal = std::get_if<rp::Refusal>(&made))
         return fail(BadInput, QStringLiteral("%1: %2").arg(
                                   shownPath(request.plan),
-                                  QString::fromStdString(rp::refusalText(*refusal))));
+                                  Translated::text(rp::refusalText(*refusal))));
 
     // Headed by the quote details as the window's reports are: the plan's, and
     // the company the user's settings keep.

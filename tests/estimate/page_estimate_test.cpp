@@ -88,7 +88,7 @@ TEST_P(RefusalTest, NamesTheFirstFieldThatCannotBeRead)
         [&](const auto &plan) {
             auto estimated = estimatePage(plan, catalogue, context);
             if (const Refusal *r = std::get_if<Refusal>(&estimated))
-                refusal = refusalText(*r);
+                refusal = english(refusalText(*r));
             else
                 reported = !std::get<1>(estimated).report.channels.empty();
             // The page's own check and its estimate say the same.
@@ -180,7 +180,8 @@ TEST(ReportPageTest, CarriesThePagesRetentionPeriod)
 
     const auto hybrid = reportPage(document, Page::HYBRID, catalogue, English);
     ASSERT_TRUE(std::holds_alternative<Refusal>(hybrid));
-    EXPECT_EQ(refusalText(std::get<Refusal>(hybrid)), "the Hybrid page has no recorder model");
+    EXPECT_EQ(english(refusalText(std::get<Refusal>(hybrid))),
+              "the Hybrid page has no recorder model");
 }
 
 } // namespace

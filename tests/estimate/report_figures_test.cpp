@@ -182,7 +182,7 @@ private:
     {
         if (auto *figures = std::get_if<1>(&estimated))
             return std::move(figures->report);
-        ADD_FAILURE() << refusalText(std::get<Refusal>(estimated));
+        ADD_FAILURE() << english(refusalText(std::get<Refusal>(estimated)));
         return {};
     }
 
