@@ -67,11 +67,11 @@ Figure oneDecimal(double value, std::string_view separator)
 // that the figure column adds up to the total to the last decimal; it holds
 // the channel allowance. Figures that cannot be counted so (an infinite
 // total, a figure of more digits than a count holds) leave it to doubles.
-Figure restFigure(const std::vector<ChannelLine> &channels, double totalHour, double rowSum,
-                  std::string_view separator)
+Figure restFigure(const std::vector<ChannelLine> &channels, const Figure &total,
+                  double unroundedRest, std::string_view separator)
 {
-    const Figure unrounded = threeDecimals(totalHour - rowSum, separator);
-    std::optional<long long> rest = threeDecimals(totalHour, separator).units();
+    const Figure unrounded = threeDecimals(unroundedRest, separator);
+    std::optional<long long> rest = total.units();
     for (const ChannelLine &channel : channels) {
         const std::optional<long long> figure = channel.figure.units();
         if (!rest || !figure)
@@ -121,10 +121,11 @@ Report commonReport(const ReportHeading &heading, std::string_view page, const R
         rowSum += result.rowGBPerHour[i];
     }
     const ReportTotals &totals = result.totals;
-    report.rest = restFigure(report.channels, totals.totalHour, rowSum, separator);
+    const Figure hourTotal = threeDecimals(totals.totalHour, separator);
+    report.rest = restFigure(report.channels, hourTotal, totals.totalHour - rowSum, separator);
     const DiskSizeFigure disk = diskSizeFigure(heading.diskSize, separator);
     report.figures = {
-        {TotalHourCaption, threeDecimals(totals.totalHour, separator), LineKind::TotalHour},
+        {TotalHourCaption, hourTotal, LineKind::TotalHour},
         {TotalDayLineCaption, threeDecimals(totals.totalDay, separator), LineKind::TotalDay},
         {DiskSizeLineCaption, disk.shown, LineKind::DiskSize},
         {FullHoursCaption, recordTime(totals.fullHours, totals.fullHoursText, separator),
