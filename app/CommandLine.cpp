@@ -234,9 +234,9 @@ int CommandLine::run(const Request &request)
         rp::reportPage(*document, request.page.value_or(document->plan.current), catalogue,
                        {rp::ProgramTitle, shownVersion(), decimalSeparator(), {}, {}});
     if (const rp::Refusal *refusal = std::get_if<rp::Refusal>(&made))
-        return fail(BadInput, QStringLiteral("%1: %2").arg(
-                                  shownPath(request.plan),
-                                  Translated::text(rp::refusalText(*refusal))));
+        return fail(BadInput,
+                    QStringLiteral("%1: %2").arg(shownPath(request.plan),
+                                                 Translated::text(rp::refusalText(*refusal))));
 
     // Headed by the quote details as the window's reports are: the plan's, and
     // the company the user's settings keep.
