@@ -9,6 +9,7 @@
 #include "window/QuoteBook.h"
 #include "window/ReportPrinter.h"
 #include "window/ReportSpreadsheet.h"
+#include "window/Translated.h"
 #include "window/VersionBlock.h"
 #include "window/WholeFile.h"
 
@@ -234,9 +235,9 @@ int CommandLine::run(const Request &request)
         rp::reportPage(*document, request.page.value_or(document->plan.current), catalogue,
                        {rp::ProgramTitle, shownVersion(), decimalSeparator(), {}, {}});
     if (const rp::Refusal *refusal = std::get_if<rp::Refusal>(&made))
-        return fail(BadInput, QStringLiteral("%1: %2").arg(
-                                  shownPath(request.plan),
-                                  QString::fromStdString(rp::refusalText(*refusal))));
+        return fail(BadInput,
+                    QStringLiteral("%1: %2").arg(shownPath(request.plan),
+                                                 Translated::text(rp::refusalText(*refusal))));
 
     // Headed by the quote details as the window's reports are: the plan's, and
     // the company the user's settings keep.
@@ -254,5 +255,6 @@ int CommandLine::run(const Request &request)
                         tr("%1 cannot be written: %2").arg(shownPath(request.output), reason));
         return 0;
     }
-    return writeText(QByteArray::fromStdString(rp::reportText(report)), request.output);
+    return writeText(QByteArray::fromStdString(rp::reportText(report, Translated::translate())),
+                     request.output);
 }

@@ -270,7 +270,7 @@ std::string modelHint(const Catalogue &catalogue, std::string_view text, Page pa
     return "a model of this page, such as " + std::string(exampleModel(page));
 }
 
-std::optional<double> readDiskCapacityGB(std::string_view text, std::string_view decimalSeparator)
+std::optional<double> readDiskNominalGB(std::string_view text, std::string_view decimalSeparator)
 {
     const std::string_view typed = trimmed(text);
     const LeadingNumber number = scanLeadingNumber(typed, decimalSeparator);
@@ -286,7 +286,15 @@ std::optional<double> readDiskCapacityGB(std::string_view text, std::string_view
     const double nominalGB = terabytes ? size * GBPerTB : size;
     if (!std::isfinite(nominalGB))
         return std::nullopt;
-    return UsableDiskShare * nominalGB;
+    return nominalGB;
+}
+
+std::optional<double> readDiskCapacityGB(std::string_view text, std::string_view decimalSeparator)
+{
+    const std::optional<double> nominalGB = readDiskNominalGB(text, decimalSeparator);
+    if (!nominalGB)
+        return std::nullopt;
+    return UsableDiskShare * *nominalGB;
 }
 
 } // namespace rp

@@ -79,4 +79,9 @@ std::string modelHint(const Catalogue &catalogue, std::string_view text, Page pa
 std::optional<double> readDiskCapacityGB(std::string_view text,
                                          std::string_view decimalSeparator = ".");
 
+// The nominal GB of a disk size, read as readDiskCapacityGB reads it, whose
+// usable share that capacity is: "10TB" gives 10240, "1.0TB" 1024.
+std::optional<double> readDiskNominalGB(std::string_view text,
+                                        std::string_view decimalSeparator = ".");
+
 } // namespace rp

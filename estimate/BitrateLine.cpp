@@ -13,18 +13,21 @@ BitrateLine makeBitrateLine(double sumMbps, int maxMbps, std::string_view decima
     line.overLimit = !(max >= sumMbps);
     line.text = formatFloat(sumMbps, NumberPattern::OneDecimal, decimalSeparator) + "Mbps / "
                 + maxText + "Mbps";
-    line.warningText = "Total Bitrate is " + maxText + "Mbps, please reset.";
+    line.warningText = {RP_TRANSLATE_NOOP("Estimate", "Total Bitrate is %1Mbps, please reset."),
+                        {Phrase::literal(maxText)}};
     return line;
 }
 
-std::string overLimitDetail(double sum, double maximum, std::string_view unit,
-                            std::string_view model, std::string_view decimalSeparator)
+Phrase overLimitDetail(double sum, double maximum, std::string_view unit, std::string_view model,
+                       std::string_view decimalSeparator)
 {
     const auto figure = [&](double value) {
-        return formatFloat(value, NumberPattern::OneDecimal, decimalSeparator) + std::string(unit);
+        return Phrase::literal(formatFloat(value, NumberPattern::OneDecimal, decimalSeparator));
     };
-    return "The ticked channels add up to " + figure(sum) + "; " + std::string(model)
-           + " records at most " + figure(maximum) + ".";
+    return {RP_TRANSLATE_NOOP("Estimate",
+                              "The ticked channels add up to %1%2; %3 records at most %4%2."),
+            {figure(sum), Phrase::literal(std::string(unit)), Phrase::literal(std::string(model)),
+             figure(maximum)}};
 }
 
 } // namespace rp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimate/Phrase.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,8 @@ namespace rp {
 struct BitrateLine {
     bool overLimit = false; // the line turns red and the warning is shown
     std::string text;       // "16.0Mbps / 24.0Mbps"
-    std::string
-        warningText; // "Total Bitrate is 24.0Mbps, please reset."; names the maximum, not the sum
+    // "Total Bitrate is 24.0Mbps, please reset."; names the maximum, not the sum.
+    Phrase warningText;
 };
 
 // A sum equal to the maximum is within it. A sum that is not a number
@@ -21,7 +23,7 @@ BitrateLine makeBitrateLine(double sumMbps, int maxMbps, std::string_view decima
 // Both numbers of an over-limit warning, for a line under its text: "The ticked
 // channels add up to 200.0Mbps; MT-109 records at most 100.0Mbps." The unit
 // follows each number as the report line shows it ("Mbps", "CIF").
-std::string overLimitDetail(double sum, double maximum, std::string_view unit,
-                            std::string_view model, std::string_view decimalSeparator);
+Phrase overLimitDetail(double sum, double maximum, std::string_view unit, std::string_view model,
+                       std::string_view decimalSeparator);
 
 } // namespace rp

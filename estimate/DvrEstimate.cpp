@@ -125,9 +125,11 @@ DvrEstimateResult DvrEstimate(const DvrEstimateInput &input)
     result.overLimit = !(result.totalCIF <= max);
     // "maxmum" is the warning's designed wording, kept letter for letter, not a
     // slip to correct.
-    result.warningText = "It exceeded the maxmum recording performance ("
-                         + formatFloat(max, NumberPattern::Whole, input.decimalSeparator)
-                         + " CIF).Please input again.";
+    result.warningText = {
+        RP_TRANSLATE_NOOP("Estimate",
+                          "It exceeded the maxmum recording performance (%1 CIF).Please input "
+                          "again."),
+        {Phrase::literal(formatFloat(max, NumberPattern::Whole, input.decimalSeparator))}};
 
     result.totals = makeReportTotals(sum + allowance, input.capacityGB,
                                      FullDaysRule::DividedByHoursPerDay, input.decimalSeparator);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ChoiceLists.h"
+#include "estimate/Phrase.h"
 #include "estimate/ReportTotals.h"
 
 #include <array>
@@ -95,7 +96,7 @@ struct DvrEstimateResult {
     int maxCIF = 0;
     bool overLimit = false;  // totalCIF above maxCIF: red line and warning
     std::string cifLineText; // "240.0CIF / 240.0CIF"
-    std::string warningText; // names maxCIF in "0"
+    Phrase warningText;      // names maxCIF in "0"
     ReportTotals totals;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace rp {
 
@@ -29,16 +30,15 @@ void incrementDigits(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-} // namespace
+// The exact value of a finite double rounded to the pattern's decimals,
+// halves away from zero: its integer and kept fractional digits as one string.
+struct Rounded {
+    std::string digits;
+    bool negative = false;
+};
 
-std::string formatFloat(double value, NumberPattern pattern, std::string_view decimalSeparator)
+Rounded roundExactly(double value, int decimals)
 {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-
-    const int decimals = static_cast<int>(pattern);
     const double magnitude = std::fabs(value);
 
     // Print every digit of the exact binary value, so the rounding below sees
@@ -52,7 +52,7 @@ std::string formatFloat(double value, NumberPattern pattern, std::string_view de
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                          std::chars_format::fixed, precision);
     if (ec != std::errc{})
-        return "NAN"; // cannot happen: the buffer holds the longest expansion
+        return {"0", false}; // cannot happen: the buffer holds the longest expansion
     const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
     const std::size_t point = text.find('.');
@@ -61,7 +61,8 @@ std::string formatFloat(double value, NumberPattern pattern, std::string_view de
 
     // Integer and kept fractional digits as one number, rounded as a whole so
     // a carry runs into the integer part ("9.9996" -> "10.000").
-    std::string digits;
+    Rounded rounded;
+    std::string &digits = rounded.digits;
     digits.reserve(integerPart.size() + static_cast<std::size_t>(decimals) + 1);
     digits.append(integerPart);
     digits.append(fraction.substr(0, static_cast<std::size_t>(decimals)));
@@ -72,14 +73,19 @@ std::string formatFloat(double value, NumberPattern pattern, std::string_view de
 
     // A value that rounds to zero shows no sign: "-0.000" would read as a
     // negative amount where there is none.
-    const bool negative =
-        std::signbit(value)
-        && std::any_of(digits.begin(), digits.end(), [](char c) { return c != '0'; });
+    rounded.negative = std::signbit(value) && std::any_of(digits.begin(), digits.end(), [](char c) {
+                           return c != '0';
+                       });
+    return rounded;
+}
 
+std::string shown(const Rounded &rounded, int decimals, std::string_view decimalSeparator)
+{
+    const std::string &digits = rounded.digits;
     const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
     std::string result;
     result.reserve(digits.size() + decimalSeparator.size() + 1);
-    if (negative)
+    if (rounded.negative)
         result.push_back('-');
     result.append(digits, 0, integerDigits);
     if (decimals > 0) {
@@ -87,6 +93,45 @@ std::string formatFloat(double value, NumberPattern pattern, std::string_view de
         result.append(digits, integerDigits);
     }
     return result;
+}
+
+} // namespace
+
+std::string formatFloat(double value, NumberPattern pattern, std::string_view decimalSeparator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const int decimals = static_cast<int>(pattern);
+    return shown(roundExactly(value, decimals), decimals, decimalSeparator);
+}
+
+std::optional<long long> roundedUnits(double value, NumberPattern pattern)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const int decimals = static_cast<int>(pattern);
+    const Rounded rounded = roundExactly(value, decimals);
+    if (rounded.digits.size() > MaxUnitIntegerDigits + static_cast<std::size_t>(decimals))
+        return std::nullopt;
+    long long units = 0;
+    for (const char digit : rounded.digits)
+        units = units * 10 + (digit - '0');
+    return rounded.negative ? -units : units;
+}
+
+std::string formatUnits(long long units, NumberPattern pattern, std::string_view decimalSeparator)
+{
+    const int decimals = static_cast<int>(pattern);
+    const unsigned long long magnitude = units < 0 ? -static_cast<unsigned long long>(units)
+                                                   : static_cast<unsigned long long>(units);
+    Rounded rounded{std::to_string(magnitude), units < 0};
+    // At least one integer digit before the decimals: 5 thousandths are "0.005".
+    if (rounded.digits.size() <= static_cast<std::size_t>(decimals))
+        rounded.digits.insert(0, static_cast<std::size_t>(decimals) + 1 - rounded.digits.size(),
+                              '0');
+    return shown(rounded, decimals, decimalSeparator);
 }
 
 } // namespace rp

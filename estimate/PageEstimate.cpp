@@ -27,29 +27,24 @@ std::string_view pageName(Page page)
 }
 
 // The window names a channel's selector by the channel and its column.
-std::string fieldName(const PageField &field)
+Phrase fieldName(const PageField &field)
 {
-    const auto ofChannel = [&field](std::string_view column) {
-        std::string name = channelCaption(field.channel);
-        if (!column.empty())
-            name += ' ' + std::string(column);
-        return name;
-    };
+    const Phrase channel = Phrase::literal(channelCaption(field.channel));
     switch (field.kind) {
     case Kind::Model:
         return {};
     case Kind::Bitrate:
-        return ofChannel({});
+        return channel;
     case Kind::CameraType:
-        return ofChannel("camera type");
+        return {RP_TRANSLATE_NOOP("Estimate", "%1 camera type"), {channel}};
     case Kind::Quality:
-        return ofChannel("quality");
+        return {RP_TRANSLATE_NOOP("Estimate", "%1 quality"), {channel}};
     case Kind::Resolution:
-        return ofChannel("resolution");
+        return {RP_TRANSLATE_NOOP("Estimate", "%1 resolution"), {channel}};
     case Kind::DiskSize:
         break;
     }
-    return std::string(DiskSizeCaption);
+    return DiskSizeCaption;
 }
 
 Refusal refuse(Page page, PageField field, std::string expected, std::string text)
@@ -111,14 +106,17 @@ std::variant<Refusal, Report> reportOf(Variant figures)
 
 } // namespace
 
-std::string refusalText(const Refusal &refusal)
+Phrase refusalText(const Refusal &refusal)
 {
-    const std::string page(pageName(refusal.page));
+    const Phrase page = Phrase::literal(std::string(pageName(refusal.page)));
     if (refusal.field.kind != Kind::Model)
-        return page + ' ' + refusal.name + ": " + refusal.expected;
+        return {RP_TRANSLATE_NOOP("Estimate", "%1 %2: %3"),
+                {page, refusal.name, Phrase::literal(refusal.expected)}};
     if (refusal.text.empty())
-        return "the " + page + " page has no recorder model";
-    return "the " + page + " page's model \"" + refusal.text + "\" is not one this program knows";
+        return {RP_TRANSLATE_NOOP("Estimate", "the %1 page has no recorder model"), {page}};
+    return {
+        RP_TRANSLATE_NOOP("Estimate", "the %1 page's model \"%2\" is not one this program knows"),
+        {page, Phrase::literal(refusal.text)}};
 }
 
 std::optional<Refusal> unreadableField(const NvrPlan &plan, const Catalogue &catalogue,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "estimate/Phrase.h"
 #include "estimate/Plan.h"
 #include "estimate/PlanFile.h"
 #include "estimate/ReportText.h"
@@ -33,7 +34,7 @@ struct Refusal {
     PageField field;
     // How the window names the field ("CH02", "CH02 quality", "Hard Disk
     // Size"), and what it expects there ("a bitrate such as 2.0Mbps").
-    std::string name;
+    Phrase name;
     std::string expected;
     std::string text; // what the field holds
     bool operator==(const Refusal &) const = default;
@@ -42,7 +43,7 @@ struct Refusal {
 // The refusal as one line: "NVR CH02: a bitrate such as 2.0Mbps"; for the
 // model "the NVR page has no recorder model", or that the program does not
 // know the one it names.
-std::string refusalText(const Refusal &refusal);
+Phrase refusalText(const Refusal &refusal);
 
 // A page can be reported when the catalogue knows its model and every ticked
 // channel's texts and the disk size can be read, with the user's decimal

@@ -22,39 +22,37 @@ std::vector<ReportLine> quoteLines(const CompanyDetails &company, const QuoteDet
     std::vector<ReportLine> lines;
     if (company.empty() && quote.empty() && !hasLogo)
         return lines;
-    const auto add = [&lines](std::string_view caption, const std::string &value) {
-        if (!value.empty())
-            lines.push_back({std::string(caption), value});
-    };
-    add(CompanyCaption, company.name);
-    for (const std::string &line : company.address)
-        add(AddressCaption, line);
-    add(PhoneCaption, company.phone);
-    add(EmailCaption, company.email);
-    add(CustomerCaption, quote.customer);
-    add(SiteCaption, quote.site);
-    add(QuoteNumberCaption, quote.number);
-    add(QuoteDateCaption, std::string(isoDate));
-    add(QuoteNotesCaption, quote.notes);
     // A tab or line break would split a copied line or add a column: each is
     // a space, and CR LF, one line break, is one.
-    for (ReportLine &line : lines) {
+    const auto add = [&lines](Source caption, const std::string &value, LineKind kind) {
+        if (value.empty())
+            return;
         std::string flat;
-        for (std::size_t i = 0; i < line.value.size(); ++i) {
-            const char c = line.value[i];
-            if (c == '\r' && i + 1 < line.value.size() && line.value[i + 1] == '\n')
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
                 continue;
             flat += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
         }
-        line.value = std::move(flat);
-    }
+        lines.push_back({caption, Phrase::literal(std::move(flat)), kind});
+    };
+    add(CompanyCaption, company.name, LineKind::Company);
+    for (const std::string &line : company.address)
+        add(AddressCaption, line, LineKind::Address);
+    add(PhoneCaption, company.phone, LineKind::Phone);
+    add(EmailCaption, company.email, LineKind::Email);
+    add(CustomerCaption, quote.customer, LineKind::Customer);
+    add(SiteCaption, quote.site, LineKind::Site);
+    add(QuoteNumberCaption, quote.number, LineKind::QuoteNumber);
+    add(QuoteDateCaption, std::string(isoDate), LineKind::QuoteDate);
+    add(QuoteNotesCaption, quote.notes, LineKind::QuoteNotes);
     return lines;
 }
 
 bool isCompanyLine(const ReportLine &line)
 {
-    return line.caption == CompanyCaption || line.caption == AddressCaption
-           || line.caption == PhoneCaption || line.caption == EmailCaption;
+    return line.kind == LineKind::Company || line.kind == LineKind::Address
+           || line.kind == LineKind::Phone || line.kind == LineKind::Email;
 }
 
 std::size_t characterCount(std::string_view utf8)

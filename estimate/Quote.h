@@ -35,15 +35,15 @@ inline constexpr std::size_t QuoteNotesMaxChars = 2000;
 // Longest of the other texts, in characters.
 inline constexpr std::size_t QuoteTextMaxChars = 200;
 
-inline constexpr std::string_view CompanyCaption = "Company";
-inline constexpr std::string_view AddressCaption = "Address";
-inline constexpr std::string_view PhoneCaption = "Phone";
-inline constexpr std::string_view EmailCaption = "E-mail";
-inline constexpr std::string_view CustomerCaption = "Customer";
-inline constexpr std::string_view SiteCaption = "Site";
-inline constexpr std::string_view QuoteNumberCaption = "Quote Number";
-inline constexpr std::string_view QuoteDateCaption = "Date";
-inline constexpr std::string_view QuoteNotesCaption = "Notes";
+inline constexpr Source CompanyCaption = RP_TRANSLATE_NOOP("Quote", "Company");
+inline constexpr Source AddressCaption = RP_TRANSLATE_NOOP("Quote", "Address");
+inline constexpr Source PhoneCaption = RP_TRANSLATE_NOOP("Quote", "Phone");
+inline constexpr Source EmailCaption = RP_TRANSLATE_NOOP("Quote", "E-mail");
+inline constexpr Source CustomerCaption = RP_TRANSLATE_NOOP("Quote", "Customer");
+inline constexpr Source SiteCaption = RP_TRANSLATE_NOOP("Quote", "Site");
+inline constexpr Source QuoteNumberCaption = RP_TRANSLATE_NOOP("Quote", "Quote Number");
+inline constexpr Source QuoteDateCaption = RP_TRANSLATE_NOOP("Quote", "Date");
+inline constexpr Source QuoteNotesCaption = RP_TRANSLATE_NOOP("Quote", "Notes");
 
 // The report's quote lines: the company block, then customer, site, quote
 // number, the date (YYYY-MM-DD) and the notes; a field left empty gives no

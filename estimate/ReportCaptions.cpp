@@ -11,14 +11,4 @@ std::string channelCaption(int channel)
     return buffer;
 }
 
-std::string tidyCaption(std::string_view caption)
-{
-    std::string text;
-    for (const char c : caption) {
-        if (c != ' ' || text.empty() || text.back() != ' ')
-            text += c;
-    }
-    return text;
-}
-
 } // namespace rp

@@ -5,107 +5,99 @@
 #include "estimate/ReportCaptions.h"
 #include "estimate/Working.h"
 
-#include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 namespace rp {
 
+std::string render(const Cell &cell, const Translate &translate)
+{
+    if (const Figure *figure = std::get_if<Figure>(&cell))
+        return figure->text();
+    return render(std::get<Phrase>(cell), translate);
+}
+
+std::string english(const Cell &cell)
+{
+    return render(cell, nullptr);
+}
+
+const ReportLine *findLine(const std::vector<ReportLine> &lines, LineKind kind)
+{
+    for (const ReportLine &line : lines) {
+        if (line.kind == kind)
+            return &line;
+    }
+    return nullptr;
+}
+
 namespace {
 
-const char *yesNo(bool on)
+Phrase yesNo(bool on)
 {
-    return on ? "Yes" : "No";
+    return on ? YesText : NoText;
 }
 
 // A tab or line break typed or pasted into a selector would split a line or
 // add a column: each becomes a space.
-std::string oneCell(std::string text)
+Phrase oneCell(std::string text)
 {
     for (char &c : text) {
         if (c == '\t' || c == '\n' || c == '\r')
             c = ' ';
     }
-    return text;
+    return Phrase::literal(std::move(text));
 }
 
-// The thousandths a "0.000" text shows; none for "INF", "NAN" or a figure too
-// long to add up exactly.
-std::optional<long long> thousandths(std::string_view text, std::string_view separator)
+Figure threeDecimals(double value, std::string_view separator)
 {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative)
-        text.remove_prefix(1);
-    const std::size_t at = text.find(separator);
-    if (at == std::string_view::npos || at == 0 || text.size() != at + separator.size() + 3
-        || at > 15)
-        return std::nullopt;
-    long long value = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i >= at && i < at + separator.size())
-            continue;
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return negative ? -value : value;
+    return Figure(value, NumberPattern::ThreeDecimals, separator);
 }
 
-std::string thousandthsText(long long value, std::string_view separator)
+Figure oneDecimal(double value, std::string_view separator)
 {
-    const unsigned long long magnitude = value < 0 ? -static_cast<unsigned long long>(value)
-                                                   : static_cast<unsigned long long>(value);
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, "%03llu", magnitude % 1000);
-    return (value < 0 ? "-" : "") + std::to_string(magnitude / 1000) + std::string(separator)
-           + fraction;
+    return Figure(value, NumberPattern::OneDecimal, separator);
 }
 
-// The shown total less the shown channel figures, so that the figure column
-// adds up to the total to the last decimal; it holds the channel allowance.
-std::string restFigure(const std::vector<std::string> &shownRows, const ReportTotals &totals,
-                       double rowSum, std::string_view separator)
+// The shown total less the shown channel figures, counted in thousandths, so
+// that the figure column adds up to the total to the last decimal; it holds
+// the channel allowance. Figures that cannot be counted so (an infinite
+// total, a figure of more digits than a count holds) leave it to doubles.
+Figure restFigure(const std::vector<ChannelLine> &channels, const Figure &total,
+                  double unroundedRest, std::string_view separator)
 {
-    std::optional<long long> rest = thousandths(totals.totalHourText, separator);
-    for (const std::string &row : shownRows) {
-        const std::optional<long long> figure = thousandths(row, separator);
+    const Figure unrounded = threeDecimals(unroundedRest, separator);
+    std::optional<long long> rest = total.units();
+    for (const ChannelLine &channel : channels) {
+        const std::optional<long long> figure = channel.figure.units();
         if (!rest || !figure)
-            return formatFloat(totals.totalHour - rowSum, NumberPattern::ThreeDecimals, separator);
+            return unrounded;
+        constexpr long long most = std::numeric_limits<long long>::max();
+        if ((*figure > 0 && *rest < -most + *figure) || (*figure < 0 && *rest > most + *figure))
+            return unrounded;
         *rest -= *figure;
     }
     if (!rest)
-        return formatFloat(totals.totalHour - rowSum, NumberPattern::ThreeDecimals, separator);
-    return thousandthsText(*rest, separator);
+        return unrounded;
+    return Figure::ofUnits(*rest, NumberPattern::ThreeDecimals, separator);
 }
 
-// Nominal GB of the disk the figures used: the listed size's own number, or
-// what the usable capacity stands for; nothing for a text that names no size.
-std::string diskSizeGB(const std::string &diskSize, std::optional<double> capacityGB,
-                       std::string_view separator)
+// The recording time: none without a disk size, "MAX" when nothing is recorded.
+Figure recordTime(const std::optional<double> &value, const std::string &word,
+                  std::string_view separator)
 {
-    for (const DiskSize &size : DiskSizeItems) {
-        if (size.text == diskSize)
-            return std::to_string(size.nominalGB);
-    }
-    if (!capacityGB)
-        return {};
-    return formatFloat(*capacityGB / UsableDiskShare, NumberPattern::ThreeDecimals, separator);
+    return value ? threeDecimals(*value, separator) : Figure::word(word);
 }
 
-std::string withUnit(std::string_view caption, std::string_view unit)
+Phrase usableShareNote()
 {
-    return std::string(caption) + " (" + std::string(unit) + ')';
-}
-
-std::string usableShareNote()
-{
-    return "Full Record Time uses the disk's usable share, "
-           + formatFloat(UsableDiskShare * 100, NumberPattern::Whole)
-           + " % of its size (1 TB counts as 1024 GB, 1 GB as 2^30 bytes).";
+    return {RP_TRANSLATE_NOOP("Report", "Full Record Time uses the disk's usable share, %1 % of "
+                                        "its size (1 TB counts as 1024 GB, 1 GB as 2^30 bytes)."),
+            {Phrase::literal(formatFloat(UsableDiskShare * 100, NumberPattern::Whole))}};
 }
 
 // The parts every page fills alike. cells(row) gives a ticked channel's
@@ -113,79 +105,67 @@ std::string usableShareNote()
 template <typename Rows, typename Result, typename Cells>
 Report commonReport(const ReportHeading &heading, std::string_view page, const Rows &rows,
                     const Result &result, std::optional<double> capacityGB,
-                    const std::string &separator, std::vector<std::string> columns, Cells cells)
+                    const std::string &separator, std::vector<Phrase> columns, Cells cells)
 {
     Report report;
     report.program = {oneCell(heading.program), oneCell(heading.version)};
-    report.settings = {{"Page", std::string(page)}, {"Model", oneCell(heading.model)}};
+    report.settings = {{PageCaption, Phrase::literal(std::string(page)), LineKind::Page},
+                       {ModelCaption, oneCell(heading.model), LineKind::Model}};
     report.columns = std::move(columns);
-    std::vector<std::string> shownRows;
     double rowSum = 0.0;
-    for (std::size_t i = 0; i < result.rowTexts.size() && i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < result.rowGBPerHour.size() && i < rows.size(); ++i) {
         if (!rows[i].enabled)
             continue;
-        std::vector<std::string> line{channelCaption(int(i) + 1)};
-        for (std::string &cell : cells(rows[i]))
-            line.push_back(oneCell(std::move(cell)));
-        line.push_back(result.rowTexts[i]);
-        report.channels.push_back(std::move(line));
-        shownRows.push_back(result.rowTexts[i]);
+        report.channels.push_back({channelCaption(int(i) + 1), cells(rows[i]),
+                                   threeDecimals(result.rowGBPerHour[i], separator)});
         rowSum += result.rowGBPerHour[i];
     }
-    report.rest.assign(report.columns.size(), std::string());
-    report.rest.front() = "Allowance and rounding";
-    report.rest.back() = restFigure(shownRows, result.totals, rowSum, separator);
     const ReportTotals &totals = result.totals;
+    const Figure hourTotal = threeDecimals(totals.totalHour, separator);
+    report.rest = restFigure(report.channels, hourTotal, totals.totalHour - rowSum, separator);
+    const DiskSizeFigure disk = diskSizeFigure(heading.diskSize, separator);
     report.figures = {
-        {std::string(TotalHourCaption), totals.totalHourText},
-        {tidyCaption(TotalDayCaption), totals.totalDayText},
-        {withUnit(DiskSizeCaption, "GB"), diskSizeGB(heading.diskSize, capacityGB, separator)},
-        {std::string(FullHoursCaption), totals.fullHoursText},
-        {std::string(FullDaysCaption), totals.fullDaysText},
+        {TotalHourCaption, hourTotal, LineKind::TotalHour},
+        {TotalDayLineCaption, threeDecimals(totals.totalDay, separator), LineKind::TotalDay},
+        {DiskSizeLineCaption, disk.shown, LineKind::DiskSize},
+        {FullHoursCaption, recordTime(totals.fullHours, totals.fullHoursText, separator),
+         LineKind::FullHours},
+        {FullDaysCaption, recordTime(totals.fullDays, totals.fullDaysText, separator),
+         LineKind::FullDays},
     };
     report.notes.push_back(usableShareNote());
     report.totals = totals;
     report.capacityGB = capacityGB;
+    report.diskGB = disk.nominalGB;
     report.decimalSeparator = separator;
     return report;
 }
 
-std::vector<std::string> columns(std::initializer_list<std::string_view> settings)
+std::vector<Phrase> columns(std::initializer_list<Source> settings)
 {
-    std::vector<std::string> names{"Channel"};
-    for (std::string_view setting : settings)
+    std::vector<Phrase> names{ChannelCaption};
+    for (const Source &setting : settings)
         names.emplace_back(setting);
     names.emplace_back(HourDataCaption);
     return names;
 }
 
-std::string oneDecimal(double value, const std::string &separator)
-{
-    return formatFloat(value, NumberPattern::OneDecimal, separator);
-}
-
 void addStreams(Report &report, bool subStream, bool mobileStream)
 {
-    report.settings.push_back({std::string(RecordSubStreamCaption), yesNo(subStream)});
-    report.settings.push_back({std::string(RecordMobileStreamCaption), yesNo(mobileStream)});
+    report.settings.push_back({RecordSubStreamCaption, yesNo(subStream), LineKind::Setting});
+    report.settings.push_back({RecordMobileStreamCaption, yesNo(mobileStream), LineKind::Setting});
 }
 
 // The limit and the model's maximum come first among the figures.
-void addLimit(Report &report, std::string_view totalCaption, std::string_view unit,
-              std::string total, std::string maximum)
+void addLimit(Report &report, ReportLine total, ReportLine maximum)
 {
-    // "Total BitRate" has "Max BitRate" beside it, "Total CIF" "Max CIF".
-    std::string maxCaption = "Max" + std::string(totalCaption.substr(totalCaption.find(' ')));
-    std::string caption(totalCaption);
-    if (!unit.empty()) {
-        caption = withUnit(caption, unit);
-        maxCaption = withUnit(maxCaption, unit);
-    }
-    report.figures.insert(report.figures.begin(),
-                          {{caption, std::move(total)}, {maxCaption, std::move(maximum)}});
+    report.figures.insert(report.figures.begin(), {std::move(total), std::move(maximum)});
 }
 
-const char *const BitrateOverLimit = "Total BitRate is above the model's maximum.";
+ReportLine warning(Source text)
+{
+    return {WarningCaption, Phrase(text), LineKind::Text};
+}
 
 // What the two network pages add alike: their streams and their bitrate limit.
 template <typename Input, typename Result>
@@ -193,10 +173,14 @@ void addNetworkStreamsAndLimit(Report &report, const Input &input, const Result 
 {
     const std::string &separator = input.decimalSeparator;
     addStreams(report, input.recordSubStream, input.recordMobileStream);
-    addLimit(report, TotalBitRateCaption, "Mbps", oneDecimal(result.bitrateSumMbps, separator),
-             oneDecimal(input.maxBitRate, separator));
+    addLimit(
+        report,
+        {TotalBitRateLineCaption, oneDecimal(result.bitrateSumMbps, separator),
+         LineKind::TotalBitRate},
+        {MaxBitRateLineCaption, oneDecimal(input.maxBitRate, separator), LineKind::MaxBitRate});
     if (result.bitrate.overLimit)
-        report.overLimit = {"Warning", BitrateOverLimit};
+        report.overLimit =
+            warning(RP_TRANSLATE_NOOP("Report", "Total BitRate is above the model's maximum."));
 }
 
 } // namespace
@@ -208,14 +192,16 @@ Report nvrReport(const ReportHeading &heading, const NvrEstimateInput &input,
     Report report =
         commonReport(heading, NvrPageName, input.rows, result, input.capacityGB, separator,
                      columns({QualityCaption}), [](const NvrChannelInput &row) {
-                         return std::vector<std::string>{row.bitrateText};
+                         return std::vector<Cell>{oneCell(row.bitrateText)};
                      });
     addNetworkStreamsAndLimit(report, input, result);
     report.working = nvrWorking(input, result, heading.diskSize);
-    report.notes.insert(report.notes.begin(),
-                        "A channel's Data/Hour includes its sub stream and mobile stream when they "
-                        "are recorded; the total per hour also holds an allowance for each ticked "
-                        "channel, on the line \"Allowance and rounding\".");
+    report.notes.insert(
+        report.notes.begin(),
+        RP_TRANSLATE_NOOP("Report",
+                          "A channel's Data/Hour includes its sub stream and mobile stream when "
+                          "they are recorded; the total per hour also holds an allowance for each "
+                          "ticked channel, on the line \"Allowance and rounding\"."));
     return report;
 }
 
@@ -226,15 +212,17 @@ Report hybridReport(const ReportHeading &heading, const HybridEstimateInput &inp
     Report report =
         commonReport(heading, HybridPageName, input.rows, result, input.capacityGB, separator,
                      columns({CameraCaption, QualityCaption}), [](const HybridChannelInput &row) {
-                         return std::vector<std::string>{row.cameraType, row.quality};
+                         return std::vector<Cell>{oneCell(row.cameraType), oneCell(row.quality)};
                      });
     addNetworkStreamsAndLimit(report, input, result);
     report.working = hybridWorking(input, result, heading.diskSize);
-    report.notes.insert(report.notes.begin(),
-                        "A channel's Data/Hour includes its mobile stream when it is recorded, and "
-                        "on an IP camera its sub stream; the total per hour also holds an "
-                        "allowance for each ticked channel, on the line \"Allowance and "
-                        "rounding\".");
+    report.notes.insert(
+        report.notes.begin(),
+        RP_TRANSLATE_NOOP("Report",
+                          "A channel's Data/Hour includes its mobile stream when it is recorded, "
+                          "and on an IP camera its sub stream; the total per hour also holds an "
+                          "allowance for each ticked channel, on the line \"Allowance and "
+                          "rounding\"."));
     return report;
 }
 
@@ -245,65 +233,100 @@ Report dvrReport(const ReportHeading &heading, const DvrEstimateInput &input,
     Report report = commonReport(
         heading, DvrPageName, input.rows, result, input.capacityGB, separator,
         columns({ResolutionCaption, QualityCaption, FpsCaption}), [](const DvrChannelInput &row) {
-            return std::vector<std::string>{row.resolution, row.quality,
-                                            formatFloat(row.fps, NumberPattern::Whole)};
+            return std::vector<Cell>{oneCell(row.resolution), oneCell(row.quality),
+                                     Figure(row.fps, NumberPattern::Whole, ".")};
         });
     report.settings.push_back(
-        {std::string(RecordMobileStreamCaption), yesNo(input.recordMobileStream)});
-    report.settings.push_back({"Video System", std::string(input.pal ? PalCaption : NtscCaption)});
-    addLimit(report, TotalCifCaption, "", oneDecimal(result.totalCIF, separator),
-             oneDecimal(result.maxCIF, separator));
+        {RecordMobileStreamCaption, yesNo(input.recordMobileStream), LineKind::Setting});
+    report.settings.push_back({VideoSystemCaption,
+                               Phrase::literal(std::string(input.pal ? PalCaption : NtscCaption)),
+                               LineKind::Setting});
+    addLimit(report, {TotalCifCaption, oneDecimal(result.totalCIF, separator), LineKind::TotalCif},
+             {MaxCifLineCaption, oneDecimal(result.maxCIF, separator), LineKind::MaxCif});
     if (result.overLimit)
-        report.overLimit = {"Warning",
-                            "Total CIF is above the model's maximum recording performance."};
+        report.overLimit = warning(RP_TRANSLATE_NOOP(
+            "Report", "Total CIF is above the model's maximum recording performance."));
     report.working = dvrWorking(input, result, heading.diskSize);
-    report.notes.insert(report.notes.begin(),
-                        "A channel's Data/Hour includes its mobile stream when it is recorded; the "
-                        "total per hour also holds an allowance for each ticked channel among "
-                        "CH01 to CH04, on the line \"Allowance and rounding\".");
+    report.notes.insert(
+        report.notes.begin(),
+        RP_TRANSLATE_NOOP("Report",
+                          "A channel's Data/Hour includes its mobile stream when it is recorded; "
+                          "the total per hour also holds an allowance for each ticked channel "
+                          "among CH01 to CH04, on the line \"Allowance and rounding\"."));
     return report;
 }
 
 namespace {
 
-// "11 x 24.0TB": how many of the largest listed size hold the days.
-std::string largestDisks(const RetentionNeed &need)
+Phrase count(long long value)
 {
-    return std::to_string(need.largestCount) + " x " + std::string(DiskSizeItems.back().text);
+    return Phrase::literal(std::to_string(value));
 }
 
 // "8 hours a day, 30% of them recorded".
-std::string scheduleText(const RecordingSchedule &schedule)
+Phrase scheduleText(const RecordingSchedule &schedule)
 {
-    const int hours = schedule.hoursPerDay;
-    const std::string text = std::to_string(hours) + (hours == 1 ? " hour a day" : " hours a day");
+    const Phrase hours = count(schedule.hoursPerDay);
+    const bool one = schedule.hoursPerDay == 1;
     if (schedule.sharePercent == MaxRecordedShare)
-        return text + ", all recorded";
-    return text + ", " + std::to_string(schedule.sharePercent) + "% of "
-           + (hours == 1 ? "it" : "them") + " recorded";
+        return {one ? RP_TRANSLATE_NOOP("Report", "%1 hour a day, all recorded")
+                    : RP_TRANSLATE_NOOP("Report", "%1 hours a day, all recorded"),
+                {hours}};
+    return {one ? RP_TRANSLATE_NOOP("Report", "%1 hour a day, %2% of it recorded")
+                : RP_TRANSLATE_NOOP("Report", "%1 hours a day, %2% of them recorded"),
+            {hours, count(schedule.sharePercent)}};
+}
+
+// The smallest listed size that holds the days, or how many of the largest do.
+Phrase listedSize(const RetentionNeed &need)
+{
+    if (!need.smallestListed.empty())
+        return Phrase::literal(std::string(need.smallestListed));
+    return {RP_TRANSLATE_NOOP("Report", "none alone is enough: %1 x %2"),
+            {count(need.largestCount), Phrase::literal(std::string(DiskSizeItems.back().text))}};
+}
+
+// The warning's sentence: by whether one day or more were asked for, and
+// whether a listed size holds them or a number of the largest.
+Phrase shortfallSentence(const RetentionNeed &need, const Figure &heldDays)
+{
+    const Phrase held = Phrase::literal(heldDays.text());
+    const Phrase days = count(need.days);
+    const bool one = need.days == 1;
+    if (!need.smallestListed.empty())
+        return {one ? RP_TRANSLATE_NOOP("Report",
+                                        "The disk holds %1 days, fewer than the %2 day asked "
+                                        "for; %3 would hold them.")
+                    : RP_TRANSLATE_NOOP("Report",
+                                        "The disk holds %1 days, fewer than the %2 days asked "
+                                        "for; %3 would hold them."),
+                {held, days, Phrase::literal(std::string(need.smallestListed))}};
+    return {one ? RP_TRANSLATE_NOOP("Report",
+                                    "The disk holds %1 days, fewer than the %2 day asked for; "
+                                    "%3 x %4 would hold them.")
+                : RP_TRANSLATE_NOOP("Report",
+                                    "The disk holds %1 days, fewer than the %2 days asked for; "
+                                    "%3 x %4 would hold them."),
+            {held, days, count(need.largestCount),
+             Phrase::literal(std::string(DiskSizeItems.back().text))}};
 }
 
 // What the days asked for need that the page's disk lacks, or nothing.
-ReportLine retentionShortfall(const Report &report, const RetentionNeed &need,
-                              const std::string &separator, std::optional<double> capacityGB)
+std::optional<ReportLine> retentionShortfall(const Report &report, const RetentionNeed &need,
+                                             const std::string &separator,
+                                             std::optional<double> capacityGB)
 {
     if (!capacityGB || need.nothingRecorded || *capacityGB >= need.capacityGB)
-        return {};
-    // The days the disk holds as the report's own figure says them; on a
+        return std::nullopt;
+    // The days the disk holds as the report's own figure gives them; on a
     // schedule that figure, worked out around the clock, is not the count.
-    std::string heldDays;
-    for (const ReportLine &line : report.figures) {
-        if (line.caption == FullDaysCaption && need.schedule.aroundTheClock())
-            heldDays = line.value;
-    }
-    if (heldDays.empty())
-        heldDays = formatFloat(*capacityGB / (need.capacityGB / need.days),
-                               NumberPattern::ThreeDecimals, separator);
-    const std::string enough =
-        need.smallestListed.empty() ? largestDisks(need) : std::string(need.smallestListed);
-    return {"Warning", "The disk holds " + heldDays + " days, fewer than the "
-                           + std::to_string(need.days) + (need.days == 1 ? " day" : " days")
-                           + " asked for; " + enough + " would hold them."};
+    const ReportLine *fullDays = findLine(report.figures, LineKind::FullDays);
+    const Figure *shown = fullDays ? fullDays->figure() : nullptr;
+    const Figure heldDays =
+        shown && shown->number() && need.schedule.aroundTheClock()
+            ? *shown
+            : threeDecimals(*capacityGB / (need.capacityGB / need.days), separator);
+    return ReportLine{WarningCaption, shortfallSentence(need, heldDays), LineKind::Text};
 }
 
 } // namespace
@@ -312,25 +335,22 @@ void addRetention(Report &report, const RetentionNeed &need, const std::string &
                   std::optional<double> capacityGB)
 {
     report.retentionShort = retentionShortfall(report, need, decimalSeparator, capacityGB);
-    const auto figure = [&decimalSeparator](double value) {
-        return formatFloat(value, NumberPattern::ThreeDecimals, decimalSeparator);
-    };
-    report.retention = {{std::string(RetentionDaysCaption), std::to_string(need.days)}};
+    report.retention = {{RetentionDaysCaption, Figure::whole(need.days), LineKind::RetentionDays}};
     if (!need.schedule.aroundTheClock())
         report.retention.push_back(
-            {std::string(RecordingScheduleCaption), scheduleText(need.schedule)});
+            {RecordingScheduleCaption, scheduleText(need.schedule), LineKind::RecordingSchedule});
     report.retention.insert(
         report.retention.end(),
         {
-            {std::string(RetentionCapacityCaption), figure(need.capacityGB)},
-            {std::string(RetentionDiskCaption), figure(need.diskGB)},
-            {std::string(RetentionListedCaption),
-             need.smallestListed.empty() ? "none alone is enough: " + largestDisks(need)
-                                         : std::string(need.smallestListed)},
+            {RetentionCapacityCaption, threeDecimals(need.capacityGB, decimalSeparator),
+             LineKind::RetentionCapacity},
+            {RetentionDiskCaption, threeDecimals(need.diskGB, decimalSeparator),
+             LineKind::RetentionDisk},
+            {RetentionListedCaption, listedSize(need), LineKind::RetentionListed},
         });
 }
 
-std::string reportText(const Report &report)
+std::string reportText(const Report &report, const Translate &translate)
 {
     std::string text;
     const auto cells = [&text](const std::vector<std::string> &line) {
@@ -340,23 +360,39 @@ std::string reportText(const Report &report)
         }
         text += '\n';
     };
-    const auto lines = [&cells](const std::vector<ReportLine> &items) {
+    const auto line = [&](const ReportLine &item) {
+        cells({render(item.caption, translate), render(item.value, translate)});
+    };
+    const auto lines = [&line](const std::vector<ReportLine> &items) {
         for (const ReportLine &item : items)
-            cells({item.caption, item.value});
+            line(item);
     };
     lines(report.quote);
-    cells({report.program.caption, report.program.value});
+    line(report.program);
     lines(report.settings);
-    cells(report.columns);
-    for (const std::vector<std::string> &channel : report.channels)
-        cells(channel);
-    cells(report.rest);
+    std::vector<std::string> header;
+    for (const Phrase &column : report.columns)
+        header.push_back(render(column, translate));
+    cells(header);
+    for (const ChannelLine &channel : report.channels) {
+        std::vector<std::string> row{channel.channel};
+        for (const Cell &setting : channel.settings)
+            row.push_back(render(setting, translate));
+        row.push_back(channel.figure.text());
+        cells(row);
+    }
+    std::vector<std::string> rest(report.columns.size(), std::string());
+    if (!rest.empty()) {
+        rest.front() = render(Phrase(RestCaption), translate);
+        rest.back() = report.rest.text();
+    }
+    cells(rest);
     lines(report.figures);
-    if (!report.overLimit.caption.empty())
-        lines({report.overLimit});
+    if (report.overLimit)
+        line(*report.overLimit);
     lines(report.retention);
-    if (!report.retentionShort.caption.empty())
-        lines({report.retentionShort});
+    if (report.retentionShort)
+        line(*report.retentionShort);
     return text;
 }
 

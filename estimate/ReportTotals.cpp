@@ -1,5 +1,7 @@
 #include "estimate/ReportTotals.h"
 
+#include "catalogue/ChoiceLists.h"
+#include "catalogue/SelectorReadings.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/Units.h"
 
@@ -32,6 +34,19 @@ ReportTotals makeReportTotals(double totalHour, std::optional<double> capacityGB
     totals.fullHoursText = formatFloat(hours, NumberPattern::ThreeDecimals, decimalSeparator);
     totals.fullDaysText = formatFloat(days, NumberPattern::ThreeDecimals, decimalSeparator);
     return totals;
+}
+
+DiskSizeFigure diskSizeFigure(std::string_view diskSize, std::string_view decimalSeparator)
+{
+    DiskSizeFigure disk;
+    disk.nominalGB = readDiskNominalGB(diskSize, decimalSeparator);
+    for (const DiskSize &size : DiskSizeItems) {
+        if (size.text == diskSize)
+            disk.shown = Figure::whole(size.nominalGB);
+    }
+    if (disk.nominalGB && disk.shown.text().empty())
+        disk.shown = Figure(*disk.nominalGB, NumberPattern::ThreeDecimals, decimalSeparator);
+    return disk;
 }
 
 } // namespace rp

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "estimate/Figure.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +33,16 @@ struct ReportTotals {
 // recording time to give: both full-record texts stay empty.
 ReportTotals makeReportTotals(double totalHour, std::optional<double> capacityGB, FullDaysRule rule,
                               std::string_view decimalSeparator);
+
+// The nominal size of the disk the figures were worked out for, read once
+// from its text: the GB the report's disk line shows, a listed size whole
+// ("1024") and a typed one to the thousandth ("10240.000"), and their
+// unrounded value, whose usable share is the capacity. Nothing for a text
+// that names no size.
+struct DiskSizeFigure {
+    Figure shown;
+    std::optional<double> nominalGB;
+};
+DiskSizeFigure diskSizeFigure(std::string_view diskSize, std::string_view decimalSeparator);
 
 } // namespace rp

@@ -4,14 +4,26 @@
 #include "estimate/NetworkStreams.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/ReportCaptions.h"
+#include "estimate/ReportTotals.h"
 #include "estimate/Units.h"
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace rp {
 
 namespace {
+
+Phrase literal(std::string text)
+{
+    return Phrase::literal(std::move(text));
+}
+
+Phrase count(long long value)
+{
+    return literal(std::to_string(value));
+}
 
 // Writes numbers the way the report does, in the user's decimal separator.
 class Words
@@ -21,30 +33,25 @@ public:
         : m_separator(std::move(separator))
     { }
 
-    std::string gb(double value) const
+    const std::string &separator() const { return m_separator; }
+
+    Phrase gb(double value) const
     {
-        return formatFloat(value, NumberPattern::ThreeDecimals, m_separator);
+        return literal(formatFloat(value, NumberPattern::ThreeDecimals, m_separator));
     }
 
     // Up to three decimals, without trailing zeros: "2", "1.5", "2796202.667".
-    std::string plain(double value) const
+    Phrase plain(double value) const
     {
         std::string text = formatFloat(value, NumberPattern::ThreeDecimals, m_separator);
         const std::size_t at = text.find(m_separator);
         if (at == std::string::npos)
-            return text;
+            return literal(text);
         while (text.size() > at + m_separator.size() && text.back() == '0')
             text.pop_back();
         if (text.size() == at + m_separator.size())
             text.resize(at);
-        return text;
-    }
-
-    // "2000000 bit/s x 3600 s / 2^33 bit per GB = 0.838 GB/h"
-    std::string hourly(double bitsPerSecond) const
-    {
-        return plain(bitsPerSecond)
-               + " bit/s x 3600 s / 2^33 bit per GB = " + gb(GBPerHour(bitsPerSecond)) + " GB/h";
+        return literal(text);
     }
 
 private:
@@ -62,106 +69,132 @@ std::optional<std::size_t> firstTicked(const Rows &rows, std::size_t taking)
     return std::nullopt;
 }
 
-std::string quoted(std::string_view text)
+Phrase noChannelTicked()
 {
-    return "\"" + std::string(text) + "\"";
+    return RP_TRANSLATE_NOOP("Working", "No channel is ticked, so no channel writes anything.");
 }
 
-std::string allowanceParagraph(const Words &words, int kbps, int counted, double allowanceGB,
-                               std::string_view which)
+// "CH01's Data/Hour is these together: 1.095 GB/h."
+Phrase channelTotal(const Phrase &name, const std::string &figure)
 {
-    return "The total per hour adds an allowance of " + std::to_string(kbps)
-           + " kbit/s for each ticked channel" + std::string(which) + ": " + std::to_string(counted)
-           + " x " + std::to_string(kbps) + " kbit/s = " + words.gb(allowanceGB)
-           + " GB/h. It is in no channel's own figure: the line \"Allowance and rounding\" "
-             "shows it, with what the rounding of the channel figures leaves.";
+    return {RP_TRANSLATE_NOOP("Working", "%1's Data/Hour is these together: %2 GB/h."),
+            {name, literal(figure)}};
 }
 
-std::string unitsParagraph(const Words &words, std::string_view diskSize)
+// Its sub stream's or mobile stream's share, or that it is not recorded.
+Phrase subStreamSentence(const Words &words, bool recorded, int kbps)
 {
-    // The chosen size when it is a listed size in TB, else the best known one.
-    const DiskSize *example = nullptr;
+    if (!recorded)
+        return RP_TRANSLATE_NOOP("Working", "Its sub stream is not recorded.");
+    return {RP_TRANSLATE_NOOP("Working", "Its sub stream, %1 kbit/s, adds %2 GB/h."),
+            {count(kbps), words.gb(GBPerHour(1000.0 * kbps))}};
+}
+
+Phrase mobileStreamSentence(const Words &words, bool recorded, int kbps)
+{
+    if (!recorded)
+        return RP_TRANSLATE_NOOP("Working", "Its mobile stream is not recorded.");
+    return {RP_TRANSLATE_NOOP("Working", "Its mobile stream, %1 kbit/s, adds %2 GB/h."),
+            {count(kbps), words.gb(GBPerHour(1000.0 * kbps))}};
+}
+
+Paragraph allowanceParagraph(const Words &words, Source sentence, int kbps, int counted,
+                             double allowanceGB)
+{
+    return {{sentence,
+             {count(kbps), count(counted), words.gb(allowanceGB), count(CappedAllowanceChannels)}},
+            RP_TRANSLATE_NOOP("Working",
+                              "It is in no channel's own figure: the line \"Allowance and "
+                              "rounding\" shows it, with what the rounding of the channel "
+                              "figures leaves.")};
+}
+
+// The listed size that shows how a TB counts when the chosen one is not in TB.
+constexpr const DiskSize &ExampleDiskSize = DiskSizeItems[7];
+static_assert(ExampleDiskSize.nominalGB == 4 * GBPerTB);
+
+Paragraph unitsParagraph(const Words &words, std::string_view diskSize)
+{
+    const DiskSize *example = &ExampleDiskSize;
     for (const DiskSize &size : DiskSizeItems) {
         if (size.text == diskSize && size.nominalGB >= GBPerTB)
             example = &size;
     }
-    if (!example) {
-        for (const DiskSize &size : DiskSizeItems) {
-            if (size.text == "4.0TB")
-                example = &size;
-        }
-    }
-    std::string text = "A GB here is 2^30 bytes (1073741824 bytes, 2^33 bits), so a stream of "
-                       "r bit/s writes r x 3600 / 2^33 GB in an hour, and a day is "
-                       + words.plain(HoursPerDay) + " hours of it. A listed size in TB counts "
-                       + std::to_string(GBPerTB) + " GB to the TB";
-    if (example)
-        text += ": " + quoted(example->text) + " is "
-                + words.plain(double(example->nominalGB) / GBPerTB) + " x "
-                + std::to_string(GBPerTB) + " = " + std::to_string(example->nominalGB) + " GB";
-    return text + '.';
+    return {{RP_TRANSLATE_NOOP("Working",
+                               "A GB here is 2^30 bytes (1073741824 bytes, 2^33 bits), so a stream "
+                               "of r bit/s writes r x 3600 / 2^33 GB in an hour, and a day is %1 "
+                               "hours of it."),
+             {words.plain(HoursPerDay)}},
+            {RP_TRANSLATE_NOOP("Working", "A listed size in TB counts %1 GB to the TB: \"%2\" is "
+                                          "%3 x %1 = %4 GB."),
+             {count(GBPerTB), literal(std::string(example->text)),
+              words.plain(double(example->nominalGB) / GBPerTB), count(example->nominalGB)}}};
 }
 
-std::string usableParagraph(const Words &words, std::string_view diskSize,
-                            std::optional<double> capacityGB, const ReportTotals &totals)
+Paragraph usableParagraph(const Words &words, std::string_view diskSize,
+                          std::optional<double> capacityGB, const ReportTotals &totals)
 {
-    std::string text = "Full Record Time counts " + words.plain(UsableDiskShare * 100)
-                       + " % of the disk's size as usable; the rest is lost to formatting";
+    const Phrase share = words.plain(UsableDiskShare * 100);
     if (!capacityGB)
-        return text + ". The disk size " + quoted(diskSize)
-               + " names no size, so no recording time is given.";
-    std::string nominal;
-    for (const DiskSize &size : DiskSizeItems) {
-        if (size.text == diskSize)
-            nominal = std::to_string(size.nominalGB);
-    }
-    if (nominal.empty())
-        nominal = words.gb(*capacityGB / UsableDiskShare);
-    text += ": " + nominal + " GB x " + words.plain(UsableDiskShare) + " = " + words.gb(*capacityGB)
-            + " GB usable";
+        return {{RP_TRANSLATE_NOOP("Working",
+                                   "Full Record Time counts %1 % of the disk's size as usable; "
+                                   "the rest is lost to formatting."),
+                 {share}},
+                {RP_TRANSLATE_NOOP("Working",
+                                   "The disk size \"%1\" names no size, so no recording time is "
+                                   "given."),
+                 {literal(std::string(diskSize))}}};
+    const Phrase nominal = literal(diskSizeFigure(diskSize, words.separator()).shown.text());
+    const Phrase factor = words.plain(UsableDiskShare);
+    const Phrase usable = words.gb(*capacityGB);
     if (!totals.fullHours)
-        return text + ". With nothing recorded it never fills, so the time shows "
-               + std::string(UnlimitedRecordText) + '.';
-    return text + ", which at " + totals.totalHourText + " GB/h lasts " + totals.fullHoursText
-           + " hours, that is " + totals.fullDaysText + " days of " + words.plain(HoursPerDay)
-           + " hours.";
-}
-
-// "Its sub stream, 512 kbit/s, adds 0.215 GB/h." or why it adds nothing.
-std::string streamSentence(const Words &words, std::string_view name, bool recorded, int kbps)
-{
-    if (!recorded)
-        return " Its " + std::string(name) + " is not recorded.";
-    return " Its " + std::string(name) + ", " + std::to_string(kbps) + " kbit/s, adds "
-           + words.gb(GBPerHour(1000.0 * kbps)) + " GB/h.";
+        return {{RP_TRANSLATE_NOOP("Working",
+                                   "Full Record Time counts %1 % of the disk's size as usable; "
+                                   "the rest is lost to formatting: %2 GB x %3 = %4 GB usable."),
+                 {share, nominal, factor, usable}},
+                {RP_TRANSLATE_NOOP("Working",
+                                   "With nothing recorded it never fills, so the time shows %1."),
+                 {literal(std::string(UnlimitedRecordText))}}};
+    return {
+        {RP_TRANSLATE_NOOP("Working",
+                           "Full Record Time counts %1 % of the disk's size as usable; the "
+                           "rest is lost to formatting: %2 GB x %3 = %4 GB usable, which at "
+                           "%5 GB/h lasts %6 hours, that is %7 days of %8 hours."),
+         {share, nominal, factor, usable, literal(totals.totalHourText),
+          literal(totals.fullHoursText), literal(totals.fullDaysText), words.plain(HoursPerDay)}}};
 }
 
 // The network pages' paragraphs after the channel's: the allowance (for at
 // most a few channels on a model with the lighter sub stream), the units and
 // the usable share.
 template <typename Input, typename Result>
-std::vector<std::string> networkParagraphs(const Words &words, std::string channel,
-                                           const Input &input, const Result &result,
-                                           const NetworkStreams &streams, std::string_view diskSize)
+std::vector<Paragraph> networkParagraphs(const Words &words, Paragraph channel, const Input &input,
+                                         const Result &result, const NetworkStreams &streams,
+                                         std::string_view diskSize)
 {
     int enabled = 0;
     for (std::size_t i = 0; i < result.rowTexts.size() && i < input.rows.size(); ++i)
         enabled += input.rows[i].enabled ? 1 : 0;
     const int counted = input.lightSubStream ? std::min(enabled, CappedAllowanceChannels) : enabled;
-    const std::string which = input.lightSubStream
-                                  ? " (on this model for at most "
-                                        + std::to_string(CappedAllowanceChannels) + " channels)"
-                                  : std::string();
-    return {channel,
-            allowanceParagraph(words, NetworkAllowanceKbps, counted, streams.allowance, which),
+    const Source sentence =
+        input.lightSubStream
+            ? RP_TRANSLATE_NOOP("Working",
+                                "The total per hour adds an allowance of %1 kbit/s for each "
+                                "ticked channel (on this model for at most %4 channels): %2 x %1 "
+                                "kbit/s = %3 GB/h.")
+            : RP_TRANSLATE_NOOP("Working",
+                                "The total per hour adds an allowance of %1 kbit/s for each "
+                                "ticked channel: %2 x %1 kbit/s = %3 GB/h.");
+    return {std::move(channel),
+            allowanceParagraph(words, sentence, NetworkAllowanceKbps, counted, streams.allowance),
             unitsParagraph(words, diskSize),
             usableParagraph(words, diskSize, input.capacityGB, result.totals)};
 }
 
 } // namespace
 
-std::vector<std::string> nvrWorking(const NvrEstimateInput &input, const NvrEstimateResult &result,
-                                    std::string_view diskSize)
+std::vector<Paragraph> nvrWorking(const NvrEstimateInput &input, const NvrEstimateResult &result,
+                                  std::string_view diskSize)
 {
     const Words words(input.decimalSeparator);
     const NetworkStreams streams =
@@ -169,30 +202,33 @@ std::vector<std::string> nvrWorking(const NvrEstimateInput &input, const NvrEsti
                        input.recordMobileStream, NvrMobileStreamKbps);
     const int subKbps = input.lightSubStream ? LightSubStreamKbps : SubStreamKbps;
 
-    std::string channel = "On the NVR page a channel's Data/Hour is its main stream at the "
-                          "bitrate chosen for it, plus its sub stream and its mobile stream "
-                          "when they are recorded.";
+    Paragraph channel{RP_TRANSLATE_NOOP("Working",
+                                        "On the NVR page a channel's Data/Hour is its main stream "
+                                        "at the bitrate chosen for it, plus its sub stream and "
+                                        "its mobile stream when they are recorded.")};
     if (const std::optional<std::size_t> first = firstTicked(input.rows, result.rowTexts.size())) {
         const NvrChannelInput &row = input.rows[*first];
-        const std::string name = channelCaption(int(*first) + 1);
+        const Phrase name = literal(channelCaption(int(*first) + 1));
         const double mbps = NVRChannelMbps(row.bitrateText, input.decimalSeparator);
-        channel += ' ' + name + "'s " + quoted(row.bitrateText) + " is " + words.plain(mbps)
-                   + " Mbit/s: " + words.hourly(mbps * BitsPerMbit) + '.';
-        channel += streamSentence(words, "sub stream", input.recordSubStream, subKbps);
-        channel +=
-            streamSentence(words, "mobile stream", input.recordMobileStream, NvrMobileStreamKbps);
-        channel +=
-            ' ' + name + "'s Data/Hour is these together: " + result.rowTexts[*first] + " GB/h.";
+        const double bits = mbps * BitsPerMbit;
+        channel.push_back(
+            {RP_TRANSLATE_NOOP("Working", "%1's \"%2\" is %3 Mbit/s: %4 bit/s x 3600 s / 2^33 "
+                                          "bit per GB = %5 GB/h."),
+             {name, literal(row.bitrateText), words.plain(mbps), words.plain(bits),
+              words.gb(GBPerHour(bits))}});
+        channel.push_back(subStreamSentence(words, input.recordSubStream, subKbps));
+        channel.push_back(
+            mobileStreamSentence(words, input.recordMobileStream, NvrMobileStreamKbps));
+        channel.push_back(channelTotal(name, result.rowTexts[*first]));
     } else {
-        channel += " No channel is ticked, so no channel writes anything.";
+        channel.push_back(noChannelTicked());
     }
 
     return networkParagraphs(words, std::move(channel), input, result, streams, diskSize);
 }
 
-std::vector<std::string> hybridWorking(const HybridEstimateInput &input,
-                                       const HybridEstimateResult &result,
-                                       std::string_view diskSize)
+std::vector<Paragraph> hybridWorking(const HybridEstimateInput &input,
+                                     const HybridEstimateResult &result, std::string_view diskSize)
 {
     const Words words(input.decimalSeparator);
     const NetworkStreams streams =
@@ -200,92 +236,108 @@ std::vector<std::string> hybridWorking(const HybridEstimateInput &input,
                        input.recordMobileStream, HybridMobileStreamKbps);
     const int subKbps = input.lightSubStream ? LightSubStreamKbps : SubStreamKbps;
 
-    std::string channel =
-        "On the Hybrid page a channel's Data/Hour is its camera's stream at the quality chosen "
-        "for it, plus the mobile stream when it is recorded; an IP camera adds its sub stream "
-        "when that is recorded, an analog camera has none.";
+    Paragraph channel{RP_TRANSLATE_NOOP(
+        "Working", "On the Hybrid page a channel's Data/Hour is its camera's stream at the "
+                   "quality chosen for it, plus the mobile stream when it is recorded; an IP "
+                   "camera adds its sub stream when that is recorded, an analog camera has none.")};
     if (const std::optional<std::size_t> first = firstTicked(input.rows, result.rowTexts.size())) {
         const HybridChannelInput &row = input.rows[*first];
-        const std::string name = channelCaption(int(*first) + 1);
+        const Phrase name = literal(channelCaption(int(*first) + 1));
         const bool analog = row.cameraType == AnalogCamera;
         const bool ip = row.cameraType == IPCamera;
         if (!analog && !ip) {
-            channel += ' ' + name + "'s camera type " + quoted(row.cameraType) + " is neither "
-                       + quoted(AnalogCamera) + " nor " + quoted(IPCamera)
-                       + ", so it records nothing: 0 GB/h.";
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working", "%1's camera type \"%2\" is neither \"%3\" nor "
+                                              "\"%4\", so it records nothing: 0 GB/h."),
+                 {name, literal(row.cameraType), literal(std::string(AnalogCamera)),
+                  literal(std::string(IPCamera))}});
         } else {
-            channel += ' ' + name + " is an " + std::string(row.cameraType) + " at "
-                       + quoted(row.quality) + ": "
-                       + words.hourly(HYBRIDQualityBitRate(row.quality)) + '.';
+            const double bits = HYBRIDQualityBitRate(row.quality);
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working", "%1 is an %2 at \"%3\": %4 bit/s x 3600 s / "
+                                              "2^33 bit per GB = %5 GB/h."),
+                 {name, literal(row.cameraType), literal(row.quality), words.plain(bits),
+                  words.gb(GBPerHour(bits))}});
             if (ip)
-                channel += streamSentence(words, "sub stream", input.recordSubStream, subKbps);
-            channel += streamSentence(words, "mobile stream", input.recordMobileStream,
-                                      HybridMobileStreamKbps);
-            channel += ' ' + name + "'s Data/Hour is these together: " + result.rowTexts[*first]
-                       + " GB/h.";
+                channel.push_back(subStreamSentence(words, input.recordSubStream, subKbps));
+            channel.push_back(
+                mobileStreamSentence(words, input.recordMobileStream, HybridMobileStreamKbps));
+            channel.push_back(channelTotal(name, result.rowTexts[*first]));
         }
     } else {
-        channel += " No channel is ticked, so no channel writes anything.";
+        channel.push_back(noChannelTicked());
     }
 
     return networkParagraphs(words, std::move(channel), input, result, streams, diskSize);
 }
 
-std::vector<std::string> dvrWorking(const DvrEstimateInput &input, const DvrEstimateResult &result,
-                                    std::string_view diskSize)
+std::vector<Paragraph> dvrWorking(const DvrEstimateInput &input, const DvrEstimateResult &result,
+                                  std::string_view diskSize)
 {
     const Words words(input.decimalSeparator);
     const bool manyChannels = input.channelCount >= DvrManyChannels;
     const int maxFps = DVRMaxFrameRate(input.pal);
     const std::string system(input.pal ? PalCaption : NtscCaption);
 
-    std::string channel =
-        "On the DVR page a channel's Data/Hour is its main stream, set by its resolution, "
-        "quality and frame rate, plus its mobile stream when it is recorded.";
+    Paragraph channel{RP_TRANSLATE_NOOP(
+        "Working", "On the DVR page a channel's Data/Hour is its main stream, set by its "
+                   "resolution, quality and frame rate, plus its mobile stream when it is "
+                   "recorded.")};
     if (const std::optional<std::size_t> first = firstTicked(input.rows, result.rowTexts.size())) {
         const DvrChannelInput &row = input.rows[*first];
-        const std::string name = channelCaption(int(*first) + 1);
-        channel += ' ' + name + " records " + quoted(row.resolution) + " at " + quoted(row.quality)
-                   + ", " + words.plain(row.fps) + " FPS.";
+        const Phrase name = literal(channelCaption(int(*first) + 1));
+        const Phrase fps = words.plain(row.fps);
+        channel.push_back({RP_TRANSLATE_NOOP("Working", "%1 records \"%2\" at \"%3\", %4 FPS."),
+                           {name, literal(row.resolution), literal(row.quality), fps}});
         if (manyChannels) {
-            channel += " A model of " + std::to_string(DvrManyChannels)
-                       + " or more channels records at a fixed rate for the resolution and "
-                         "quality, whatever the frame rate: "
-                       + words.hourly(DVRBitRate16CH(row.quality, row.resolution)) + '.';
+            const double bits = DVRBitRate16CH(row.quality, row.resolution);
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working",
+                                   "A model of %1 or more channels records at a fixed rate for "
+                                   "the resolution and quality, whatever the frame rate: %2 bit/s "
+                                   "x 3600 s / 2^33 bit per GB = %3 GB/h."),
+                 {count(DvrManyChannels), words.plain(bits), words.gb(GBPerHour(bits))}});
         } else {
             const double base = DVRBitRate(row.quality, row.resolution);
-            channel += " Its base rate is " + words.plain(base)
-                       + " bit/s; a third of it is always written, and the other two thirds "
-                         "grow with the frame rate up to "
-                       + std::to_string(maxFps) + " FPS under " + system + ": " + words.plain(base)
-                       + " / 3 + " + words.plain(base) + " x 2/3 x " + words.plain(row.fps) + " / "
-                       + std::to_string(maxFps) + " = "
-                       + words.hourly(DVRFrameRateBitRate(base, row.fps, input.pal)) + '.';
+            const double bits = DVRFrameRateBitRate(base, row.fps, input.pal);
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working",
+                                   "Its base rate is %1 bit/s; a third of it is always written, "
+                                   "and the other two thirds grow with the frame rate up to %2 "
+                                   "FPS under %3: %1 / 3 + %1 x 2/3 x %4 / %2 = %5 bit/s x 3600 "
+                                   "s / 2^33 bit per GB = %6 GB/h."),
+                 {words.plain(base), count(maxFps), literal(system), fps, words.plain(bits),
+                  words.gb(GBPerHour(bits))}});
         }
         if (input.recordMobileStream)
-            channel += " Its mobile stream at this quality, "
-                       + words.plain(DVRMobileBitRate(row.quality)) + " bit/s, adds "
-                       + words.gb(GBPerHour(DVRMobileBitRate(row.quality))) + " GB/h.";
+            channel.push_back(
+                {RP_TRANSLATE_NOOP("Working",
+                                   "Its mobile stream at this quality, %1 bit/s, adds %2 GB/h."),
+                 {words.plain(DVRMobileBitRate(row.quality)),
+                  words.gb(GBPerHour(DVRMobileBitRate(row.quality)))}});
         else
-            channel += " Its mobile stream is not recorded.";
-        channel += ' ' + name + "'s Data/Hour is these together: " + result.rowTexts[*first]
-                   + " GB/h. Its frames count " + words.plain(DVRCIFWeight(row.resolution))
-                   + " CIF each, " + words.plain(row.fps) + " x "
-                   + words.plain(DVRCIFWeight(row.resolution)) + " = "
-                   + words.plain(DVRCIFWeight(row.resolution) * row.fps)
-                   + " CIF toward the Total CIF, which may not exceed the model's "
-                   + std::to_string(result.maxCIF) + " CIF.";
+            channel.push_back(RP_TRANSLATE_NOOP("Working", "Its mobile stream is not recorded."));
+        channel.push_back(channelTotal(name, result.rowTexts[*first]));
+        const double weight = DVRCIFWeight(row.resolution);
+        channel.push_back(
+            {RP_TRANSLATE_NOOP("Working",
+                               "Its frames count %1 CIF each, %2 x %1 = %3 CIF toward the Total "
+                               "CIF, which may not exceed the model's %4 CIF."),
+             {words.plain(weight), fps, words.plain(weight * row.fps), count(result.maxCIF)}});
     } else {
-        channel += " No channel is ticked, so no channel writes anything.";
+        channel.push_back(noChannelTicked());
     }
 
     int counted = 0;
     for (bool ticked : input.firstFourEnabled)
         counted += ticked ? 1 : 0;
-    return {channel,
-            allowanceParagraph(words, DvrAllowanceKbps, counted,
-                               ChannelAllowanceGBPerHour(DvrAllowanceKbps, counted),
-                               " among CH01 to CH04"),
+    return {std::move(channel),
+            allowanceParagraph(
+                words,
+                RP_TRANSLATE_NOOP("Working", "The total per hour adds an allowance of %1 "
+                                             "kbit/s for each ticked channel among CH01 to "
+                                             "CH04: %2 x %1 kbit/s = %3 GB/h."),
+                DvrAllowanceKbps, counted, ChannelAllowanceGBPerHour(DvrAllowanceKbps, counted)),
             unitsParagraph(words, diskSize),
             usableParagraph(words, diskSize, input.capacityGB, result.totals)};
 }

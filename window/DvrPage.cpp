@@ -11,6 +11,7 @@
 #include "window/RowControls.h"
 #include "window/Selection.h"
 #include "window/Signs.h"
+#include "window/Translated.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -54,10 +55,13 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
                         RowPass::WithPrevious)});
 
     m_resolutionHeader =
-        layout.label(this, "DVRResolutionLabel", fromView(rp::ResolutionCaption), 104, 56);
-    m_qualityHeader = layout.label(this, "DVRQualityLabel", fromView(rp::QualityCaption), 248, 56);
-    m_frameRateHeader = layout.label(this, "DVRFPSLabel", fromView(rp::FpsCaption), 368, 56);
-    m_hourHeader = layout.label(this, "DVRHourInfoLabel1", fromView(rp::HourDataCaption), 472, 56);
+        layout.label(this, "DVRResolutionLabel", Translated::text(rp::ResolutionCaption), 104, 56);
+    m_qualityHeader =
+        layout.label(this, "DVRQualityLabel", Translated::text(rp::QualityCaption), 248, 56);
+    m_frameRateHeader =
+        layout.label(this, "DVRFPSLabel", Translated::text(rp::FpsCaption), 368, 56);
+    m_hourHeader =
+        layout.label(this, "DVRHourInfoLabel1", Translated::text(rp::HourDataCaption), 472, 56);
 
     m_hotKeyGroup = layout.group(this, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
     QWidget *g = m_hotKeyGroup;
@@ -78,8 +82,9 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
                                          "Set frame rate on all channels");
 
     m_streamGroup = layout.group(this, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
-    m_mobileStream = layout.checkBox(m_streamGroup, "DVRRecordMobileStreamCheckBox",
-                                     fromView(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
+    m_mobileStream =
+        layout.checkBox(m_streamGroup, "DVRRecordMobileStreamCheckBox",
+                        Translated::text(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
 
     m_videoSystemGroup =
         layout.group(this, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
@@ -310,8 +315,9 @@ std::vector<RecorderPage::ReadField> DvrPage::readFields() const
                               {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back(
-        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back({m_report->diskSize(),
+                      Translated::text(rp::DiskSizeCaption),
+                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -323,9 +329,9 @@ void DvrPage::showEstimate(rp::DvrFigures &figures, bool warnOverLimit)
     m_report->writeLimit(result.cifLineText, result.overLimit);
     // The box comes before the totals: they are written once it is closed.
     if (warnOverLimit && result.overLimit)
-        showWarning(ReportLabels::text(result.warningText),
-                    ReportLabels::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF",
-                                                           model, input.decimalSeparator)));
+        showWarning(Translated::text(result.warningText),
+                    Translated::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF",
+                                                         model, input.decimalSeparator)));
 
     m_report->writeTotals(result.totals);
     m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,

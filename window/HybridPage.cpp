@@ -10,6 +10,7 @@
 #include "window/RowControls.h"
 #include "window/Selection.h"
 #include "window/Signs.h"
+#include "window/Translated.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -55,18 +56,20 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
                  column(m_hourFigures, "HYBRIDHourDataLabel", 376, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    m_cameraHeader = layout.label(this, "HYBRIDCameraLabel", fromView(rp::CameraCaption), 104, 56);
+    m_cameraHeader =
+        layout.label(this, "HYBRIDCameraLabel", Translated::text(rp::CameraCaption), 104, 56);
     m_qualityHeader =
-        layout.label(this, "HYBRIDQualityLabel", fromView(rp::QualityCaption), 248, 56);
+        layout.label(this, "HYBRIDQualityLabel", Translated::text(rp::QualityCaption), 248, 56);
     m_hourHeader =
-        layout.label(this, "HYBRIDHourInfoLabel1", fromView(rp::HourDataCaption), 368, 56);
+        layout.label(this, "HYBRIDHourInfoLabel1", Translated::text(rp::HourDataCaption), 368, 56);
 
     m_streamGroup = layout.group(this, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
-    m_subStream = layout.checkBox(m_streamGroup, "HYBRIDRecordSubStreamCheckBox",
-                                  fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+    m_subStream =
+        layout.checkBox(m_streamGroup, "HYBRIDRecordSubStreamCheckBox",
+                        Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
     m_mobileStream =
         layout.checkBox(m_streamGroup, "HYBRIDRecordMobileStreamCheckBox",
-                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+                        Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
 
     m_hotKeyGroup = layout.group(this, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
     QWidget *g = m_hotKeyGroup;
@@ -240,8 +243,9 @@ std::vector<RecorderPage::ReadField> HybridPage::readFields() const
                               {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back(
-        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back({m_report->diskSize(),
+                      Translated::text(rp::DiskSizeCaption),
+                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -255,7 +259,7 @@ void HybridPage::showEstimate(rp::HybridFigures &figures, bool warnOverLimit)
     m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
                         input.capacityGB);
     if (warnOverLimit && result.bitrate.overLimit)
-        showWarning(ReportLabels::text(result.bitrate.warningText),
-                    ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", model, input.decimalSeparator)));
+        showWarning(Translated::text(result.bitrate.warningText),
+                    Translated::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
+                                                         "Mbps", model, input.decimalSeparator)));
 }

@@ -10,6 +10,7 @@
 #include "window/RowControls.h"
 #include "window/Selection.h"
 #include "window/Signs.h"
+#include "window/Translated.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -50,18 +51,20 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
                  column(m_hourFigures, "NVRHourDataLabel", 232, 80, "data per hour",
                         RowPass::WithPrevious)});
 
-    m_qualityHeader = layout.label(this, "NVRQualityLabel", fromView(rp::QualityCaption), 120, 56);
+    m_qualityHeader =
+        layout.label(this, "NVRQualityLabel", Translated::text(rp::QualityCaption), 120, 56);
     m_hourHeaderLeft =
-        layout.label(this, "NVRHourInfoLabel1", fromView(rp::HourDataCaption), 224, 56);
+        layout.label(this, "NVRHourInfoLabel1", Translated::text(rp::HourDataCaption), 224, 56);
     m_hourHeaderRight =
-        layout.label(this, "NVRHourInfoLabel2", fromView(rp::HourDataCaption), 536, 56);
+        layout.label(this, "NVRHourInfoLabel2", Translated::text(rp::HourDataCaption), 536, 56);
 
     m_streamGroup = layout.group(this, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
     m_mobileStream =
         layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
-                        fromView(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
-    m_subStream = layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
-                                  fromView(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
+                        Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
+    m_subStream =
+        layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
+                        Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
 
     m_calculate = layout.button(this, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
                                 "Calculate NVR estimate");
@@ -202,8 +205,9 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
                               fromView(rp::channelCaption(i)),
                               {rp::PageField::Kind::Bitrate, i}});
     }
-    fields.push_back(
-        {m_report->diskSize(), fromView(rp::DiskSizeCaption), {rp::PageField::Kind::DiskSize, 0}});
+    fields.push_back({m_report->diskSize(),
+                      Translated::text(rp::DiskSizeCaption),
+                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
@@ -218,7 +222,7 @@ void NvrPage::showEstimate(rp::NvrFigures &figures, bool warnOverLimit)
                         input.capacityGB);
     // The report is complete behind the box.
     if (warnOverLimit && result.bitrate.overLimit)
-        showWarning(ReportLabels::text(result.bitrate.warningText),
-                    ReportLabels::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                           "Mbps", model, input.decimalSeparator)));
+        showWarning(Translated::text(result.bitrate.warningText),
+                    Translated::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
+                                                         "Mbps", model, input.decimalSeparator)));
 }

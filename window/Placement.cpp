@@ -5,6 +5,7 @@
 #include "controls/UpDown.h"
 #include "estimate/DvrEstimate.h"
 #include "estimate/ReportCaptions.h"
+#include "window/Translated.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -41,7 +42,7 @@ Placement Placement::forFont(const QFont &pageFont, const QStyle &style)
     const int indicator = style.pixelMetric(QStyle::PM_IndicatorWidth)
                           + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     const int needed =
-        metrics.horizontalAdvance(fromView(rp::RecordMobileStreamCaption)) + indicator + 6;
+        metrics.horizontalAdvance(Translated::text(rp::RecordMobileStreamCaption)) + indicator + 6;
     return Placement(std::max(1.0, needed / 153.0));
 }
 
@@ -167,8 +168,8 @@ std::pair<QLabel *, QLabel *> Placement::reportLine(QWidget *report, const QStri
                                                     ValueAt value) const
 {
     const QString role = prefix + QLatin1String(line.role);
-    QLabel *caption =
-        label(report, role + QLatin1String("Label"), fromView(line.caption) + " :", 16, top);
+    QLabel *caption = label(report, role + QLatin1String("Label"),
+                            Translated::text(line.caption) + " :", 16, top);
     QLabel *figure = valueLabel(report, role + QLatin1String("ValueLabel"), line.placeholder,
                                 value.left, value.top, value.width);
     caption->setBuddy(figure);
@@ -179,7 +180,7 @@ std::pair<QLabel *, EditComboBox *> Placement::diskSizeLine(QWidget *report, con
                                                             int top, const QString &selectorName,
                                                             ValueAt selector) const
 {
-    const QString name = fromView(rp::DiskSizeCaption);
+    const QString name = Translated::text(rp::DiskSizeCaption);
     QLabel *caption = label(report, prefix + QLatin1String("DiskSizeLabel"), name + " :", 16, top);
     EditComboBox *box =
         comboBox(report, selectorName, selector.left, selector.top, selector.width, name);

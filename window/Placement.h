@@ -2,6 +2,7 @@
 
 #include "controls/ChannelArray.h"
 #include "controls/FromView.h"
+#include "estimate/Phrase.h"
 
 #include <QRect>
 #include <QString>
@@ -71,7 +72,7 @@ RowColumn column(ChannelArray<T, N> &array, const char *name, int left, int widt
 // What a "Report" line is called, says and shows until the first estimate.
 struct ReportLineText {
     const char *role;
-    std::string_view caption; // shown followed by " :"
+    rp::Source caption; // shown followed by " :"
     const char *placeholder;
 };
 

@@ -9,6 +9,7 @@
 #include "window/ReportPrinter.h"
 #include "window/ReportSpreadsheet.h"
 #include "window/RetentionDialog.h"
+#include "window/Translated.h"
 #include "window/UserSettings.h"
 
 #include <QAction>
@@ -76,7 +77,8 @@ rp::Report ReportActions::handedOn() const
 void ReportActions::copyReport()
 {
     if (m_report->usable())
-        QGuiApplication::clipboard()->setText(QString::fromStdString(rp::reportText(handedOn())));
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(rp::reportText(handedOn(), Translated::translate())));
 }
 
 QString ReportActions::defaultPath(const QString &suffix) const
@@ -86,8 +88,8 @@ QString ReportActions::defaultPath(const QString &suffix) const
         DialogFolder::startIn(UserSettings().get<QString>(UserSettings::Key::ReportFolder));
     // Named after the page and the model; characters a file name cannot hold become "_".
     const rp::Report &report = *m_report->last();
-    QString name =
-        QString::fromStdString(report.settings.at(0).value + ' ' + report.settings.at(1).value);
+    QString name = Translated::text(report.settings.at(0).value) + QLatin1Char(' ')
+                   + Translated::text(report.settings.at(1).value);
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")),
                  QStringLiteral("_"));
     return QDir(folder).filePath(name + QLatin1Char('.') + suffix);

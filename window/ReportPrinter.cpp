@@ -2,7 +2,9 @@
 
 #include "controls/AlertRed.h"
 #include "estimate/Quote.h"
+#include "estimate/ReportCaptions.h"
 #include "estimate/Working.h"
+#include "window/Translated.h"
 #include "window/WholeFile.h"
 
 #include <QBuffer>
@@ -26,9 +28,20 @@
 
 namespace {
 
+QString cell(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
 QString cell(const std::string &text)
 {
-    return QString::fromStdString(text).toHtmlEscaped();
+    return cell(QString::fromStdString(text));
+}
+
+template <typename Words>
+QString words(const Words &text)
+{
+    return cell(Translated::text(text));
 }
 
 QString pairRows(const std::vector<rp::ReportLine> &lines, const char *align = "left")
@@ -36,37 +49,52 @@ QString pairRows(const std::vector<rp::ReportLine> &lines, const char *align = "
     QString rows;
     for (const rp::ReportLine &line : lines)
         rows += QStringLiteral("<tr><td>%1</td><td width=\"16\"></td><td align=\"%2\">%3</td></tr>")
-                    .arg(cell(line.caption), QLatin1String(align), cell(line.value));
+                    .arg(words(line.caption), QLatin1String(align), words(line.value));
     return rows;
 }
 
-QString tableRow(const std::vector<std::string> &cells, const char *tag)
+// Figures, the last cell, line up on the right, as in a spreadsheet.
+QString tableRow(const QStringList &cells, const char *tag)
 {
     QString row = QStringLiteral("<tr>");
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        // Figures line up on the right, as in a spreadsheet.
+    for (qsizetype i = 0; i < cells.size(); ++i) {
         const bool figure = i + 1 == cells.size();
         row += QStringLiteral("<%1%2>%3</%1>")
                    .arg(QLatin1String(tag), figure ? QStringLiteral(" align=\"right\"") : QString(),
-                        cell(cells[i]));
+                        cells[i]);
     }
     return row + QStringLiteral("</tr>");
 }
 
 QString channelTable(const rp::Report &report)
 {
+    QStringList header;
+    for (const rp::Phrase &column : report.columns)
+        header << words(column);
     QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
-                    + tableRow(report.columns, "th");
-    for (const std::vector<std::string> &channel : report.channels)
-        table += tableRow(channel, "td");
-    return table + tableRow(report.rest, "td") + QStringLiteral("</table>");
+                    + tableRow(header, "th");
+    for (const rp::ChannelLine &channel : report.channels) {
+        QStringList cells{cell(channel.channel)};
+        for (const rp::Cell &setting : channel.settings)
+            cells << words(setting);
+        cells << cell(channel.figure.text());
+        table += tableRow(cells, "td");
+    }
+    QStringList rest;
+    for (std::size_t i = 0; i < report.columns.size(); ++i)
+        rest << QString();
+    if (!rest.isEmpty()) {
+        rest.front() = words(rp::Phrase(rp::RestCaption));
+        rest.back() = cell(report.rest.text());
+    }
+    return table + tableRow(rest, "td") + QStringLiteral("</table>");
 }
 
 // The limit lines come first among the figures; over the limit they are
 // marked in words and weight, not by colour alone.
 QString figureTable(const rp::Report &report)
 {
-    const bool over = !report.overLimit.caption.empty();
+    const bool over = report.overLimit.has_value();
     // Paper is white.
     QPalette paper;
     paper.setColor(QPalette::Window, Qt::white);
@@ -78,21 +106,21 @@ QString figureTable(const rp::Report &report)
         const bool limit = over && i < 2;
         rows += QStringLiteral(
                     "<tr%1><td>%2</td><td width=\"16\"></td><td align=\"right\">%3</td></tr>")
-                    .arg(limit ? marked : QString(), cell(line.caption), cell(line.value));
+                    .arg(limit ? marked : QString(), words(line.caption), words(line.value));
     }
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + rows
                    + QStringLiteral("</table>");
     if (over)
         html += QStringLiteral("<p%1>%2: %3</p>")
-                    .arg(marked, cell(report.overLimit.caption), cell(report.overLimit.value));
+                    .arg(marked, words(report.overLimit->caption), words(report.overLimit->value));
     return html;
 }
 
-QString noteParagraphs(const std::vector<std::string> &notes)
+QString noteParagraphs(const std::vector<rp::Phrase> &notes)
 {
     QString html;
-    for (const std::string &note : notes)
-        html += QStringLiteral("<p style=\"font-size:small\">%1</p>").arg(cell(note));
+    for (const rp::Phrase &note : notes)
+        html += QStringLiteral("<p style=\"font-size:small\">%1</p>").arg(words(note));
     return html;
 }
 
@@ -121,12 +149,12 @@ QString quoteBlock(const std::vector<rp::ReportLine> &quote, const QSizeF &logo)
             rest.push_back(line);
             continue;
         }
-        if (line.caption == rp::CompanyCaption)
-            company += QStringLiteral("<b>%1</b><br>").arg(cell(line.value));
-        else if (line.caption == rp::AddressCaption)
-            company += cell(line.value) + QStringLiteral("<br>");
+        if (line.kind == rp::LineKind::Company)
+            company += QStringLiteral("<b>%1</b><br>").arg(words(line.value));
+        else if (line.kind == rp::LineKind::Address)
+            company += words(line.value) + QStringLiteral("<br>");
         else
-            company += QStringLiteral("%1: %2<br>").arg(cell(line.caption), cell(line.value));
+            company += QStringLiteral("%1: %2<br>").arg(words(line.caption), words(line.value));
     }
     QString html;
     if (!company.isEmpty() || !logo.isEmpty()) {
@@ -147,13 +175,13 @@ QString quoteBlock(const std::vector<rp::ReportLine> &quote, const QSizeF &logo)
     return html;
 }
 
-QString workingSection(const std::vector<std::string> &working)
+QString workingSection(const std::vector<rp::Paragraph> &working)
 {
     if (working.empty())
         return QString();
-    QString html = QStringLiteral("<h3>%1</h3>").arg(cell(std::string(rp::WorkingHeading)));
-    for (const std::string &paragraph : working)
-        html += QStringLiteral("<p style=\"font-size:small\">%1</p>").arg(cell(paragraph));
+    QString html = QStringLiteral("<h3>%1</h3>").arg(words(rp::WorkingHeading));
+    for (const rp::Paragraph &paragraph : working)
+        html += QStringLiteral("<p style=\"font-size:small\">%1</p>").arg(words(paragraph));
     return html;
 }
 
@@ -165,7 +193,7 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
     QString html = quoteBlock(report.quote, logoSize);
     html +=
         QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
-            .arg(cell(report.program.caption), cell(report.program.value), date.toHtmlEscaped());
+            .arg(words(report.program.caption), words(report.program.value), date.toHtmlEscaped());
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
             + pairRows(report.settings) + QStringLiteral("</table><h3>Channels</h3>")
             + channelTable(report) + QStringLiteral("<h3>Results</h3>") + figureTable(report);
@@ -173,9 +201,10 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
         html += QStringLiteral("<h3>Retention Period</h3><table cellspacing=\"0\" "
                                "cellpadding=\"2\">")
                 + pairRows(report.retention, "right") + QStringLiteral("</table>");
-    if (!report.retentionShort.caption.empty())
-        html += QStringLiteral("<p style=\"font-weight:bold\">%1: %2</p>")
-                    .arg(cell(report.retentionShort.caption), cell(report.retentionShort.value));
+    if (report.retentionShort)
+        html +=
+            QStringLiteral("<p style=\"font-weight:bold\">%1: %2</p>")
+                .arg(words(report.retentionShort->caption), words(report.retentionShort->value));
     return html + noteParagraphs(report.notes) + workingSection(report.working);
 }
 
@@ -256,10 +285,10 @@ QString ReportPrinter::savePdf(const rp::Report &report, const QString &path, co
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         QStringList title;
         for (std::size_t i = 0; i < report.settings.size() && i < 2; ++i)
-            title << QString::fromStdString(report.settings[i].value);
+            title << Translated::text(report.settings[i].value);
         writer.setTitle(title.join(QLatin1Char(' ')));
-        writer.setCreator(
-            QString::fromStdString(report.program.caption + ' ' + report.program.value));
+        writer.setCreator(Translated::text(report.program.caption) + QLatin1Char(' ')
+                          + Translated::text(report.program.value));
         if (!render(report, &writer, logo))
             return QObject::tr("the PDF could not be drawn");
     }

@@ -2,6 +2,7 @@
 
 #include "catalogue/ChoiceLists.h"
 #include "estimate/ReportCaptions.h"
+#include "window/Translated.h"
 #include "window/WholeFile.h"
 
 #include <QDir>
@@ -21,13 +22,15 @@
 
 namespace {
 
-// A figure's text read back as the number it shows, with its decimals.
+// A number as a cell shows it, with its decimals.
 struct Shown {
     double value = 0.0;
     int decimals = 0;
 };
 
-std::optional<Shown> shownNumber(const std::string &text, const std::string &separator)
+// A channel's setting as the user typed it ("2", "1,5") read as the number it
+// looks like; the report's figures carry their numbers and are never read back.
+std::optional<Shown> typedNumber(const std::string &text, const std::string &separator)
 {
     QString plain = QString::fromStdString(text);
     if (!separator.empty() && separator != ".")
@@ -96,14 +99,32 @@ public:
         keep(worksheet_write_number(m_sheet, m_row, column, value, m_percent));
     }
 
-    // A figure's text as the number it shows; a text that is no number
-    // ("MAX", "INF") as it is.
-    void figure(lxw_col_t column, const std::string &value)
+    // A figure as the number it shows; one that shows none ("MAX", "INF") as
+    // its text.
+    void figure(lxw_col_t column, const rp::Figure &value)
     {
-        if (const std::optional<Shown> shown = shownNumber(value, m_separator))
+        if (const std::optional<double> number = value.number())
+            this->number(column, *number, value.decimals());
+        else
+            text(column, value.text());
+    }
+
+    // A typed setting as the number it looks like, else as typed; the
+    // program's words as they read.
+    void setting(lxw_col_t column, const rp::Cell &value)
+    {
+        if (const rp::Figure *shown = std::get_if<rp::Figure>(&value)) {
+            figure(column, *shown);
+            return;
+        }
+        const rp::Phrase &words = std::get<rp::Phrase>(value);
+        const std::string typed = words.text();
+        if (!words.isLiteral())
+            text(column, Translated::text(words).toStdString());
+        else if (const std::optional<Shown> shown = typedNumber(typed, m_separator))
             number(column, shown->value, shown->decimals);
         else
-            text(column, value);
+            text(column, typed);
     }
 
     void formula(lxw_col_t column, const std::string &formula, double cached, int decimals)
@@ -118,18 +139,14 @@ public:
                                          cached.c_str()));
     }
 
-    void line(const rp::ReportLine &line, lxw_format *captionFormat = nullptr)
+    // A caption and its value: a figure as its number, words as they read.
+    void line(const rp::ReportLine &line, lxw_format *format = nullptr)
     {
-        text(0, line.caption, captionFormat);
-        figure(1, line.value);
-        next();
-    }
-
-    // A caption and its value as texts, whatever the value looks like.
-    void textLine(const rp::ReportLine &line, lxw_format *format = nullptr)
-    {
-        text(0, line.caption, format);
-        text(1, line.value, format);
+        text(0, words(line.caption), format);
+        if (const rp::Figure *shown = line.figure())
+            figure(1, *shown);
+        else
+            text(1, words(line.value), format);
         next();
     }
 
@@ -137,6 +154,12 @@ public:
     {
         for (const rp::ReportLine &item : lines)
             line(item);
+    }
+
+    template <typename Words>
+    static std::string words(const Words &value)
+    {
+        return Translated::text(value).toStdString();
     }
 
     void columnWidths(std::size_t columns)
@@ -177,18 +200,17 @@ private:
     std::map<int, lxw_format *> m_numbers;
 };
 
-// The channel lines' figures as they show, when every one is a number: the
-// sum of those and the allowance row then gives the total as formulas can.
-std::optional<std::vector<Shown>> shownFigures(const rp::Report &report)
+// The figures as the window rounded them, so that the column adds up as
+// shown; the allowance row holds the rest of the unrounded total. None when a
+// channel's figure shows no number.
+std::optional<std::vector<double>> shownFigures(const rp::Report &report)
 {
-    std::vector<Shown> figures;
-    for (const std::vector<std::string> &channel : report.channels) {
-        std::optional<Shown> shown;
-        if (!channel.empty())
-            shown = shownNumber(channel.back(), report.decimalSeparator);
-        if (!shown)
+    std::vector<double> figures;
+    for (const rp::ChannelLine &channel : report.channels) {
+        const std::optional<double> number = channel.figure.number();
+        if (!number)
             return std::nullopt;
-        figures.push_back(*shown);
+        figures.push_back(*number);
     }
     return figures;
 }
@@ -201,64 +223,55 @@ void fill(Sheet &sheet, const rp::Report &report)
 
     // The quote's lines head the sheet, as they head the copy and the printed page.
     if (!report.quote.empty()) {
-        for (const rp::ReportLine &line : report.quote)
-            sheet.textLine(line);
+        sheet.lines(report.quote);
         sheet.next();
     }
-    sheet.textLine(report.program, sheet.bold());
+    sheet.line(report.program, sheet.bold());
     sheet.next();
-    for (const rp::ReportLine &line : report.settings)
-        sheet.textLine(line);
+    sheet.lines(report.settings);
     sheet.next();
 
     for (std::size_t i = 0; i < columns; ++i)
-        sheet.text(lxw_col_t(i), report.columns[i], sheet.heading());
+        sheet.text(lxw_col_t(i), Sheet::words(report.columns[i]), sheet.heading());
     sheet.next();
     const lxw_row_t firstChannel = sheet.row();
-    // The figures as the window rounded them, so that the column adds up as
-    // shown; the allowance row holds the rest of the unrounded total.
-    const std::optional<std::vector<Shown>> figures = shownFigures(report);
+    const std::optional<std::vector<double>> figures = shownFigures(report);
     const bool worked = figures && std::isfinite(report.totals.totalHour);
     double shownSum = 0.0;
     for (std::size_t c = 0; c < report.channels.size(); ++c) {
-        const std::vector<std::string> &channel = report.channels[c];
-        for (std::size_t i = 0; i < channel.size(); ++i) {
-            if (i == 0)
-                sheet.text(0, channel[i]);
-            else if (i + 1 == channel.size() && worked)
-                sheet.number(lxw_col_t(i), (*figures)[c].value, (*figures)[c].decimals);
-            else
-                sheet.figure(lxw_col_t(i), channel[i]);
-        }
+        const rp::ChannelLine &channel = report.channels[c];
+        sheet.text(0, channel.channel);
+        lxw_col_t column = 1;
+        for (const rp::Cell &setting : channel.settings)
+            sheet.setting(column++, setting);
+        sheet.figure(column, channel.figure);
         if (worked)
-            shownSum += (*figures)[c].value;
+            shownSum += (*figures)[c];
         sheet.next();
     }
     const lxw_row_t restRow = sheet.row();
-    for (std::size_t i = 0; i < report.rest.size(); ++i) {
-        if (i == 0)
-            sheet.text(0, report.rest[i]);
-        else if (i + 1 == report.rest.size() && worked)
-            sheet.number(lxw_col_t(i), report.totals.totalHour - shownSum, 3);
-        else
-            sheet.figure(lxw_col_t(i), report.rest[i]);
+    if (columns > 0) {
+        sheet.text(0, Sheet::words(rp::Phrase(rp::RestCaption)));
+        if (worked)
+            sheet.number(figureColumn, report.totals.totalHour - shownSum, 3);
+        else if (figureColumn > 0)
+            sheet.figure(figureColumn, report.rest);
     }
     sheet.next();
     sheet.next();
 
     // The totals as formulas over the lines above, each saved with the
     // window's unrounded figure.
-    const std::string dayCaption = rp::tidyCaption(rp::TotalDayCaption);
-    const std::string diskCaption = std::string(rp::DiskSizeCaption) + " (GB)";
     std::optional<lxw_row_t> hourRow, capacityRow, fullHoursRow;
     const rp::ReportTotals &totals = report.totals;
     for (const rp::ReportLine &line : report.figures) {
-        const std::string &caption = line.caption;
         if (!worked) {
             sheet.line(line);
             continue;
         }
-        if (caption == rp::TotalHourCaption) {
+        const std::string caption = Sheet::words(line.caption);
+        const rp::Figure *shown = line.figure();
+        if (line.kind == rp::LineKind::TotalHour) {
             hourRow = sheet.row();
             sheet.text(0, caption);
             sheet.formula(1,
@@ -266,21 +279,17 @@ void fill(Sheet &sheet, const rp::Report &report)
                               + cellName(restRow, figureColumn) + ')',
                           totals.totalHour, 3);
             sheet.next();
-        } else if (caption == dayCaption && hourRow) {
+        } else if (line.kind == rp::LineKind::TotalDay && hourRow) {
             sheet.text(0, caption);
             sheet.formula(1, '=' + cellName(*hourRow, 1) + "*24", totals.totalDay, 3);
             sheet.next();
-        } else if (caption == diskCaption && report.capacityGB
-                   && shownNumber(line.value, report.decimalSeparator)) {
-            // A listed size is its own number of GB; a typed one is what the
-            // capacity stands for, unrounded, so that the share gives it back.
-            const Shown shown = *shownNumber(line.value, report.decimalSeparator);
-            const double nominal = shown.value * rp::UsableDiskShare == *report.capacityGB
-                                       ? shown.value
-                                       : *report.capacityGB / rp::UsableDiskShare;
+        } else if (line.kind == rp::LineKind::DiskSize && report.capacityGB && report.diskGB
+                   && shown && shown->number()) {
+            // The nominal size unrounded, so that its usable share gives the
+            // capacity back.
             const lxw_row_t diskRow = sheet.row();
             sheet.text(0, caption);
-            sheet.number(1, nominal, shown.decimals);
+            sheet.number(1, *report.diskGB, shown->decimals());
             sheet.next();
             const lxw_row_t shareRow = sheet.row();
             sheet.text(0, "Usable Share");
@@ -291,7 +300,7 @@ void fill(Sheet &sheet, const rp::Report &report)
             sheet.formula(1, '=' + cellName(diskRow, 1) + '*' + cellName(shareRow, 1),
                           *report.capacityGB, 3);
             sheet.next();
-        } else if (caption == rp::FullHoursCaption && hourRow && capacityRow) {
+        } else if (line.kind == rp::LineKind::FullHours && hourRow && capacityRow && shown) {
             fullHoursRow = sheet.row();
             const std::string hour = cellName(*hourRow, 1);
             const std::string formula =
@@ -300,33 +309,33 @@ void fill(Sheet &sheet, const rp::Report &report)
             if (totals.fullHours)
                 sheet.formula(1, formula, *totals.fullHours, 3);
             else
-                sheet.formulaText(1, formula, line.value);
+                sheet.formulaText(1, formula, shown->text());
             sheet.next();
-        } else if (caption == rp::FullDaysCaption && hourRow && fullHoursRow) {
+        } else if (line.kind == rp::LineKind::FullDays && hourRow && fullHoursRow && shown) {
             const std::string formula = "=IF(" + cellName(*hourRow, 1) + "=0,\"MAX\","
                                         + cellName(*fullHoursRow, 1) + "/24)";
             sheet.text(0, caption);
             if (totals.fullDays)
                 sheet.formula(1, formula, *totals.fullDays, 3);
             else
-                sheet.formulaText(1, formula, line.value);
+                sheet.formulaText(1, formula, shown->text());
             sheet.next();
         } else {
             sheet.line(line);
         }
     }
-    if (!report.overLimit.caption.empty())
-        sheet.textLine(report.overLimit, sheet.red());
+    if (report.overLimit)
+        sheet.line(*report.overLimit, sheet.red());
     if (!report.retention.empty()) {
         sheet.next();
         sheet.lines(report.retention);
     }
-    if (!report.retentionShort.caption.empty())
-        sheet.textLine(report.retentionShort, sheet.red());
+    if (report.retentionShort)
+        sheet.line(*report.retentionShort, sheet.red());
     if (!report.notes.empty()) {
         sheet.next();
-        for (const std::string &note : report.notes) {
-            sheet.text(0, note);
+        for (const rp::Phrase &note : report.notes) {
+            sheet.text(0, Sheet::words(note));
             sheet.next();
         }
     }
@@ -379,15 +388,18 @@ QString ReportSpreadsheet::save(const rp::Report &report, const QString &path)
     // The library takes the texts as char *, and only reads them.
     std::string title;
     for (std::size_t i = 0; i < report.settings.size() && i < 2; ++i)
-        title += (i ? " " : "") + report.settings[i].value;
-    std::string creator = report.program.caption + ' ' + report.program.value;
+        title += (i ? " " : "") + Sheet::words(report.settings[i].value);
+    std::string creator =
+        Sheet::words(report.program.caption) + ' ' + Sheet::words(report.program.value);
     lxw_doc_properties properties{};
     properties.title = title.data();
     properties.comments = creator.data();
     workbook_set_properties(book, &properties);
     // The sheet is named after the page; a name a sheet cannot carry is left to the library.
-    const std::string page = report.settings.empty() ? std::string() : report.settings[0].value;
-    const bool named = !page.empty() && workbook_validate_sheet_name(book, page.c_str()) == LXW_NO_ERROR;
+    const std::string page =
+        report.settings.empty() ? std::string() : Sheet::words(report.settings[0].value);
+    const bool named =
+        !page.empty() && workbook_validate_sheet_name(book, page.c_str()) == LXW_NO_ERROR;
     Sheet sheet(book, named ? page : std::string(), report.decimalSeparator);
     lxw_error failed = LXW_NO_ERROR;
     if (!sheet.sheet()) {

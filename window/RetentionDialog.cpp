@@ -4,6 +4,7 @@
 #include "controls/FromView.h"
 #include "estimate/NumberFormat.h"
 #include "estimate/ReportCaptions.h"
+#include "window/Translated.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -54,7 +55,7 @@ RetentionDialog::RetentionDialog(double totalGBPerHour, std::string decimalSepar
     form->addRow(tr("Days to &keep:"), m_entries[Days]);
     form->addRow(tr("Recording &hours per day:"), m_entries[Hours]);
     form->addRow(tr("&Share of those hours recorded (%):"), m_entries[Share]);
-    const auto caption = [](std::string_view text) { return fromView(text) + QLatin1Char(':'); };
+    const auto caption = [](rp::Source text) { return Translated::text(text) + QLatin1Char(':'); };
     form->addRow(caption(rp::RetentionCapacityCaption), m_capacity);
     form->addRow(caption(rp::RetentionDiskCaption), m_disk);
     form->addRow(caption(rp::RetentionListedCaption), m_listed);

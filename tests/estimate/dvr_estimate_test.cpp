@@ -232,9 +232,9 @@ TEST(DvrEstimateTest, ReportTexts)
 
 TEST(DvrEstimateTest, WarningNamesTheMaximumAsAWholeNumber)
 {
-    EXPECT_EQ(DvrEstimate(fourChannels(30)).warningText,
+    EXPECT_EQ(english(DvrEstimate(fourChannels(30)).warningText),
               "It exceeded the maxmum recording performance (240 CIF).Please input again.");
-    EXPECT_EQ(DvrEstimate(fourChannels(30, true)).warningText,
+    EXPECT_EQ(english(DvrEstimate(fourChannels(30, true)).warningText),
               "It exceeded the maxmum recording performance (200 CIF).Please input again.");
     EXPECT_EQ(DvrEstimate(fourChannels(30)).maxCIF, 240);
 }

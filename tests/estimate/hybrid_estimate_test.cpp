@@ -188,7 +188,7 @@ TEST(HybridEstimateTest, WarningNamesTheMaximum)
     const HybridEstimateResult result =
         HybridEstimate(input("MT-303", 16, rows(16, true, kIP, "2.0Mbps"), true, true, k250GB, 24));
     EXPECT_TRUE(result.bitrate.overLimit);
-    EXPECT_EQ(result.bitrate.warningText, "Total Bitrate is 24.0Mbps, please reset.");
+    EXPECT_EQ(english(result.bitrate.warningText), "Total Bitrate is 24.0Mbps, please reset.");
     EXPECT_EQ(result.bitrateSumMbps, 32.0);
 }
 

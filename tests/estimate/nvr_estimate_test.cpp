@@ -226,7 +226,7 @@ TEST(NvrEstimateTest, WarningNamesTheMaximumNotTheSum)
     const NvrEstimateResult result = NvrEstimate(in);
     EXPECT_TRUE(result.bitrate.overLimit);
     EXPECT_EQ(result.bitrate.text, "32.0Mbps / 24.0Mbps");
-    EXPECT_EQ(result.bitrate.warningText, "Total Bitrate is 24.0Mbps, please reset.");
+    EXPECT_EQ(english(result.bitrate.warningText), "Total Bitrate is 24.0Mbps, please reset.");
     EXPECT_EQ(result.bitrateSumMbps, 32.0);
 }
 
@@ -270,7 +270,7 @@ TEST(NvrEstimateTest, UsesTheGivenDecimalSeparator)
     EXPECT_EQ(result.rowTexts[0], "0,419");
     EXPECT_EQ(result.totals.fullHoursText, "546,030");
     EXPECT_EQ(result.bitrate.text, "1,0Mbps / 16,0Mbps");
-    EXPECT_EQ(result.bitrate.warningText, "Total Bitrate is 16,0Mbps, please reset.");
+    EXPECT_EQ(english(result.bitrate.warningText), "Total Bitrate is 16,0Mbps, please reset.");
 }
 
 TEST(NvrEstimateTest, OppositeInfiniteBitratesAreOverTheLimit)

@@ -88,7 +88,7 @@ TEST_P(RefusalTest, NamesTheFirstFieldThatCannotBeRead)
         [&](const auto &plan) {
             auto estimated = estimatePage(plan, catalogue, context);
             if (const Refusal *r = std::get_if<Refusal>(&estimated))
-                refusal = refusalText(*r);
+                refusal = english(refusalText(*r));
             else
                 reported = !std::get<1>(estimated).report.channels.empty();
             // The page's own check and its estimate say the same.
@@ -167,11 +167,12 @@ TEST(ReportPageTest, CarriesThePagesRetentionPeriod)
     ASSERT_TRUE(std::holds_alternative<Report>(nvr));
     const Report &nvrReport = std::get<Report>(nvr);
     ASSERT_FALSE(nvrReport.retention.empty());
-    EXPECT_EQ(nvrReport.retention.front().caption, "Retention (Day)");
-    EXPECT_EQ(nvrReport.retention.front().value, "400");
-    EXPECT_EQ(nvrReport.retentionShort.caption, "Warning");
-    EXPECT_EQ(nvrReport.program.caption, "Recording Planner");
-    EXPECT_EQ(nvrReport.program.value, "9.8.7");
+    EXPECT_EQ(english(nvrReport.retention.front().caption), "Retention (Day)");
+    EXPECT_EQ(english(nvrReport.retention.front().value), "400");
+    ASSERT_TRUE(nvrReport.retentionShort.has_value());
+    EXPECT_EQ(english(nvrReport.retentionShort->caption), "Warning");
+    EXPECT_EQ(english(nvrReport.program.caption), "Recording Planner");
+    EXPECT_EQ(english(nvrReport.program.value), "9.8.7");
 
     const auto dvr = reportPage(document, Page::DVR, catalogue, English);
     ASSERT_TRUE(std::holds_alternative<Report>(dvr));
@@ -179,7 +180,8 @@ TEST(ReportPageTest, CarriesThePagesRetentionPeriod)
 
     const auto hybrid = reportPage(document, Page::HYBRID, catalogue, English);
     ASSERT_TRUE(std::holds_alternative<Refusal>(hybrid));
-    EXPECT_EQ(refusalText(std::get<Refusal>(hybrid)), "the Hybrid page has no recorder model");
+    EXPECT_EQ(english(refusalText(std::get<Refusal>(hybrid))),
+              "the Hybrid page has no recorder model");
 }
 
 } // namespace

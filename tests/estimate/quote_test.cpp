@@ -15,7 +15,7 @@ std::string joined(const std::vector<ReportLine> &lines)
 {
     std::string text;
     for (const ReportLine &line : lines)
-        text += line.caption + '\t' + line.value + '\n';
+        text += english(line.caption) + '\t' + english(line.value) + '\n';
     return text;
 }
 
@@ -70,7 +70,7 @@ TEST(QuoteTest, CompanyLinesAreTold)
     std::vector<std::string> company;
     for (const ReportLine &line : lines) {
         if (isCompanyLine(line))
-            company.push_back(line.caption);
+            company.push_back(english(line.caption));
     }
     EXPECT_EQ(company, (std::vector<std::string>{"Company", "Address", "Phone", "E-mail"}));
 }

@@ -184,14 +184,11 @@ TEST(ReportTextTest, WarningBeforeRetention)
                                  "Smallest Listed Hard Disk Size\t3.0TB\n");
 }
 
-// The value of the figure line with this caption; empty when there is none.
-std::string figure(const Report &report, const std::string &caption)
+// The value of the figure line of this kind; empty when there is none.
+std::string figure(const Report &report, LineKind kind)
 {
-    for (const ReportLine &line : report.figures) {
-        if (line.caption == caption)
-            return line.value;
-    }
-    return {};
+    const ReportLine *line = findLine(report.figures, kind);
+    return line ? english(line->value) : std::string();
 }
 
 // The disk line gives the nominal size the figures were worked out for: a
@@ -217,9 +214,11 @@ TEST(ReportCopyTest, DiskLine)
         NvrEstimateInput input = nvrInput();
         input.capacityGB = c.capacityGB;
         input.decimalSeparator = c.separator;
-        const Report report = nvrReport(
-            {"Recording Planner", "1.1.0", "MT-104", c.diskSize}, input, NvrEstimate(input));
-        EXPECT_EQ(figure(report, "Hard Disk Size (GB)"), c.line);
+        const Report report = nvrReport({"Recording Planner", "1.1.0", "MT-104", c.diskSize}, input,
+                                        NvrEstimate(input));
+        EXPECT_EQ(english(findLine(report.figures, LineKind::DiskSize)->caption),
+                  "Hard Disk Size (GB)");
+        EXPECT_EQ(figure(report, LineKind::DiskSize), c.line);
     }
 }
 
@@ -256,7 +255,10 @@ TEST(ReportCopyTest, NotesSayWhatTheTotalsInclude)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.report.notes, c.notes);
+        std::vector<std::string> notes;
+        for (const Phrase &note : c.report.notes)
+            notes.push_back(english(note));
+        EXPECT_EQ(notes, c.notes);
     }
 }
 
@@ -269,8 +271,8 @@ TEST(ReportCopyTest, RestBesideAnEnormousRow)
     input.rows[0].bitrateText = "1e20Mbps";
     const Report report = nvrReport(kHeading, input, NvrEstimate(input));
     ASSERT_EQ(report.channels.size(), 3u);
-    EXPECT_EQ(report.channels[0].back(), "41909515857696538624.000");
-    EXPECT_EQ(report.rest.back(), "0.000");
+    EXPECT_EQ(report.channels[0].figure.text(), "41909515857696538624.000");
+    EXPECT_EQ(report.rest.text(), "0.000");
 }
 
 // A typed bitrate too large for a double shows "INF"; the line no channel
@@ -281,17 +283,17 @@ TEST(ReportCopyTest, RestOfAnInfiniteTotalIsNotANumber)
     input.rows[0].bitrateText = "1e400Mbps";
     const Report report = nvrReport(kHeading, input, NvrEstimate(input));
     ASSERT_EQ(report.channels.size(), 3u);
-    EXPECT_EQ(report.channels[0].back(), "INF");
-    EXPECT_EQ(report.rest.back(), "NAN");
+    EXPECT_EQ(report.channels[0].figure.text(), "INF");
+    EXPECT_EQ(report.rest.text(), "NAN");
 }
 
 // The figure column of the channel lines and the line no channel shows.
 double figureColumnSum(const Report &sheet)
 {
     double thousandths = 0;
-    for (const std::vector<std::string> &line : sheet.channels)
-        thousandths += std::stod(line.back()) * 1000;
-    thousandths += std::stod(sheet.rest.back()) * 1000;
+    for (const ChannelLine &line : sheet.channels)
+        thousandths += std::stod(line.figure.text()) * 1000;
+    thousandths += std::stod(sheet.rest.text()) * 1000;
     return std::round(thousandths);
 }
 
@@ -324,7 +326,7 @@ TEST(ReportCopyTest, NvrLinesAddUpToTheTotal)
         const Report sheet = nvrReport(kHeading, input, result);
         ASSERT_EQ(sheet.channels.size(), std::size_t(c.ticked));
         if (c.ticked == 25) {
-            EXPECT_EQ(sheet.channels[15].front(), "CH16");
+            EXPECT_EQ(sheet.channels[15].channel, "CH16");
         }
         EXPECT_EQ(figureColumnSum(sheet),
                   std::round(std::stod(result.totals.totalHourText) * 1000));
@@ -361,10 +363,10 @@ TEST(ReportCopyTest, RetentionWithNoListedSizeEnough)
     Report sheet;
     addRetention(sheet, diskForRetention(3650, 100.0), ".");
     ASSERT_EQ(sheet.retention.size(), 4u);
-    EXPECT_EQ(sheet.retention[0].value, "3650");
-    EXPECT_EQ(sheet.retention[1].value, "8760000.000");
+    EXPECT_EQ(english(sheet.retention[0].value), "3650");
+    EXPECT_EQ(english(sheet.retention[1].value), "8760000.000");
     // 8,760,000 GB / 22,855.68 GB = 383.3
-    EXPECT_EQ(sheet.retention[3].value, "none alone is enough: 384 x 24.0TB");
+    EXPECT_EQ(english(sheet.retention[3].value), "none alone is enough: 384 x 24.0TB");
 }
 
 // The schedule is a line of its own after the days, only when the recorder
@@ -407,6 +409,16 @@ TEST(ReportCopyTest, RetentionSchedule)
               "Usable Capacity Needed (GB)\t72,000\n"
               "Hard Disk Size Needed (GB)\t77,419\n"
               "Smallest Listed Hard Disk Size\t250GB\n");
+}
+
+// A full-record figure as a page's report shows it: "9.688", "MAX", or none.
+Figure shownFigure(const std::string &text)
+{
+    if (text.empty())
+        return Figure();
+    if (text == "MAX")
+        return Figure::word(text);
+    return Figure(std::stod(text), NumberPattern::ThreeDecimals, ".");
 }
 
 // Once days are asked for, a disk that holds fewer of them says so, with both
@@ -453,12 +465,12 @@ TEST(ReportCopyTest, RetentionShortfall)
         SCOPED_TRACE(c.name);
         Report sheet;
         if (c.fullDaysShown)
-            sheet.figures.push_back({std::string(FullDaysCaption), c.fullDaysShown});
-        addRetention(sheet, diskForRetention(c.days, c.gbPerHour, c.schedule), ".",
-                     c.capacityGB);
+            sheet.figures.push_back(
+                {FullDaysCaption, shownFigure(c.fullDaysShown), LineKind::FullDays});
+        addRetention(sheet, diskForRetention(c.days, c.gbPerHour, c.schedule), ".", c.capacityGB);
         const std::string text = reportText(sheet);
         if (c.warning.empty()) {
-            EXPECT_TRUE(sheet.retentionShort.caption.empty());
+            EXPECT_FALSE(sheet.retentionShort.has_value());
             EXPECT_EQ(text.find("Warning"), std::string::npos) << text;
         } else {
             // The last line of the copy, after the retention lines.
@@ -475,9 +487,9 @@ TEST(ReportCopyTest, RetentionShortfallFollowsTheTotal)
 {
     Report sheet;
     addRetention(sheet, diskForRetention(30, 1.0), ".", 232.5);
-    EXPECT_FALSE(sheet.retentionShort.caption.empty());
+    EXPECT_TRUE(sheet.retentionShort.has_value());
     addRetention(sheet, diskForRetention(30, 0.25), ".", 232.5);
-    EXPECT_TRUE(sheet.retentionShort.caption.empty());
+    EXPECT_FALSE(sheet.retentionShort.has_value());
 }
 
 TEST(OverLimitDetailTest, NamesTheSumAndTheMaximum)
@@ -498,7 +510,8 @@ TEST(OverLimitDetailTest, NamesTheSumAndTheMaximum)
          "The ticked channels add up to 1020.0CIF; MT-503 records at most 960.0CIF."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(overLimitDetail(c.sum, c.maximum, c.unit, c.model, c.separator), c.detail);
+        EXPECT_EQ(english(overLimitDetail(c.sum, c.maximum, c.unit, c.model, c.separator)),
+                  c.detail);
 }
 
 } // namespace

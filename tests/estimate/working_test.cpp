@@ -14,6 +14,15 @@
 namespace rp {
 namespace {
 
+// The paragraphs as the core writes them, untranslated.
+std::vector<std::string> inEnglish(const std::vector<Paragraph> &paragraphs)
+{
+    std::vector<std::string> texts;
+    for (const Paragraph &paragraph : paragraphs)
+        texts.push_back(english(paragraph));
+    return texts;
+}
+
 struct NvrCase {
     const char *name;
     NvrEstimateInput input;
@@ -104,7 +113,7 @@ TEST(WorkingTest, NvrPage)
     };
     for (const NvrCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(nvrWorking(c.input, NvrEstimate(c.input), c.diskSize), c.expected);
+        EXPECT_EQ(inEnglish(nvrWorking(c.input, NvrEstimate(c.input), c.diskSize)), c.expected);
     }
 }
 
@@ -188,7 +197,8 @@ TEST(WorkingTest, HybridPage)
     };
     for (const HybridCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(hybridWorking(c.input, HybridEstimate(c.input), c.diskSize), c.expected);
+        EXPECT_EQ(inEnglish(hybridWorking(c.input, HybridEstimate(c.input), c.diskSize)),
+                  c.expected);
     }
 }
 
@@ -266,7 +276,7 @@ TEST(WorkingTest, DvrPage)
     };
     for (const DvrCase &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dvrWorking(c.input, DvrEstimate(c.input), c.diskSize), c.expected);
+        EXPECT_EQ(inEnglish(dvrWorking(c.input, DvrEstimate(c.input), c.diskSize)), c.expected);
     }
 }
 

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(line.size() > tail.size() && line.ends_with(tail));
     FUZZ_CHECK(rp::fuzz::showsValue(line.substr(0, line.size() - tail.size()), result.totalCIF, 1,
                                     separator));
-    FUZZ_CHECK(result.warningText
+    FUZZ_CHECK(rp::english(result.warningText)
                == "It exceeded the maxmum recording performance (" + std::to_string(maxCIF)
                       + " CIF).Please input again.");
 

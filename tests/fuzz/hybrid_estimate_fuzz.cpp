@@ -142,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(line.size() > tail.size() && line.ends_with(tail));
     FUZZ_CHECK(rp::fuzz::showsValue(line.substr(0, line.size() - tail.size()),
                                     result.bitrateSumMbps, 1, separator));
-    FUZZ_CHECK(result.bitrate.warningText == "Total Bitrate is " + maxText + "Mbps, please reset.");
+    FUZZ_CHECK(rp::english(result.bitrate.warningText)
+               == "Total Bitrate is " + maxText + "Mbps, please reset.");
 
     // Rows past the channel count take no part.
     input.rows.resize(rows);

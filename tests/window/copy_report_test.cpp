@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTranslator>
 #include <QWindow>
 
 #include <memory>
@@ -55,6 +56,27 @@ QStringList windowState(const QWidget &form)
     }
     return state;
 }
+
+// A translation of a few of the report's words, as a translation file would
+// give them: by context and whole source text.
+class FewWords : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        const QString key = QString::fromUtf8(context) + '|' + QString::fromUtf8(source);
+        static const QMap<QString, QString> words{
+            {"Report|Page", "Seite"},
+            {"Report|Yes", "Ja"},
+            {"Report|Allowance and rounding", "Zuschlag und Rundung"},
+            {"Report|Total Data/Hour (GB)", "Daten je Stunde (GB)"},
+        };
+        return words.value(key);
+    }
+};
 
 } // namespace
 
@@ -262,6 +284,41 @@ private slots:
         // Every figure is the one the window shows.
         QCOMPARE(asTheWindowShowsThem(expected, page == "DVR_Page" ? "CIF" : "Mbps"),
                  shownFigures(page));
+    }
+
+    // The copy shows the report's words as the program's translation gives
+    // them; figures, names and the typed settings stay as they are.
+    void copiesInTheTranslation()
+    {
+        FewWords german;
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        enterNvrEstimate(*form);
+        QVERIFY(setClipboard("before"));
+        QMenu *menu = openReportMenu("NVR_Page", Open::RightClickThenClick);
+        QVERIFY(menu);
+        QAction *copy = menuEntry(menu, "Copy Report");
+        QVERIFY(copy);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(QCoreApplication::removeTranslator(&german));
+        QCOMPARE(copied, "Recording Planner\t" RP_SHOWN_VERSION "\n"
+                         "Seite\tNVR\n"
+                         "Model\tMT-104\n"
+                         "Record SubStream\tJa\n"
+                         "Record MobileStream\tJa\n"
+                         "Channel\tQuality\tData/Hour(GB)\n"
+                         "CH01\t1.0Mbps\t0.676\n"
+                         "CH03\t4.0Mbps\t1.933\n"
+                         "CH04\t1.0Mbps\t0.676\n"
+                         "Zuschlag und Rundung\t\t0.019\n"
+                         "Total BitRate (Mbps)\t6.0\n"
+                         "Max BitRate (Mbps)\t24.0\n"
+                         "Daten je Stunde (GB)\t3.304\n"
+                         "Total Data/Day (GB)\t79.300\n"
+                         "Hard Disk Size (GB)\t1024\n"
+                         "Full Record Time (Hour)\t288.220\n"
+                         "Full Record Time (Day)\t12.009\n");
     }
 
     // Until a "Calculate" there is nothing to copy; a model change clears the

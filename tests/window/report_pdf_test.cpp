@@ -850,7 +850,7 @@ private slots:
         const QString path = folder.filePath("missing/report.pdf");
         QPdfWriter writer(path);
         rp::Report report;
-        report.program = {"Recording Planner", "1.1.0"};
+        report.program = {rp::Phrase::literal("Recording Planner"), rp::Phrase::literal("1.1.0")};
         QVERIFY(!ReportPrinter::render(report, &writer));
         QVERIFY(!QFileInfo::exists(folder.filePath("missing")));
     }

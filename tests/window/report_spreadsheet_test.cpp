@@ -13,6 +13,7 @@
 
 #include "catalogue/ChoiceLists.h"
 #include "estimate/Plan.h"
+#include "estimate/Quote.h"
 #include "window/ReportSpreadsheet.h"
 
 #include <QClipboard>
@@ -307,10 +308,14 @@ private slots:
                                                                           : rp::Page::DVR;
             rp::Report report = randomReport(page, random, catalogue);
             if (n % 4 == 0)
-                report.quote = {{"Company", "Northwind Security Ltd"},
-                                {"Customer", "=HYPERLINK(\"x\")"},
-                                {"Quote Number", "Q-2026-0042"},
-                                {"Date", "17 December 2026"}};
+                report.quote = {{rp::CompanyCaption, rp::Phrase::literal("Northwind Security Ltd"),
+                                 rp::LineKind::Company},
+                                {rp::CustomerCaption, rp::Phrase::literal("=HYPERLINK(\"x\")"),
+                                 rp::LineKind::Customer},
+                                {rp::QuoteNumberCaption, rp::Phrase::literal("Q-2026-0042"),
+                                 rp::LineKind::QuoteNumber},
+                                {rp::QuoteDateCaption, rp::Phrase::literal("17 December 2026"),
+                                 rp::LineKind::QuoteDate}};
             const QString name = folder.filePath(QString("plan-%1").arg(n));
             QCOMPARE(ReportSpreadsheet::save(report, name + ".xlsx"), QString());
             QVERIFY(writeFile(name + ".txt", expectedText(report)));
