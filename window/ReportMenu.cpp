@@ -53,17 +53,21 @@ ReportMenu::ReportMenu(QWidget *page, QGroupBox *report, ReportActions *actions)
     connect(key, &QAction::triggered, this, &ReportMenu::openFromKeyboard);
     page->addAction(key);
     // The window gives the event to the focused control; a control with no
-    // menu of its own passes it up to the page, and a figure to the report
-    // group, whose right-click menu must not take it.
+    // menu of its own passes it up to the page. In the report every control
+    // is watched, so that the disk size's field, whose edit menu would take
+    // it, and the group, whose right-click menu would, both leave it here.
     page->installEventFilter(this);
     report->installEventFilter(this);
+    for (QWidget *control : report->findChildren<QWidget *>())
+        control->installEventFilter(this);
 }
 
 bool ReportMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::ContextMenu || m_toField)
         return false;
-    if ((watched != m_page && watched != m_report)
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || (widget != m_page && widget != m_report && !m_report->isAncestorOf(widget))
         || static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Keyboard)
         return false;
     openFromKeyboard();

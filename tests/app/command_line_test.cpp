@@ -654,7 +654,8 @@ private slots:
         } else {
             QCOMPARE(run.status, 1);
             QCOMPARE(run.output, QByteArray());
-            QCOMPARE(QString::fromLocal8Bit(run.error),
+            // One line, ended as the system ends a line of text (CR LF on Windows).
+            QCOMPARE(QString::fromLocal8Bit(run.error).replace("\r\n", "\n"),
                      QString("recording-planner: %1: %2\n").arg(QDir::toNativeSeparators(plan), message));
             QCOMPARE(copyReport(page), QString("no Copy Report entry enabled"));
         }
