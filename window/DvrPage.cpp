@@ -140,10 +140,10 @@ void DvrPage::connectControls()
     });
     m_report->makeRowsSelectable(m_hourFigures);
     m_report->explain(tr("The ticked channels' load (resolution weight times "
-                                     "frames per second), against the model's recording "
-                                     "performance"),
+                         "frames per second), against the model's recording "
+                         "performance"),
                       tr("The ticked channels with their mobile streams, plus "
-                                     "an allowance for each of channels 1 to 4 ticked"));
+                         "an allowance for each of channels 1 to 4 ticked"));
 }
 
 void DvrPage::readSelectors()
@@ -302,7 +302,7 @@ void DvrPage::setPlan(const rp::DvrPlan &plan)
         selectShownModel();
 }
 
-std::vector<RecorderPage::ReadField> DvrPage::readFields() const
+std::vector<RecorderPage::ReadField> DvrPage::channelFields() const
 {
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
@@ -315,25 +315,18 @@ std::vector<RecorderPage::ReadField> DvrPage::readFields() const
                               {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back({m_report->diskSize(),
-                      Translated::text(rp::DiskSizeCaption),
-                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
-void DvrPage::showEstimate(rp::DvrFigures &figures, bool warnOverLimit)
+void DvrPage::writeRows(const std::vector<std::string> &rowTexts)
 {
-    const std::string &model = reported().model;
-    auto &[input, result, report] = figures;
-    ReportLabels::writeRows(m_hourFigures, result.rowTexts);
-    m_report->writeLimit(result.cifLineText, result.overLimit);
-    // The box comes before the totals: they are written once it is closed.
-    if (warnOverLimit && result.overLimit)
-        showWarning(Translated::text(result.warningText),
-                    Translated::text(rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF",
-                                                         model, input.decimalSeparator)));
+    ReportLabels::writeRows(m_hourFigures, rowTexts);
+}
 
-    m_report->writeTotals(result.totals);
-    m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
-                        input.capacityGB);
+DvrPage::LimitLine DvrPage::limitLine(const rp::DvrFigures &figures) const
+{
+    const auto &[input, result, report] = figures;
+    return {result.cifLineText, result.overLimit, result.warningText,
+            rp::overLimitDetail(result.totalCIF, result.maxCIF, "CIF", reported().model,
+                                input.decimalSeparator)};
 }

@@ -31,7 +31,7 @@ public:
     void setPlan(const rp::DvrPlan &plan);
 
 protected:
-    std::vector<ReadField> readFields() const override;
+    std::vector<ReadField> channelFields() const override;
 
 private slots:
     void applyHotKeyResolution();
@@ -41,7 +41,9 @@ private slots:
     void choosePal();
 
 private:
-    void showEstimate(rp::DvrFigures &figures, bool warnOverLimit) override;
+    LimitLine limitLine(const rp::DvrFigures &figures) const override;
+    void writeRows(const std::vector<std::string> &rowTexts) override;
+    bool warnsBeforeTotals() const override { return true; }
     void createControls(const Placement &layout, const PageContext &context);
     void connectControls() override;
     void readSelectors() override;

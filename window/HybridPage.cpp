@@ -119,9 +119,9 @@ void HybridPage::connectControls()
     connect(m_hotKeySet, &QPushButton::clicked, this, &HybridPage::applyHotKey);
     m_report->makeRowsSelectable(m_hourFigures);
     m_report->explain(tr("The ticked channels' own bitrates, against the "
-                                     "model's maximum"),
+                         "model's maximum"),
                       tr("The ticked channels with their sub (IP cameras) and "
-                                     "mobile streams, plus an allowance per ticked channel"));
+                         "mobile streams, plus an allowance per ticked channel"));
 }
 
 void HybridPage::readSelectors()
@@ -230,7 +230,7 @@ void HybridPage::setPlan(const rp::HybridPlan &plan)
         selectShownModel();
 }
 
-std::vector<RecorderPage::ReadField> HybridPage::readFields() const
+std::vector<RecorderPage::ReadField> HybridPage::channelFields() const
 {
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
@@ -243,23 +243,15 @@ std::vector<RecorderPage::ReadField> HybridPage::readFields() const
                               {rp::PageField::Kind::Quality, i}});
         }
     }
-    fields.push_back({m_report->diskSize(),
-                      Translated::text(rp::DiskSizeCaption),
-                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
-void HybridPage::showEstimate(rp::HybridFigures &figures, bool warnOverLimit)
+void HybridPage::writeRows(const std::vector<std::string> &rowTexts)
 {
-    const std::string &model = reported().model;
-    auto &[input, result, report] = figures;
-    ReportLabels::writeRows(m_hourFigures, result.rowTexts);
-    m_report->writeTotals(result.totals);
-    m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
-                        input.capacityGB);
-    if (warnOverLimit && result.bitrate.overLimit)
-        showWarning(Translated::text(result.bitrate.warningText),
-                    Translated::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                         "Mbps", model, input.decimalSeparator)));
+    ReportLabels::writeRows(m_hourFigures, rowTexts);
+}
+
+HybridPage::LimitLine HybridPage::limitLine(const rp::HybridFigures &figures) const
+{
+    return bitrateLimit(figures, reported().model);
 }

@@ -27,13 +27,14 @@ public:
     void setPlan(const rp::HybridPlan &plan);
 
 protected:
-    std::vector<ReadField> readFields() const override;
+    std::vector<ReadField> channelFields() const override;
 
 private slots:
     void applyHotKey();
 
 private:
-    void showEstimate(rp::HybridFigures &figures, bool warnOverLimit) override;
+    LimitLine limitLine(const rp::HybridFigures &figures) const override;
+    void writeRows(const std::vector<std::string> &rowTexts) override;
     void createControls(const Placement &layout, const PageContext &context);
     void connectControls() override;
     void readSelectors() override;

@@ -109,9 +109,9 @@ void NvrPage::connectControls()
     connect(m_hotKeySet, &QPushButton::clicked, this, &NvrPage::applyHotKey);
     m_report->makeRowsSelectable(m_hourFigures);
     m_report->explain(tr("The ticked channels' own bitrates, against the "
-                                     "model's maximum"),
+                         "model's maximum"),
                       tr("The ticked channels with their sub and mobile "
-                                     "streams, plus an allowance per ticked channel"));
+                         "streams, plus an allowance per ticked channel"));
 }
 
 void NvrPage::readSelectors()
@@ -196,7 +196,7 @@ void NvrPage::setPlan(const rp::NvrPlan &plan)
         selectShownModel();
 }
 
-std::vector<RecorderPage::ReadField> NvrPage::readFields() const
+std::vector<RecorderPage::ReadField> NvrPage::channelFields() const
 {
     std::vector<ReadField> fields;
     for (int i = 1; i <= m_rows; ++i) {
@@ -205,24 +205,15 @@ std::vector<RecorderPage::ReadField> NvrPage::readFields() const
                               fromView(rp::channelCaption(i)),
                               {rp::PageField::Kind::Bitrate, i}});
     }
-    fields.push_back({m_report->diskSize(),
-                      Translated::text(rp::DiskSizeCaption),
-                      {rp::PageField::Kind::DiskSize, 0}});
     return fields;
 }
 
-void NvrPage::showEstimate(rp::NvrFigures &figures, bool warnOverLimit)
+void NvrPage::writeRows(const std::vector<std::string> &rowTexts)
 {
-    const std::string &model = reported().model;
-    auto &[input, result, report] = figures;
-    ReportLabels::writeRows(m_hourFigures, result.rowTexts);
-    m_report->writeTotals(result.totals);
-    m_report->writeLimit(result.bitrate.text, result.bitrate.overLimit);
-    m_report->setReport(std::move(report), result.totals.totalHour, input.decimalSeparator,
-                        input.capacityGB);
-    // The report is complete behind the box.
-    if (warnOverLimit && result.bitrate.overLimit)
-        showWarning(Translated::text(result.bitrate.warningText),
-                    Translated::text(rp::overLimitDetail(result.bitrateSumMbps, input.maxBitRate,
-                                                         "Mbps", model, input.decimalSeparator)));
+    ReportLabels::writeRows(m_hourFigures, rowTexts);
+}
+
+NvrPage::LimitLine NvrPage::limitLine(const rp::NvrFigures &figures) const
+{
+    return bitrateLimit(figures, reported().model);
 }

@@ -5,11 +5,13 @@
 #include "controls/FromView.h"
 #include "controls/UpDown.h"
 #include "controls/WarningBox.h"
+#include "estimate/ReportCaptions.h"
 #include "window/PageReport.h"
 #include "window/Placement.h"
 #include "window/ReportPanel.h"
 #include "window/Selection.h"
 #include "window/Signs.h"
+#include "window/Translated.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -172,6 +174,15 @@ void RecorderPage::recheckSettings()
         m_report->setCurrent(settingsAsReported());
     updateStatus();
     emit settingsChanged();
+}
+
+std::vector<RecorderPage::ReadField> RecorderPage::readFields() const
+{
+    std::vector<ReadField> fields = channelFields();
+    fields.push_back({m_report->diskSize(),
+                      Translated::text(rp::DiskSizeCaption),
+                      {rp::PageField::Kind::DiskSize, 0}});
+    return fields;
 }
 
 bool RecorderPage::fieldsReadable(bool takeFocus)

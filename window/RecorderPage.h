@@ -101,8 +101,8 @@ protected:
         QString name;
         rp::PageField field;
     };
-    // The fields the next "Calculate" reads, in focus order.
-    virtual std::vector<ReadField> readFields() const = 0;
+    // The ticked rows' fields the next "Calculate" reads, in focus order.
+    virtual std::vector<ReadField> channelFields() const = 0;
     rp::ReportContext reportContext() const;
     // Whether the settings still give the figures of the page's report.
     virtual bool settingsAsReported() const = 0;
@@ -138,6 +138,8 @@ protected:
     bool fieldsReadable(bool takeFocus = true);
 
 private:
+    // The fields the next "Calculate" reads, in focus order: the rows', then the disk size.
+    std::vector<ReadField> readFields() const;
     // Every change the user makes then reads again whether the report still holds.
     void followSettings();
     void recheckSettings();

@@ -7,7 +7,6 @@
 #include "estimate/NvrEstimate.h"
 #include "window/DecimalSeparator.h"
 
-
 namespace {
 
 UnreadableMark::Hint fixedHint(std::string_view hint)

@@ -2,7 +2,6 @@
 
 #include "catalogue/Catalogue.h"
 
-
 class EditComboBox;
 
 // The readings behind each selector's mark: what it can read, and the hint
