@@ -238,7 +238,7 @@ bool readsAsHybridQuality(std::string_view quality, std::string_view cameraType)
     return analog || ip;
 }
 
-std::string_view hybridQualityHint(std::string_view cameraType)
+Source hybridQualityHint(std::string_view cameraType)
 {
     if (cameraType == AnalogCamera)
         return AnalogQualityHint;
@@ -262,12 +262,14 @@ bool readsAsModel(const Catalogue &catalogue, std::string_view text)
     return catalogue.knows(text);
 }
 
-std::string modelHint(const Catalogue &catalogue, std::string_view text, Page page)
+ModelHint modelHint(const Catalogue &catalogue, std::string_view text, Page page)
 {
     const std::string_view other = catalogue.sameNameOtherCase(text);
     if (!other.empty())
-        return "Model names are case-sensitive: " + std::string(other) + "?";
-    return "a model of this page, such as " + std::string(exampleModel(page));
+        return {RP_TRANSLATE_NOOP("Selector", "Model names are case-sensitive: %1?"),
+                std::string(other)};
+    return {RP_TRANSLATE_NOOP("Selector", "a model of this page, such as %1"),
+            std::string(exampleModel(page))};
 }
 
 std::optional<double> readDiskNominalGB(std::string_view text, std::string_view decimalSeparator)

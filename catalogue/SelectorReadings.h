@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Source.h"
 
 #include <cstddef>
 #include <optional>
@@ -36,15 +37,20 @@ LeadingNumber scanLeadingNumber(std::string_view text, std::string_view decimalS
 // text (an unreadable one counts as 0); these readings only decide where the
 // window shows a sign.
 
-inline constexpr std::string_view BitrateHint = "a bitrate such as 2.0Mbps";
-inline constexpr std::string_view CameraTypeHint = "Analog-Camera or IP-Camera";
-inline constexpr std::string_view AnalogQualityHint =
-    "an Analog-Camera quality such as 2.0Mbps(Best)";
-inline constexpr std::string_view IPQualityHint = "an IP-Camera quality such as 1.0Mbps";
-inline constexpr std::string_view AnyQualityHint = "a quality such as 2.0Mbps(Best) or 1.0Mbps";
-inline constexpr std::string_view ResolutionHint = "D1, Half-D1 or CIF";
-inline constexpr std::string_view DvrQualityHint = "Best, High, Standard, Medium or Low";
-inline constexpr std::string_view DiskSizeHint = "a disk size such as 250GB or 2.0TB";
+inline constexpr Source BitrateHint = RP_TRANSLATE_NOOP("Selector", "a bitrate such as 2.0Mbps");
+inline constexpr Source CameraTypeHint =
+    RP_TRANSLATE_NOOP("Selector", "Analog-Camera or IP-Camera");
+inline constexpr Source AnalogQualityHint =
+    RP_TRANSLATE_NOOP("Selector", "an Analog-Camera quality such as 2.0Mbps(Best)");
+inline constexpr Source IPQualityHint =
+    RP_TRANSLATE_NOOP("Selector", "an IP-Camera quality such as 1.0Mbps");
+inline constexpr Source AnyQualityHint =
+    RP_TRANSLATE_NOOP("Selector", "a quality such as 2.0Mbps(Best) or 1.0Mbps");
+inline constexpr Source ResolutionHint = RP_TRANSLATE_NOOP("Selector", "D1, Half-D1 or CIF");
+inline constexpr Source DvrQualityHint =
+    RP_TRANSLATE_NOOP("Selector", "Best, High, Standard, Medium or Low");
+inline constexpr Source DiskSizeHint =
+    RP_TRANSLATE_NOOP("Selector", "a disk size such as 250GB or 2.0TB");
 
 // Whether an NVR bitrate text says a bitrate the page reads as written: a
 // number of 0 or more, then nothing but blanks and "Mbps" in any letter case.
@@ -58,16 +64,21 @@ bool readsAsCameraType(std::string_view text);
 // "Analog-Camera", the IP texts for "IP-Camera". Under a camera type that is
 // neither (marked itself), a text of either list is taken as readable.
 bool readsAsHybridQuality(std::string_view quality, std::string_view cameraType);
-std::string_view hybridQualityHint(std::string_view cameraType);
+Source hybridQualityHint(std::string_view cameraType);
 
 bool readsAsResolution(std::string_view text);
 bool readsAsDvrQuality(std::string_view text);
 
 // A model text is readable when it names a known model, of any page.
 bool readsAsModel(const Catalogue &catalogue, std::string_view text);
+// What the model box expects: a sentence whose %1 is the model it names.
+struct ModelHint {
+    Source sentence;
+    std::string model;
+};
 // "a model of this page, such as MT-105", or, for a name that differs from a
 // known one only in letter case, "Model names are case-sensitive: MT-105?".
-std::string modelHint(const Catalogue &catalogue, std::string_view text, Page page);
+ModelHint modelHint(const Catalogue &catalogue, std::string_view text, Page page);
 
 // Usable GB of a disk size as typed: a plain number (digits, optionally a point
 // and more digits; no sign or exponent), optional blanks and "GB" or "TB" in

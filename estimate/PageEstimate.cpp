@@ -47,7 +47,7 @@ Phrase fieldName(const PageField &field)
     return DiskSizeCaption;
 }
 
-Refusal refuse(Page page, PageField field, std::string expected, std::string text)
+Refusal refuse(Page page, PageField field, Phrase expected, std::string text)
 {
     return {page, field, fieldName(field), std::move(expected), std::move(text)};
 }
@@ -57,7 +57,9 @@ std::optional<Refusal> unknownModel(const Plan &plan, const Catalogue &catalogue
 {
     if (catalogue.knows(plan.model))
         return std::nullopt;
-    return refuse(page, {Kind::Model, 0}, modelHint(catalogue, plan.model, page), plan.model);
+    const ModelHint hint = modelHint(catalogue, plan.model, page);
+    return refuse(page, {Kind::Model, 0}, {hint.sentence, {Phrase::literal(hint.model)}},
+                  plan.model);
 }
 
 // The rows the estimate reads: the model's, as far as the plan has them.
@@ -73,7 +75,7 @@ std::optional<Refusal> unreadableDisk(const Plan &plan, Page page,
 {
     if (readDiskCapacityGB(plan.diskSize, decimalSeparator))
         return std::nullopt;
-    return refuse(page, {Kind::DiskSize, 0}, std::string(DiskSizeHint), plan.diskSize);
+    return refuse(page, {Kind::DiskSize, 0}, DiskSizeHint, plan.diskSize);
 }
 
 // The page's refusal, or its figures with the report made of them.
@@ -110,8 +112,7 @@ Phrase refusalText(const Refusal &refusal)
 {
     const Phrase page = Phrase::literal(std::string(pageName(refusal.page)));
     if (refusal.field.kind != Kind::Model)
-        return {RP_TRANSLATE_NOOP("Estimate", "%1 %2: %3"),
-                {page, refusal.name, Phrase::literal(refusal.expected)}};
+        return {RP_TRANSLATE_NOOP("Estimate", "%1 %2: %3"), {page, refusal.name, refusal.expected}};
     if (refusal.text.empty())
         return {RP_TRANSLATE_NOOP("Estimate", "the %1 page has no recorder model"), {page}};
     return {
@@ -127,8 +128,7 @@ std::optional<Refusal> unreadableField(const NvrPlan &plan, const Catalogue &cat
     for (std::size_t i = 0; i < rowsRead(plan, catalogue); ++i) {
         const NvrRowPlan &row = plan.rows[i];
         if (row.ticked && !NVRChannelReadable(row.bitrate, decimalSeparator))
-            return refuse(Page::NVR, {Kind::Bitrate, int(i) + 1}, std::string(BitrateHint),
-                          row.bitrate);
+            return refuse(Page::NVR, {Kind::Bitrate, int(i) + 1}, BitrateHint, row.bitrate);
     }
     return unreadableDisk(plan, Page::NVR, decimalSeparator);
 }
@@ -143,11 +143,11 @@ std::optional<Refusal> unreadableField(const HybridPlan &plan, const Catalogue &
         if (!row.ticked)
             continue;
         if (!readsAsCameraType(row.cameraType))
-            return refuse(Page::HYBRID, {Kind::CameraType, int(i) + 1}, std::string(CameraTypeHint),
+            return refuse(Page::HYBRID, {Kind::CameraType, int(i) + 1}, CameraTypeHint,
                           row.cameraType);
         if (!readsAsHybridQuality(row.quality, row.cameraType))
             return refuse(Page::HYBRID, {Kind::Quality, int(i) + 1},
-                          std::string(hybridQualityHint(row.cameraType)), row.quality);
+                          hybridQualityHint(row.cameraType), row.quality);
     }
     return unreadableDisk(plan, Page::HYBRID, decimalSeparator);
 }
@@ -162,11 +162,10 @@ std::optional<Refusal> unreadableField(const DvrPlan &plan, const Catalogue &cat
         if (!row.ticked)
             continue;
         if (!readsAsResolution(row.resolution))
-            return refuse(Page::DVR, {Kind::Resolution, int(i) + 1}, std::string(ResolutionHint),
+            return refuse(Page::DVR, {Kind::Resolution, int(i) + 1}, ResolutionHint,
                           row.resolution);
         if (!readsAsDvrQuality(row.quality))
-            return refuse(Page::DVR, {Kind::Quality, int(i) + 1}, std::string(DvrQualityHint),
-                          row.quality);
+            return refuse(Page::DVR, {Kind::Quality, int(i) + 1}, DvrQualityHint, row.quality);
     }
     return unreadableDisk(plan, Page::DVR, decimalSeparator);
 }

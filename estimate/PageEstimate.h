@@ -35,7 +35,7 @@ struct Refusal {
     // How the window names the field ("CH02", "CH02 quality", "Hard Disk
     // Size"), and what it expects there ("a bitrate such as 2.0Mbps").
     Phrase name;
-    std::string expected;
+    Phrase expected;
     std::string text; // what the field holds
     bool operator==(const Refusal &) const = default;
 };

@@ -1,22 +1,15 @@
 #pragma once
 
+#include "catalogue/Source.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 // The core shows its words in English and knows no Qt; the window translates
-// them where it shows them. RP_TRANSLATE_NOOP marks a text for Qt's lupdate,
-// which is run with -tr-function-alias QT_TRANSLATE_NOOP+=RP_TRANSLATE_NOOP,
-// and keeps the context with it for the translation at run time.
-#define RP_TRANSLATE_NOOP(context, text) (::rp::Source{context, text})
-
+// them where it shows them. Each is marked with RP_TRANSLATE_NOOP
+// (catalogue/Source.h).
 namespace rp {
-
-// A text of the program as written, and the context its translation is found under.
-struct Source {
-    const char *context;
-    const char *text;
-};
 
 // What translates a source text: Qt's QCoreApplication::translate in the
 // window, nothing in the core (the English text as it is).

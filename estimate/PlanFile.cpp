@@ -1,6 +1,7 @@
 #include "estimate/PlanFile.h"
 
 #include "catalogue/CatalogueVersion.h"
+#include "estimate/Phrase.h"
 #include "estimate/ReportCaptions.h"
 #include "estimate/Retention.h"
 
@@ -22,14 +23,39 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 struct BadFile {
-    std::string reason;
+    Phrase reason;
 };
+
+// Why the file is refused, as a whole sentence filled with its arguments.
+[[noreturn]] void refuse(Source sentence, std::vector<Phrase> args = {})
+{
+    throw BadFile{{sentence, std::move(args)}};
+}
+
+Phrase literal(std::string text)
+{
+    return Phrase::literal(std::move(text));
+}
+
+template <typename Number>
+Phrase number(Number value)
+{
+    return Phrase::literal(std::to_string(value));
+}
 
 [[noreturn]] void notJson(std::size_t byte)
 {
-    throw BadFile{"it is not a Recording Planner plan (not JSON at byte " + std::to_string(byte)
-                  + ")"};
+    refuse(
+        RP_TRANSLATE_NOOP("PlanFile", "it is not a Recording Planner plan (not JSON at byte %1)"),
+        {number(byte)});
 }
+
+// Sentences more than one check gives.
+constexpr Source NotAPlan = RP_TRANSLATE_NOOP("PlanFile", "it is not a Recording Planner plan");
+constexpr Source ShouldBeText = RP_TRANSLATE_NOOP("PlanFile", "\"%1\" should be text");
+constexpr Source HoldsNull = RP_TRANSLATE_NOOP("PlanFile", "\"%1\" holds a null character");
+constexpr Source LongerThanCharacters =
+    RP_TRANSLATE_NOOP("PlanFile", "\"%1\" is longer than %2 characters");
 
 // Nesting a plan never needs: values at most this many levels below the file's own.
 constexpr std::size_t MaxDepth = 16;
@@ -127,10 +153,9 @@ public:
     using reference = const char &;
 
     CountingIterator(const char *at, const char **readTo)
-        : m_at(at)
-        , m_readTo(readTo)
-    {
-    }
+        : m_at(at),
+          m_readTo(readTo)
+    { }
     reference operator*() const { return *m_at; }
     CountingIterator &operator++()
     {
@@ -163,10 +188,9 @@ class TreeBuilder : public nlohmann::json_sax<Json>
 public:
     // text: the file; readTo: how far the parser has read in it.
     TreeBuilder(std::string_view text, const char *const &readTo)
-        : m_text(text)
-        , m_readTo(readTo)
-    {
-    }
+        : m_text(text),
+          m_readTo(readTo)
+    { }
 
     Json &tree() { return m_root; }
     // Where the file's value ends, once the parser has stopped there.
@@ -187,7 +211,8 @@ public:
     bool key(string_t &name) override
     {
         if (!m_names.back().insert(name).second)
-            throw BadFile{"it names \"" + name + "\" twice in one place"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "it names \"%1\" twice in one place"),
+                   {literal(name)});
         if (m_open.size() - 1 == MaxDepth) {
             // The member's value would be too deep: refused where it starts,
             // once the ':' before it is there.
@@ -209,7 +234,7 @@ public:
             notJson(at + 1);
         // The parser wanted more than the file holds.
         if (position > m_text.size())
-            throw BadFile{"it is cut off"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "it is cut off"));
         // A \u escape that leaves half a surrogate pair: the parser names its
         // last byte, this program the byte after, where the pair fails.
         if (position >= 6) {
@@ -349,11 +374,13 @@ class Fields
 {
 public:
     Fields(const Json &value, std::string place)
-        : m_object(value)
-        , m_place(std::move(place))
+        : m_object(value),
+          m_place(std::move(place))
     {
+        if (!value.is_object() && m_place.empty())
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "the file should be an object"));
         if (!value.is_object())
-            throw BadFile{describe(m_place) + " should be an object"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" should be an object"), {literal(m_place)});
     }
 
     const Json *find(std::string_view key) const
@@ -366,7 +393,7 @@ public:
     {
         if (const Json *value = find(key))
             return *value;
-        throw BadFile{"\"" + where(key) + "\" is missing"};
+        refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" is missing"), {literal(where(key))});
     }
 
     std::string where(std::string_view key) const
@@ -381,21 +408,16 @@ public:
         return wholeOf(at(key), where(key), low, high);
     }
 
-    static std::string describe(const std::string &place)
-    {
-        return place.empty() ? std::string("the file") : "\"" + place + "\"";
-    }
-
     static std::string textOf(const Json &value, const std::string &place)
     {
         const auto *text = value.get_ptr<const std::string *>();
         if (!text)
-            throw BadFile{describe(place) + " should be text"};
+            refuse(ShouldBeText, {literal(place)});
         if (text->size() > PlanTextMaxBytes)
-            throw BadFile{describe(place) + " is longer than "
-                          + std::to_string(PlanTextMaxBytes) + " bytes"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" is longer than %2 bytes"),
+                   {literal(place), number(PlanTextMaxBytes)});
         if (text->find('\0') != std::string::npos)
-            throw BadFile{describe(place) + " holds a null character"};
+            refuse(HoldsNull, {literal(place)});
         return *text;
     }
 
@@ -403,7 +425,8 @@ public:
     {
         const bool *flag = value.get_ptr<const bool *>();
         if (!flag)
-            throw BadFile{describe(place) + " should be true or false"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" should be true or false"),
+                   {literal(place)});
         return *flag;
     }
 
@@ -421,8 +444,8 @@ public:
             whole = *number;
         }
         if (!ok || whole < low || whole > high)
-            throw BadFile{describe(place) + " should be a whole number from "
-                          + std::to_string(low) + " to " + std::to_string(high)};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" should be a whole number from %2 to %3"),
+                   {literal(place), number(low), number(high)});
         return int(whole);
     }
 
@@ -435,10 +458,11 @@ const Json &rowsOf(const Fields &page, std::string_view pageName, std::size_t li
 {
     const Json &rows = page.at("rows");
     if (!rows.is_array())
-        throw BadFile{"\"" + page.where("rows") + "\" should be a list"};
+        refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" should be a list"),
+               {literal(page.where("rows"))});
     if (rows.size() > limit)
-        throw BadFile{"the " + std::string(pageName) + " page has " + std::to_string(rows.size())
-                      + " rows; it can show at most " + std::to_string(limit)};
+        refuse(RP_TRANSLATE_NOOP("PlanFile", "the %1 page has %2 rows; it can show at most %3"),
+               {literal(std::string(pageName)), number(rows.size()), number(limit)});
     return rows;
 }
 
@@ -484,7 +508,8 @@ DvrPlan readDvr(const Fields &page)
     plan.recordMobileStream = page.flag("recordMobileStream");
     const std::string system = page.text("videoSystem");
     if (system != "NTSC" && system != "PAL")
-        throw BadFile{"\"" + page.where("videoSystem") + "\" should be \"NTSC\" or \"PAL\""};
+        refuse(RP_TRANSLATE_NOOP("PlanFile", "\"%1\" should be \"NTSC\" or \"PAL\""),
+               {literal(page.where("videoSystem"))});
     plan.pal = system == "PAL";
     plan.diskSize = page.text("diskSize");
     const Json &rows = rowsOf(page, DvrPageName, PagePlanRowLimit);
@@ -517,8 +542,7 @@ QuoteDetails readQuote(const Fields &top)
             return std::string();
         std::string read = fields.text(key);
         if (characterCount(read) > QuoteTextMaxChars)
-            throw BadFile{"\"" + fields.where(key) + "\" is longer than "
-                          + std::to_string(QuoteTextMaxChars) + " characters"};
+            refuse(LongerThanCharacters, {literal(fields.where(key)), number(QuoteTextMaxChars)});
         return read;
     };
     quote.customer = text("customer");
@@ -528,12 +552,11 @@ QuoteDetails readQuote(const Fields &top)
         const std::string place = fields.where("notes");
         const auto *read = notes->get_ptr<const std::string *>();
         if (!read)
-            throw BadFile{Fields::describe(place) + " should be text"};
+            refuse(ShouldBeText, {literal(place)});
         if (characterCount(*read) > QuoteNotesMaxChars)
-            throw BadFile{Fields::describe(place) + " is longer than "
-                          + std::to_string(QuoteNotesMaxChars) + " characters"};
+            refuse(LongerThanCharacters, {literal(place), number(QuoteNotesMaxChars)});
         if (read->find('\0') != std::string::npos)
-            throw BadFile{Fields::describe(place) + " holds a null character"};
+            refuse(HoldsNull, {literal(place)});
         quote.notes = *read;
     }
     return quote;
@@ -556,16 +579,17 @@ RecordingSchedule scheduleOf(const Fields &page)
 PlanDocument readDocument(const Json &root)
 {
     if (!root.is_object())
-        throw BadFile{"it is not a Recording Planner plan"};
+        refuse(NotAPlan);
     const Fields top(root, "");
     const Json *format = top.find("format");
     const auto *name = format ? format->get_ptr<const std::string *>() : nullptr;
     if (!name || *name != PlanFormatName)
-        throw BadFile{"it is not a Recording Planner plan"};
+        refuse(NotAPlan);
     const int version = top.whole("formatVersion", 1, 1'000'000);
     if (version > PlanFormatVersion)
-        throw BadFile{"it was made by a newer Recording Planner (format " + std::to_string(version)
-                      + "); this one reads format " + std::to_string(PlanFormatVersion)};
+        refuse(RP_TRANSLATE_NOOP("PlanFile", "it was made by a newer Recording Planner (format "
+                                             "%1); this one reads format %2"),
+               {number(version), number(PlanFormatVersion)});
     // Written for people reading the file; checked only for their type.
     if (top.find("writtenBy"))
         top.text("writtenBy");
@@ -576,7 +600,8 @@ PlanDocument readDocument(const Json &root)
     const std::string current = top.text("currentPage");
     const std::optional<Page> page = planPageFromKey(current);
     if (!page)
-        throw BadFile{"\"currentPage\" names no page: \"" + current + "\""};
+        refuse(RP_TRANSLATE_NOOP("PlanFile", "\"currentPage\" names no page: \"%1\""),
+               {literal(current)});
     document.plan.current = *page;
     document.quote = readQuote(top);
 
@@ -586,7 +611,8 @@ PlanDocument readDocument(const Json &root)
     const Fields dvr(pages.at("dvr"), "pages.dvr");
     for (const auto &member : top.at("pages").items()) {
         if (!planPageFromKey(member.key()))
-            throw BadFile{"\"pages\" names an unknown page: \"" + member.key() + "\""};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "\"pages\" names an unknown page: \"%1\""),
+                   {literal(member.key())});
     }
     document.plan.nvr = readNvr(nvr);
     document.plan.hybrid = readHybrid(hybrid);
@@ -748,14 +774,15 @@ PlanReading readPlanFile(std::string_view bytes)
     PlanReading reading;
     try {
         if (bytes.size() > PlanFileMaxBytes)
-            throw BadFile{"it is larger than 1 MiB"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "it is larger than 1 MiB"));
         if (bytes.empty())
-            throw BadFile{"it is empty"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile", "it is empty"));
         // A byte-order mark is not JSON, but editors on Windows write one.
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
             bytes.remove_prefix(3);
         if (!validUtf8(bytes))
-            throw BadFile{"it is not a Recording Planner plan (not UTF-8 text)"};
+            refuse(RP_TRANSLATE_NOOP("PlanFile",
+                                     "it is not a Recording Planner plan (not UTF-8 text)"));
         reading.document = readDocument(readJson(bytes));
     } catch (const BadFile &bad) {
         reading.document.reset();

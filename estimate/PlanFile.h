@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/Phrase.h"
 #include "estimate/Plan.h"
 #include "estimate/Quote.h"
 #include "estimate/Retention.h"
@@ -45,7 +46,7 @@ std::string writePlanFile(const PlanDocument &document, std::string_view program
 struct PlanReading {
     std::optional<PlanDocument> document;
     // Why there is no document, as the end of "<file> cannot be opened: ...".
-    std::string error;
+    Phrase error;
 };
 PlanReading readPlanFile(std::string_view bytes);
 

@@ -75,6 +75,16 @@ inline constexpr Source RetentionDiskCaption =
 inline constexpr Source RetentionListedCaption =
     RP_TRANSLATE_NOOP("Report", "Smallest Listed Hard Disk Size");
 
+// The headings of the printed page's parts.
+inline constexpr Source ChannelsHeading = RP_TRANSLATE_NOOP("Report", "Channels");
+inline constexpr Source ResultsHeading = RP_TRANSLATE_NOOP("Report", "Results");
+inline constexpr Source RetentionHeading = RP_TRANSLATE_NOOP("Report", "Retention Period");
+
+// The spreadsheet's lines between the disk size and the full-record times,
+// which its formulas work from.
+inline constexpr Source UsableShareCaption = RP_TRANSLATE_NOOP("Report", "Usable Share");
+inline constexpr Source UsableCapacityCaption = RP_TRANSLATE_NOOP("Report", "Usable Capacity (GB)");
+
 // A channel row's label: "CH01" for channel 1.
 std::string channelCaption(int channel);
 

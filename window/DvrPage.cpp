@@ -42,17 +42,22 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
 {
     // The DVR page's model group is captioned "Select NVR" by design; it is
     // kept as it stands, not corrected.
-    m_modelGroup = layout.group(this, "SelectDVRGB", "Select NVR", 8, 0, 185, 49);
-    m_model = layout.comboBox(m_modelGroup, "DVRMachineComboBox", 8, 20, 169, "DVR model");
+    m_modelGroup = layout.group(this, "SelectDVRGB", tr("Select NVR"), 8, 0, 185, 49);
+    m_model = layout.comboBox(m_modelGroup, "DVRMachineComboBox", 8, 20, 169, tr("DVR model"));
 
-    layout.rows(this, RowCount,
-                {column(m_ticks, "DVRCheckBox", 8, 65),
-                 column(m_resolutions, "DVRResolutionComboBox", 72, 121, "resolution"),
-                 column(m_qualities, "DVRQualityComboBox", 208, 137, "quality"),
-                 column(m_frameRates, "DVRCHFPSUP", 416, 35, "frames per second"),
-                 column(m_frameRatePanels, "DVRFPSPanel", 352, 57, "frame rate"),
-                 column(m_hourFigures, "DVRHourDataLabel", 480, 80, "data per hour",
-                        RowPass::WithPrevious)});
+    layout.rows(
+        this, RowCount,
+        {column(m_ticks, "DVRCheckBox", 8, 65),
+         column(m_resolutions, "DVRResolutionComboBox", 72, 121,
+                QT_TRANSLATE_NOOP("Placement", "%1 resolution")),
+         column(m_qualities, "DVRQualityComboBox", 208, 137,
+                QT_TRANSLATE_NOOP("Placement", "%1 quality")),
+         column(m_frameRates, "DVRCHFPSUP", 416, 35,
+                QT_TRANSLATE_NOOP("Placement", "%1 frames per second")),
+         column(m_frameRatePanels, "DVRFPSPanel", 352, 57,
+                QT_TRANSLATE_NOOP("Placement", "%1 frame rate")),
+         column(m_hourFigures, "DVRHourDataLabel", 480, 80,
+                QT_TRANSLATE_NOOP("Placement", "%1 data per hour"), RowPass::WithPrevious)});
 
     m_resolutionHeader =
         layout.label(this, "DVRResolutionLabel", Translated::text(rp::ResolutionCaption), 104, 56);
@@ -63,39 +68,39 @@ void DvrPage::createControls(const Placement &layout, const PageContext &context
     m_hourHeader =
         layout.label(this, "DVRHourInfoLabel1", Translated::text(rp::HourDataCaption), 472, 56);
 
-    m_hotKeyGroup = layout.group(this, "DVRSetAllGroup", "Hot Key", 16, 472, 201, 169);
+    m_hotKeyGroup = layout.group(this, "DVRSetAllGroup", tr("Hot Key"), 16, 472, 201, 169);
     QWidget *g = m_hotKeyGroup;
-    m_hotKeyResolution =
-        layout.comboBox(g, "DVRSelectALLResolution", 16, 24, 113, "Resolution for all channels");
-    m_hotKeySetResolution = layout.button(g, "DVRSetAllResolutionButton", "Set", 136, 24, 49, 21,
-                                          "Set resolution on all channels");
-    m_hotKeyAll = layout.checkBox(g, "DVRSetAllCheckBox", "All Channel", 16, 128, 97, 17, true);
+    m_hotKeyResolution = layout.comboBox(g, "DVRSelectALLResolution", 16, 24, 113,
+                                         tr("Resolution for all channels"));
+    m_hotKeySetResolution = layout.button(g, "DVRSetAllResolutionButton", tr("Set"), 136, 24, 49,
+                                          21, tr("Set resolution on all channels"));
+    m_hotKeyAll = layout.checkBox(g, "DVRSetAllCheckBox", tr("All Channel"), 16, 128, 97, 17, true);
     m_hotKeyQuality =
-        layout.comboBox(g, "DVRSelectALLQuality", 16, 56, 113, "Quality for all channels");
-    m_hotKeySetQuality = layout.button(g, "DVRSetAllQualityButton", "Set", 136, 56, 49, 21,
-                                       "Set quality on all channels");
+        layout.comboBox(g, "DVRSelectALLQuality", 16, 56, 113, tr("Quality for all channels"));
+    m_hotKeySetQuality = layout.button(g, "DVRSetAllQualityButton", tr("Set"), 136, 56, 49, 21,
+                                       tr("Set quality on all channels"));
     m_hotKeyFrameRatePanel =
-        layout.panel(g, "DVRSelectALLFPSPanel", 16, 88, 65, "Frame rate for all channels");
+        layout.panel(g, "DVRSelectALLFPSPanel", 16, 88, 65, tr("Frame rate for all channels"));
     m_hotKeyFrameRate = layout.frameRateUpDown(g, "DVRSelectALLFPSUP", 88, 88, 35,
-                                               "Frames per second for all channels");
-    m_hotKeySetFrameRate = layout.button(g, "DVRSelectALLFPSBtn", "Set", 136, 88, 49, 24,
-                                         "Set frame rate on all channels");
+                                               tr("Frames per second for all channels"));
+    m_hotKeySetFrameRate = layout.button(g, "DVRSelectALLFPSBtn", tr("Set"), 136, 88, 49, 24,
+                                         tr("Set frame rate on all channels"));
 
-    m_streamGroup = layout.group(this, "DVRSelectStreamGB", "Select Record", 200, 0, 169, 49);
+    m_streamGroup = layout.group(this, "DVRSelectStreamGB", tr("Select Record"), 200, 0, 169, 49);
     m_mobileStream =
         layout.checkBox(m_streamGroup, "DVRRecordMobileStreamCheckBox",
                         Translated::text(rp::RecordMobileStreamCaption), 8, 24, 153, 17, true);
 
     m_videoSystemGroup =
-        layout.group(this, "DVRSelectVideoSystemGB", "Select Video System", 376, 0, 145, 49);
+        layout.group(this, "DVRSelectVideoSystemGB", tr("Select Video System"), 376, 0, 145, 49);
     m_ntsc = layout.place(new QRadioButton(fromView(rp::NtscCaption), m_videoSystemGroup),
                           "DVRNTSCRB", 8, 24, 65, 17);
     m_pal = layout.place(new QRadioButton(fromView(rp::PalCaption), m_videoSystemGroup), "DVRPALRB",
                          72, 24, 57, 17);
     (rp::DVRStartsWithPal ? m_pal : m_ntsc)->setChecked(true);
 
-    m_calculate = layout.button(this, "DVRCalculateBtn", "Calculate", 528, 8, 121, 41,
-                                "Calculate DVR estimate");
+    m_calculate = layout.button(this, "DVRCalculateBtn", tr("Calculate"), 528, 8, 121, 41,
+                                tr("Calculate DVR estimate"));
 
     const ReportPanelLayout report{"DVR",
                                    232,

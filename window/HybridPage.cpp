@@ -45,16 +45,20 @@ HybridPage::HybridPage(const PageContext &context)
 
 void HybridPage::createControls(const Placement &layout, const PageContext &context)
 {
-    m_modelGroup = layout.group(this, "SelectHYBRIDGB", "Select HYBRID", 8, 0, 185, 49);
-    m_model = layout.comboBox(m_modelGroup, "HYBRIDMachineComboBox", 8, 20, 169, "Hybrid model");
+    m_modelGroup = layout.group(this, "SelectHYBRIDGB", tr("Select HYBRID"), 8, 0, 185, 49);
+    m_model =
+        layout.comboBox(m_modelGroup, "HYBRIDMachineComboBox", 8, 20, 169, tr("Hybrid model"));
 
     // The quality column is wider than designed so that "1.0Mbps(Standard)" shows whole.
-    layout.rows(this, RowCount,
-                {column(m_ticks, "HYBRIDCheckBox", 8, 65),
-                 column(m_qualities, "HYBRIDComboBox", 208, 150, "quality"),
-                 column(m_cameras, "HYBRIDCameraComboBox", 72, 121, "camera type"),
-                 column(m_hourFigures, "HYBRIDHourDataLabel", 376, 80, "data per hour",
-                        RowPass::WithPrevious)});
+    layout.rows(
+        this, RowCount,
+        {column(m_ticks, "HYBRIDCheckBox", 8, 65),
+         column(m_qualities, "HYBRIDComboBox", 208, 150,
+                QT_TRANSLATE_NOOP("Placement", "%1 quality")),
+         column(m_cameras, "HYBRIDCameraComboBox", 72, 121,
+                QT_TRANSLATE_NOOP("Placement", "%1 camera type")),
+         column(m_hourFigures, "HYBRIDHourDataLabel", 376, 80,
+                QT_TRANSLATE_NOOP("Placement", "%1 data per hour"), RowPass::WithPrevious)});
 
     m_cameraHeader =
         layout.label(this, "HYBRIDCameraLabel", Translated::text(rp::CameraCaption), 104, 56);
@@ -63,7 +67,8 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
     m_hourHeader =
         layout.label(this, "HYBRIDHourInfoLabel1", Translated::text(rp::HourDataCaption), 368, 56);
 
-    m_streamGroup = layout.group(this, "HYBRIDSelectStreamGB", "Select Record", 200, 0, 305, 49);
+    m_streamGroup =
+        layout.group(this, "HYBRIDSelectStreamGB", tr("Select Record"), 200, 0, 305, 49);
     m_subStream =
         layout.checkBox(m_streamGroup, "HYBRIDRecordSubStreamCheckBox",
                         Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
@@ -71,18 +76,19 @@ void HybridPage::createControls(const Placement &layout, const PageContext &cont
         layout.checkBox(m_streamGroup, "HYBRIDRecordMobileStreamCheckBox",
                         Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
 
-    m_hotKeyGroup = layout.group(this, "HYBRIDSetAllGroup", "Hot Key", 16, 480, 385, 81);
+    m_hotKeyGroup = layout.group(this, "HYBRIDSetAllGroup", tr("Hot Key"), 16, 480, 385, 81);
     QWidget *g = m_hotKeyGroup;
     m_hotKeyQuality =
-        layout.comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148, "Quality for all channels");
-    m_hotKeySet = layout.button(g, "HYBRIDSetAllButton", "Set", 320, 24, 49, 21,
-                                "Set camera type and quality on all channels");
-    m_hotKeyAll = layout.checkBox(g, "HYBRIDSetAllCheckBox", "All Channel", 16, 56, 97, 17, true);
+        layout.comboBox(g, "HYBRIDSelectALLComboBox", 168, 24, 148, tr("Quality for all channels"));
+    m_hotKeySet = layout.button(g, "HYBRIDSetAllButton", tr("Set"), 320, 24, 49, 21,
+                                tr("Set camera type and quality on all channels"));
+    m_hotKeyAll =
+        layout.checkBox(g, "HYBRIDSetAllCheckBox", tr("All Channel"), 16, 56, 97, 17, true);
     m_hotKeyCamera = layout.comboBox(g, "HYBRIDSelectALLCameraComboBox", 16, 24, 137,
-                                     "Camera type for all channels");
+                                     tr("Camera type for all channels"));
 
-    m_calculate = layout.button(this, "HYBRIDCalculateBtn", "Calculate", 512, 8, 121, 41,
-                                "Calculate Hybrid estimate");
+    m_calculate = layout.button(this, "HYBRIDCalculateBtn", tr("Calculate"), 512, 8, 121, 41,
+                                tr("Calculate Hybrid estimate"));
 
     // A narrow report: each figure goes under its caption.
     const ReportPanelLayout report{"HYBRID",

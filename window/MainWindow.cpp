@@ -107,7 +107,7 @@ void MainWindow::createPages()
     fill->addWidget(m_scroller);
 
     m_tabs = layout.place(new QTabWidget(sheet), QStringLiteral("MachinePage"), 0, 0, 665, 689);
-    m_tabs->setAccessibleName(QStringLiteral("Recorder type"));
+    m_tabs->setAccessibleName(tr("Recorder type"));
 
     // The caption and the reports name the same version: on Windows the one in
     // the executable's version block, elsewhere the build's. A malformed version

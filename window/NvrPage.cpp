@@ -45,11 +45,12 @@ NvrPage::NvrPage(const PageContext &context)
 void NvrPage::createControls(const Placement &layout, const PageContext &context)
 {
     // Channels 1-16 in the left columns, 17-25 in the right ones.
-    layout.rows(this, RowCount,
-                {column(m_ticks, "NVRCheckBox", 16, 65),
-                 column(m_bitrates, "NVRComboBox", 80, 121, "bitrate"),
-                 column(m_hourFigures, "NVRHourDataLabel", 232, 80, "data per hour",
-                        RowPass::WithPrevious)});
+    layout.rows(
+        this, RowCount,
+        {column(m_ticks, "NVRCheckBox", 16, 65),
+         column(m_bitrates, "NVRComboBox", 80, 121, QT_TRANSLATE_NOOP("Placement", "%1 bitrate")),
+         column(m_hourFigures, "NVRHourDataLabel", 232, 80,
+                QT_TRANSLATE_NOOP("Placement", "%1 data per hour"), RowPass::WithPrevious)});
 
     m_qualityHeader =
         layout.label(this, "NVRQualityLabel", Translated::text(rp::QualityCaption), 120, 56);
@@ -58,7 +59,7 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
     m_hourHeaderRight =
         layout.label(this, "NVRHourInfoLabel2", Translated::text(rp::HourDataCaption), 536, 56);
 
-    m_streamGroup = layout.group(this, "NVRSelectStreamGB", "Select Record", 200, 0, 305, 49);
+    m_streamGroup = layout.group(this, "NVRSelectStreamGB", tr("Select Record"), 200, 0, 305, 49);
     m_mobileStream =
         layout.checkBox(m_streamGroup, "NVRRecordMobileStreamCheckBox",
                         Translated::text(rp::RecordMobileStreamCaption), 144, 24, 153, 17, true);
@@ -66,16 +67,16 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
         layout.checkBox(m_streamGroup, "NVRRecordSubStreamCheckBox",
                         Translated::text(rp::RecordSubStreamCaption), 8, 24, 137, 17, true);
 
-    m_calculate = layout.button(this, "NVRCalculateBtn", "Calculate", 512, 8, 121, 41,
-                                "Calculate NVR estimate");
+    m_calculate = layout.button(this, "NVRCalculateBtn", tr("Calculate"), 512, 8, 121, 41,
+                                tr("Calculate NVR estimate"));
 
-    m_hotKeyGroup = layout.group(this, "NVRSetAllGroup", "Hot Key", 16, 464, 201, 81);
+    m_hotKeyGroup = layout.group(this, "NVRSetAllGroup", tr("Hot Key"), 16, 464, 201, 81);
     m_hotKeyBitrate = layout.comboBox(m_hotKeyGroup, "NVRSelectALLComboBox", 16, 24, 113,
-                                      "Bitrate for all channels");
-    m_hotKeySet = layout.button(m_hotKeyGroup, "NVRSetAllButton", "Set", 136, 24, 49, 21,
-                                "Set bitrate on all channels");
-    m_hotKeyAll =
-        layout.checkBox(m_hotKeyGroup, "NVRSetAllCheckBox", "All Channel", 16, 56, 97, 17, true);
+                                      tr("Bitrate for all channels"));
+    m_hotKeySet = layout.button(m_hotKeyGroup, "NVRSetAllButton", tr("Set"), 136, 24, 49, 21,
+                                tr("Set bitrate on all channels"));
+    m_hotKeyAll = layout.checkBox(m_hotKeyGroup, "NVRSetAllCheckBox", tr("All Channel"), 16, 56, 97,
+                                  17, true);
 
     // Designed further down; until a model of over 16 channels moves it under
     // the right column, it fills the empty column below "Select Record".
@@ -97,8 +98,8 @@ void NvrPage::createControls(const Placement &layout, const PageContext &context
     // Under the hot keys, clear of the report in either of its places.
     createStatusLine(layout, QStringLiteral("NVRStatusLabel"), 16, 556, 625, 40);
 
-    m_modelGroup = layout.group(this, "SelectNVRGB", "Select NVR", 8, 0, 185, 49);
-    m_model = layout.comboBox(m_modelGroup, "NVRMachineComboBox", 8, 20, 169, "NVR model");
+    m_modelGroup = layout.group(this, "SelectNVRGB", tr("Select NVR"), 8, 0, 185, 49);
+    m_model = layout.comboBox(m_modelGroup, "NVRMachineComboBox", 8, 20, 169, tr("NVR model"));
 
     hideUntilModelChosen({m_qualityHeader, m_hourHeaderLeft, m_hourHeaderRight, m_hotKeyGroup});
     m_report->setVisible(false);

@@ -126,7 +126,8 @@ QWidget *Placement::rowControl(QWidget *page, const RowColumn &column, int chann
     const QString name = column.name + channelSuffix(channel);
     const int left = column.left + ColumnPitch * ((channel - 1) / RowsPerColumn);
     const int top = RowTop + RowPitch * ((channel - 1) % RowsPerColumn);
-    const QString spoken = channelCaption(channel) + QLatin1Char(' ') + column.spoken;
+    const QString spoken =
+        column.spoken.isEmpty() ? QString() : column.spoken.arg(channelCaption(channel));
     switch (column.kind) {
     case RowColumn::Kind::CheckBox:
         return checkBox(page, name, channelCaption(channel), left, top, column.width, RowHeight,

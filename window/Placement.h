@@ -4,6 +4,7 @@
 #include "controls/FromView.h"
 #include "estimate/Phrase.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -62,7 +63,7 @@ RowColumn column(ChannelArray<T, N> &array, const char *name, int left, int widt
             QString::fromLatin1(name),
             left,
             width,
-            QString::fromLatin1(spoken),
+            QCoreApplication::translate("Placement", spoken),
             pass == RowPass::WithPrevious,
             [&array](int channel, QWidget *control) {
                 array.bind(channel, static_cast<T *>(control));

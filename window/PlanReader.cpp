@@ -1,5 +1,7 @@
 #include "window/PlanReader.h"
 
+#include "window/Translated.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,7 @@ std::optional<rp::PlanDocument> readDocument(const QString &path, QString &reaso
     rp::PlanReading reading =
         rp::readPlanFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!reading.document)
-        reason = QString::fromStdString(reading.error);
+        reason = Translated::text(reading.error);
     return std::move(reading.document);
 }
 

@@ -143,7 +143,7 @@ void RecorderPage::createStatusLine(const Placement &layout, const QString &name
     m_status = layout.place(new QLabel(this), name, left, top, width, height);
     m_status->setWordWrap(true);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_status->setAccessibleDescription(QStringLiteral("Status"));
+    m_status->setAccessibleDescription(tr("Status"));
 }
 
 void RecorderPage::followSettings()
@@ -215,7 +215,7 @@ void RecorderPage::updateStatus()
         // Named until the field can be read again; the next unreadable one then.
         for (const ReadField &field : readFields()) {
             if (!field.box->readable()) {
-                text = field.name + QStringLiteral(": ") + field.box->hint();
+                text = tr("%1: %2").arg(field.name, field.box->hint());
                 break;
             }
         }

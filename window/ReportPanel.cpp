@@ -35,8 +35,7 @@ ReportPanel::ReportPanel(QWidget *page, const Placement &layout, const ReportPan
       m_program(std::move(program)),
       m_version(std::move(version)),
       m_group(layout.group(page, QLatin1String(where.prefix) + QLatin1String("ReportGroupBox"),
-                           QStringLiteral("Report"), where.left, where.top, where.width,
-                           where.height)),
+                           tr("Report"), where.left, where.top, where.width, where.height)),
       m_figures(new SelectableFigures(this)),
       m_report(new PageReport(this))
 {

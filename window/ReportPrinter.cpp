@@ -134,8 +134,8 @@ QSizeF logoSize(const QImage &logo)
 {
     if (logo.isNull())
         return {};
-    return QSizeF(logo.size()).scaled(QSizeF(40 * LayoutPerMm, 20 * LayoutPerMm),
-                                      Qt::KeepAspectRatio);
+    return QSizeF(logo.size())
+        .scaled(QSizeF(40 * LayoutPerMm, 20 * LayoutPerMm), Qt::KeepAspectRatio);
 }
 
 // The company block beside the logo, then the customer, site, quote number,
@@ -194,12 +194,14 @@ QString ReportPrinter::pageHtml(const rp::Report &report, const QString &date,
     html +=
         QStringLiteral("<h2>%1 %2</h2><p>%3</p>")
             .arg(words(report.program.caption), words(report.program.value), date.toHtmlEscaped());
+    const QString heading = QStringLiteral("<h3>%1</h3>");
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
-            + pairRows(report.settings) + QStringLiteral("</table><h3>Channels</h3>")
-            + channelTable(report) + QStringLiteral("<h3>Results</h3>") + figureTable(report);
+            + pairRows(report.settings) + QStringLiteral("</table>")
+            + heading.arg(words(rp::ChannelsHeading)) + channelTable(report)
+            + heading.arg(words(rp::ResultsHeading)) + figureTable(report);
     if (!report.retention.empty())
-        html += QStringLiteral("<h3>Retention Period</h3><table cellspacing=\"0\" "
-                               "cellpadding=\"2\">")
+        html += heading.arg(words(rp::RetentionHeading))
+                + QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
                 + pairRows(report.retention, "right") + QStringLiteral("</table>");
     if (report.retentionShort)
         html +=
@@ -215,8 +217,7 @@ bool ReportPrinter::render(const rp::Report &report, QPagedPaintDevice *device, 
     font.setPointSizeF(10);
     document.setDefaultFont(font);
     if (!logo.isNull())
-        document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(LogoResource)),
-                             logo);
+        document.addResource(QTextDocument::ImageResource, QUrl(QLatin1String(LogoResource)), logo);
     document.setHtml(pageHtml(report,
                               QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat),
                               logoSize(logo)));

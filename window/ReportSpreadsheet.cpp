@@ -5,6 +5,7 @@
 #include "window/Translated.h"
 #include "window/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -292,11 +293,11 @@ void fill(Sheet &sheet, const rp::Report &report)
             sheet.number(1, *report.diskGB, shown->decimals());
             sheet.next();
             const lxw_row_t shareRow = sheet.row();
-            sheet.text(0, "Usable Share");
+            sheet.text(0, Sheet::words(rp::UsableShareCaption));
             sheet.percent(1, rp::UsableDiskShare);
             sheet.next();
             capacityRow = sheet.row();
-            sheet.text(0, "Usable Capacity (GB)");
+            sheet.text(0, Sheet::words(rp::UsableCapacityCaption));
             sheet.formula(1, '=' + cellName(diskRow, 1) + '*' + cellName(shareRow, 1),
                           *report.capacityGB, 3);
             sheet.next();
@@ -384,7 +385,8 @@ QString ReportSpreadsheet::save(const rp::Report &report, const QString &path)
     const CNumbers cNumbers;
     lxw_workbook *book = workbook_new(scratchName.constData());
     if (!book)
-        return QStringLiteral("the spreadsheet could not be started");
+        return QCoreApplication::translate("ReportSpreadsheet",
+                                           "the spreadsheet could not be started");
     // The library takes the texts as char *, and only reads them.
     std::string title;
     for (std::size_t i = 0; i < report.settings.size() && i < 2; ++i)

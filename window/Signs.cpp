@@ -3,15 +3,15 @@
 #include "catalogue/ChoiceLists.h"
 #include "catalogue/SelectorReadings.h"
 #include "controls/EditComboBox.h"
-#include "controls/FromView.h"
 #include "estimate/NvrEstimate.h"
 #include "window/DecimalSeparator.h"
+#include "window/Translated.h"
 
 namespace {
 
-UnreadableMark::Hint fixedHint(std::string_view hint)
+UnreadableMark::Hint fixedHint(rp::Source hint)
 {
-    return [hint](const QString &) { return fromView(hint); };
+    return [hint](const QString &) { return Translated::text(hint); };
 }
 
 } // namespace
@@ -21,7 +21,8 @@ void Signs::readModels(EditComboBox *box, const rp::Catalogue &catalogue, rp::Pa
     box->setReading(
         [&catalogue](const QString &t) { return rp::readsAsModel(catalogue, t.toStdString()); },
         [&catalogue, page](const QString &t) {
-            return QString::fromStdString(rp::modelHint(catalogue, t.toStdString(), page));
+            const rp::ModelHint hint = rp::modelHint(catalogue, t.toStdString(), page);
+            return Translated::text(rp::Phrase(hint.sentence, {rp::Phrase::literal(hint.model)}));
         });
 }
 
@@ -46,7 +47,9 @@ void Signs::readHybridQualities(EditComboBox *quality, const EditComboBox *camer
         [camera](const QString &t) {
             return rp::readsAsHybridQuality(t.toStdString(), camera->textUtf8());
         },
-        [camera](const QString &) { return fromView(rp::hybridQualityHint(camera->textUtf8())); });
+        [camera](const QString &) {
+            return Translated::text(rp::hybridQualityHint(camera->textUtf8()));
+        });
 }
 
 void Signs::readResolutions(EditComboBox *box)

@@ -98,7 +98,7 @@ TEST(SelectorReadingsTest, HybridQualityIsReadByTheRowsCameraType)
         std::string quality;
         std::string camera;
         bool readable;
-        std::string_view hint;
+        Source hint;
     } cases[] = {
         {"analog quality, analog row", "512Kbps(Medium)", "Analog-Camera", true, AnalogQualityHint},
         {"IP quality, IP row", "8.0MKbps", "IP-Camera", true, IPQualityHint},
@@ -114,8 +114,18 @@ TEST(SelectorReadingsTest, HybridQualityIsReadByTheRowsCameraType)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readsAsHybridQuality(c.quality, c.camera), c.readable);
-        EXPECT_EQ(hybridQualityHint(c.camera), c.hint);
+        const Source hint = hybridQualityHint(c.camera);
+        EXPECT_STREQ(hint.context, c.hint.context);
+        EXPECT_STREQ(hint.text, c.hint.text);
     }
+}
+
+// The model hint as shown untranslated: its model in place of the sentence's
+// one %1 (a sentence without it throws).
+std::string inEnglish(const ModelHint &hint)
+{
+    std::string text = hint.sentence.text;
+    return text.replace(text.find("%1"), 2, hint.model);
 }
 
 TEST(SelectorReadingsTest, AModelIsReadableWhenItNamesAKnownModelOfAnyPage)
@@ -145,7 +155,7 @@ TEST(SelectorReadingsTest, AModelIsReadableWhenItNamesAKnownModelOfAnyPage)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readsAsModel(catalogue, c.text), c.readable);
-        EXPECT_EQ(modelHint(catalogue, c.text, c.page), c.hint);
+        EXPECT_EQ(inEnglish(modelHint(catalogue, c.text, c.page)), c.hint);
     }
 }
 

@@ -15,11 +15,13 @@ rp::PlanDocument samplePlan()
     rp::PlanDocument document;
     document.plan.current = rp::Page::HYBRID;
     document.plan.nvr = {"MT-104", true, false, {{true, "2.0Mbps"}, {false, "8.0Mbps"}}, "2.0TB"};
-    document.plan.hybrid = {"MT-201", false, true,
+    document.plan.hybrid = {"MT-201",
+                            false,
+                            true,
                             {{true, "Analog-Camera", "High"}, {true, "IP-Camera", "4.0Mbps"}},
                             "500GB"};
-    document.plan.dvr = {"MT-301", true, false, {{true, "D1", "Best", 25}, {false, "CIF", "Low", 0}},
-                         "1.0TB"};
+    document.plan.dvr = {
+        "MT-301", true, false, {{true, "D1", "Best", 25}, {false, "CIF", "Low", 0}}, "1.0TB"};
     document.retentionDays[std::size_t(rp::Page::NVR)] = 30;
     return document;
 }
@@ -131,7 +133,7 @@ TEST(PlanFile, WritesTheScheduleBesideTheDays)
     EXPECT_EQ(plain.find("recordingHoursPerDay"), std::string::npos) << plain;
     EXPECT_EQ(plain.find("recordedSharePercent"), std::string::npos) << plain;
     const rp::PlanReading reading = rp::readPlanFile(plain);
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     for (const rp::RecordingSchedule &schedule : reading.document->recordingSchedules)
         EXPECT_TRUE(schedule.aroundTheClock());
 }
@@ -139,19 +141,19 @@ TEST(PlanFile, WritesTheScheduleBesideTheDays)
 // A schedule belongs to the days; without them it is checked but not kept.
 TEST(PlanFile, AScheduleWithoutDaysIsNotKept)
 {
-    const std::string file =
-        replaced(sampleFile(), "\"diskSize\": \"1.0TB\"",
-                 "\"diskSize\": \"1.0TB\", \"recordingHoursPerDay\": 8, "
-                 "\"recordedSharePercent\": 50");
+    const std::string file = replaced(sampleFile(), "\"diskSize\": \"1.0TB\"",
+                                      "\"diskSize\": \"1.0TB\", \"recordingHoursPerDay\": 8, "
+                                      "\"recordedSharePercent\": 50");
     const rp::PlanReading reading = rp::readPlanFile(file);
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_FALSE(reading.document->retentionDays[std::size_t(rp::Page::DVR)]);
     EXPECT_TRUE(reading.document->recordingSchedules[std::size_t(rp::Page::DVR)].aroundTheClock());
 
-    const rp::PlanReading bad = rp::readPlanFile(replaced(
-        sampleFile(), "\"diskSize\": \"1.0TB\"",
-        "\"diskSize\": \"1.0TB\", \"recordingHoursPerDay\": 0"));
-    EXPECT_EQ(bad.error, "\"pages.dvr.recordingHoursPerDay\" should be a whole number from 1 to 24");
+    const rp::PlanReading bad =
+        rp::readPlanFile(replaced(sampleFile(), "\"diskSize\": \"1.0TB\"",
+                                  "\"diskSize\": \"1.0TB\", \"recordingHoursPerDay\": 0"));
+    EXPECT_EQ(english(bad.error),
+              "\"pages.dvr.recordingHoursPerDay\" should be a whole number from 1 to 24");
 }
 
 struct RoundTrip {
@@ -167,7 +169,7 @@ TEST_P(PlanFileRoundTrip, ReadsBackEqual)
 {
     const rp::PlanDocument &document = GetParam().document;
     const rp::PlanReading reading = rp::readPlanFile(rp::writePlanFile(document, "x"));
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_EQ(*reading.document, document);
 }
 
@@ -197,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
     Plans, PlanFileRoundTrip,
     testing::Values(RoundTrip{"empty_window", rp::PlanDocument{}},
                     RoundTrip{"sample", samplePlan()},
-                    RoundTrip{"recording_schedules", scheduledPlan()}, RoundTrip{"every_row_of_every_page", fullPages()},
+                    RoundTrip{"recording_schedules", scheduledPlan()},
+                    RoundTrip{"every_row_of_every_page", fullPages()},
                     RoundTrip{"quotes_backslashes_and_breaks", withText("a\"b\\c\td\ne\rf/")},
                     RoundTrip{"control_characters", withText("\x01\x1f\x7f")},
                     RoundTrip{"non_ascii_text", withText("4,0 Мбит/с — 🎥")},
@@ -214,9 +217,9 @@ TEST(PlanFile, RandomPlansReadBackEqual)
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     auto text = [&] {
-        static const std::string pieces[] = {"2.0Mbps", "MT-109", "Analog-Camera", "D1", "\"",
-                                             "\\",      "\n",     "é",             "🎥", "\x01",
-                                             " ",       "TB",     "",              "0"};
+        static const std::string pieces[] = {
+            "2.0Mbps", "MT-109", "Analog-Camera", "D1", "\"", "\\", "\n",
+            "é",       "🎥",      "\x01",          " ",  "TB", "",   "0"};
         std::string out;
         for (int n = number(0, 4); n > 0; --n)
             out += pieces[number(0, int(std::size(pieces)) - 1)];
@@ -250,7 +253,8 @@ TEST(PlanFile, RandomPlansReadBackEqual)
         }
         const std::string file = rp::writePlanFile(document, text());
         const rp::PlanReading reading = rp::readPlanFile(file);
-        ASSERT_TRUE(reading.document) << "plan " << i << ": " << reading.error << "\n" << file;
+        ASSERT_TRUE(reading.document) << "plan " << i << ": " << english(reading.error) << "\n"
+                                      << file;
         ASSERT_EQ(*reading.document, document) << "plan " << i << "\n" << file;
     }
 }
@@ -269,7 +273,7 @@ TEST_P(PlanFileBad, SaysWhatIsWrongAndGivesNoPlan)
 {
     const rp::PlanReading reading = rp::readPlanFile(GetParam().bytes);
     EXPECT_FALSE(reading.document);
-    EXPECT_EQ(reading.error, GetParam().error);
+    EXPECT_EQ(english(reading.error), GetParam().error);
 }
 
 // The sample with 17 rows on the Hybrid or the DVR page, one more than it shows.
@@ -305,9 +309,11 @@ std::vector<BadFile> badFiles()
          "it is not a Recording Planner plan (not UTF-8 text)"},
         {"newer_format", replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 3"),
          "it was made by a newer Recording Planner (format 3); this one reads format 1"},
-        {"format_version_as_text", replaced(good, "\"formatVersion\": 1", "\"formatVersion\": \"1\""),
+        {"format_version_as_text",
+         replaced(good, "\"formatVersion\": 1", "\"formatVersion\": \"1\""),
          "\"formatVersion\" should be a whole number from 1 to 1000000"},
-        {"unknown_current_page", replaced(good, "\"currentPage\": \"hybrid\"", "\"currentPage\": \"ip\""),
+        {"unknown_current_page",
+         replaced(good, "\"currentPage\": \"hybrid\"", "\"currentPage\": \"ip\""),
          "\"currentPage\" names no page: \"ip\""},
         {"unknown_page", replaced(good, "\"pages\": {", "\"pages\": { \"analog\": {},"),
          "\"pages\" names an unknown page: \"analog\""},
@@ -331,8 +337,7 @@ std::vector<BadFile> badFiles()
          "\"pages.dvr.rows[0].frameRate\" should be a whole number from 0 to 30"},
         {"unknown_video_system", replaced(good, "\"NTSC\"", "\"SECAM\""),
          "\"pages.dvr.videoSystem\" should be \"NTSC\" or \"PAL\""},
-        {"retention_of_no_days",
-         replaced(good, "\"retentionDays\": 30", "\"retentionDays\": 0"),
+        {"retention_of_no_days", replaced(good, "\"retentionDays\": 30", "\"retentionDays\": 0"),
          "\"pages.nvr.retentionDays\" should be a whole number from 1 to 3650"},
         {"no_recording_hours",
          replaced(scheduled, "\"recordingHoursPerDay\": 8", "\"recordingHoursPerDay\": 0"),
@@ -372,12 +377,15 @@ std::vector<BadFile> badFiles()
          "\"pages.nvr.model\" is longer than 1000 bytes"},
         {"null_character", replaced(good, "MT-104", "MT\\u0000104"),
          "\"pages.nvr.model\" holds a null character"},
-        {"duplicate_key", replaced(good, "\"model\": \"MT-104\"", "\"model\": \"MT-104\", \"model\": \"MT-109\""),
+        {"duplicate_key",
+         replaced(good, "\"model\": \"MT-104\"", "\"model\": \"MT-104\", \"model\": \"MT-109\""),
          "it names \"model\" twice in one place"},
         {"lone_surrogate", replaced(good, "MT-104", "MT\\ud800-104"),
          "it is not a Recording Planner plan (not JSON at byte "
              + std::to_string(good.find("MT-104") + 9) + ")"},
-        {"nested_too_deep", replaced(good, "\"pages\": {", "\"x\": " + std::string(40, '[') + std::string(40, ']') + ", \"pages\": {"),
+        {"nested_too_deep",
+         replaced(good, "\"pages\": {",
+                  "\"x\": " + std::string(40, '[') + std::string(40, ']') + ", \"pages\": {"),
          "it is not a Recording Planner plan (not JSON at byte "
              + std::to_string(good.find("\"pages\": {") + 6 + 16) + ")"},
         // 16 objects under the file's, the last with a member: its value
@@ -430,7 +438,7 @@ TEST(PlanFile, ReadsAFileOfExactly1MiB)
     const std::string file = good + std::string(rp::PlanFileMaxBytes - good.size(), ' ');
     ASSERT_EQ(file.size(), 1048576u);
     const rp::PlanReading reading = rp::readPlanFile(file);
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_EQ(*reading.document, samplePlan());
 }
 
@@ -441,7 +449,7 @@ TEST(PlanFile, EveryCutIsRefused)
     for (std::size_t length = 1; length + 1 < good.size(); ++length) {
         const rp::PlanReading reading = rp::readPlanFile(good.substr(0, length));
         ASSERT_FALSE(reading.document) << "cut at " << length;
-        ASSERT_EQ(reading.error, "it is cut off") << "cut at " << length;
+        ASSERT_EQ(english(reading.error), "it is cut off") << "cut at " << length;
     }
 }
 
@@ -449,7 +457,7 @@ TEST(PlanFile, ReadsEscapesAndAByteOrderMark)
 {
     std::string file = replaced(sampleFile(), "\"MT-104\"", "\"MT\\u002d104 \\ud83c\\udfa5\\/\"");
     const rp::PlanReading reading = rp::readPlanFile("\xEF\xBB\xBF" + file);
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_EQ(reading.document->plan.nvr.model, "MT-104 🎥/");
 }
 
@@ -464,7 +472,7 @@ TEST(PlanFile, ReadsPastUnknownFieldsToTheDepthLimit)
                      + ", \"z\": [-0, 2.5e-3, 1.5e300, 18446744073709551616, \"\\u00e9\", {}],"
                        " \"pages\": {");
     const rp::PlanReading reading = rp::readPlanFile(file);
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_EQ(*reading.document, samplePlan());
 }
 

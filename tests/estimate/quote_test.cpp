@@ -21,8 +21,8 @@ std::string joined(const std::vector<ReportLine> &lines)
 
 TEST(QuoteTest, LinesShowOnlyWhatIsGiven)
 {
-    const CompanyDetails company{"Acme Security", {"1 High Street", "", "Springfield"},
-                                 "+1 555 0100", "sales@acme.example"};
+    const CompanyDetails company{
+        "Acme Security", {"1 High Street", "", "Springfield"}, "+1 555 0100", "sales@acme.example"};
     const QuoteDetails quote{"Jo Bloggs", "Warehouse 7", "Q-2026-041", "Two\nlines\tand a tab"};
     struct Case {
         const char *name;
@@ -33,10 +33,7 @@ TEST(QuoteTest, LinesShowOnlyWhatIsGiven)
     };
     const std::vector<Case> cases = {
         {"nothing given", {}, {}, false, ""},
-        {"everything",
-         company,
-         quote,
-         true,
+        {"everything", company, quote, true,
          "Company\tAcme Security\n"
          "Address\t1 High Street\n"
          "Address\tSpringfield\n"
@@ -47,14 +44,22 @@ TEST(QuoteTest, LinesShowOnlyWhatIsGiven)
          "Quote Number\tQ-2026-041\n"
          "Date\t2026-12-17\n"
          "Notes\tTwo lines and a tab\n"},
-        {"the customer alone", {}, {"Jo Bloggs", "", "", ""}, false,
+        {"the customer alone",
+         {},
+         {"Jo Bloggs", "", "", ""},
+         false,
          "Customer\tJo Bloggs\nDate\t2026-12-17\n"},
         {"the logo alone dates the quote", {}, {}, true, "Date\t2026-12-17\n"},
-        {"the company alone", {"Acme", {}, "", ""}, {}, false,
-         "Company\tAcme\nDate\t2026-12-17\n"},
-        {"the company's address alone", {"", {"", "1 High Street", ""}, "", ""}, {}, false,
+        {"the company alone", {"Acme", {}, "", ""}, {}, false, "Company\tAcme\nDate\t2026-12-17\n"},
+        {"the company's address alone",
+         {"", {"", "1 High Street", ""}, "", ""},
+         {},
+         false,
          "Address\t1 High Street\nDate\t2026-12-17\n"},
-        {"carriage returns break lines, CR LF once", {}, {"", "", "", "a\rb\r\nc"}, false,
+        {"carriage returns break lines, CR LF once",
+         {},
+         {"", "", "", "a\rb\r\nc"},
+         false,
          "Date\t2026-12-17\nNotes\ta b c\n"},
     };
     for (const Case &c : cases) {
@@ -104,7 +109,7 @@ TEST(QuoteTest, PlanFileKeepsTheQuote)
               std::string::npos)
         << file;
     const PlanReading reading = readPlanFile(file);
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_EQ(reading.document->quote, document.quote);
     // No details, no key: the file is as a plan without a quote was.
     EXPECT_EQ(writePlanFile(withQuote({}), "x").find("\"quote\""), std::string::npos);
@@ -119,7 +124,7 @@ TEST(QuoteTest, PlanFileQuoteFieldsAreEachOptional)
         return file.insert(file.find(at), "  \"quote\": " + quote + ",\n");
     };
     const PlanReading reading = readPlanFile(with("{ \"site\": \"Dock 2\" }"));
-    ASSERT_TRUE(reading.document) << reading.error;
+    ASSERT_TRUE(reading.document) << english(reading.error);
     EXPECT_EQ(reading.document->quote, (QuoteDetails{"", "Dock 2", "", ""}));
 
     struct Bad {
@@ -137,7 +142,8 @@ TEST(QuoteTest, PlanFileQuoteFieldsAreEachOptional)
         {"notes too long", "{ \"notes\": \"" + longest + "n\" }",
          "\"quote.notes\" is longer than 2000 characters"},
         {"notes as true", "{ \"notes\": true }", "\"quote.notes\" should be text"},
-        {"a customer too long", "{ \"customer\": \"" + std::string(QuoteTextMaxChars + 1, 'c') + "\" }",
+        {"a customer too long",
+         "{ \"customer\": \"" + std::string(QuoteTextMaxChars + 1, 'c') + "\" }",
          "\"quote.customer\" is longer than 200 characters"},
         {"a null character", "{ \"notes\": \"a\\u0000b\" }",
          "\"quote.notes\" holds a null character"},
@@ -146,18 +152,18 @@ TEST(QuoteTest, PlanFileQuoteFieldsAreEachOptional)
         SCOPED_TRACE(b.name);
         const PlanReading read = readPlanFile(with(b.quote));
         EXPECT_FALSE(read.document);
-        EXPECT_EQ(read.error, b.error);
+        EXPECT_EQ(english(read.error), b.error);
     }
     // The longest notes, in characters of two bytes, still read.
     for (const std::string &notes : {longest, wide}) {
         const PlanReading read = readPlanFile(with("{ \"notes\": \"" + notes + "\" }"));
-        ASSERT_TRUE(read.document) << read.error;
+        ASSERT_TRUE(read.document) << english(read.error);
         EXPECT_EQ(read.document->quote.notes, notes);
     }
     // So does the longest customer.
     const std::string customer(QuoteTextMaxChars, 'c');
     const PlanReading read = readPlanFile(with("{ \"customer\": \"" + customer + "\" }"));
-    ASSERT_TRUE(read.document) << read.error;
+    ASSERT_TRUE(read.document) << english(read.error);
     EXPECT_EQ(read.document->quote.customer, std::string(200, 'c'));
 }
 
