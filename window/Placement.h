@@ -27,8 +27,10 @@ class UpDown;
 
 // One column of a page's channel rows: the control family it fills, its object
 // name before the two-digit channel, its designed left edge and width, and
-// what a screen reader says after "CHnn" (a selector's or spinner's name, a
-// figure's description). A column built with the one before it is created
+// what a screen reader says for it (a selector's or spinner's name, a
+// figure's description): a translatable sentence, marked with
+// QT_TRANSLATE_NOOP in the "Placement" context, whose %1 is the channel's
+// "CHnn". A column built with the one before it is created
 // channel by channel together with it, which keeps the focus order.
 struct RowColumn {
     enum class Kind { CheckBox, Selector, FrameRate, FrameRatePanel, HourFigure };
