@@ -14,10 +14,12 @@ stage "Packages"
 # binding, a session bus and a screenshot tool for the end-to-end stage;
 # pdftotext and pdfinfo to read the saved reports back; the desktop's tools
 # that check the installed menu entry, file type and AppStream data; openpyxl
-# to read the saved spreadsheets back.
+# to read the saved spreadsheets back; Qt's lupdate, to check that the texts a
+# user reads reach a translator.
 bash scripts/deps.sh clang libclang-rt-dev \
     xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick poppler-utils \
-    desktop-file-utils appstream shared-mime-info libglib2.0-bin python3-openpyxl
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin python3-openpyxl \
+    qt6-l10n-tools
 
 # CI goes on to the Windows stage, whose longest step is building Qt for
 # Windows: it starts now, at the lowest priority, on the CPU this stage
