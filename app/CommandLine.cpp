@@ -26,10 +26,9 @@
 namespace {
 
 // The messages are the program's own texts, translated like the window's.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 constexpr const char *ProgramName = "recording-planner";
 
@@ -56,7 +55,8 @@ void printTo(std::FILE *stream, const QByteArray &bytes)
 
 int fail(int status, const QString &message)
 {
-    printTo(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), message).toLocal8Bit());
+    printTo(stderr,
+            QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), message).toLocal8Bit());
     return status;
 }
 
@@ -71,13 +71,13 @@ int writeText(const QByteArray &text, const QString &output)
         std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             return fail(CommandLine::CannotWrite,
-                        tr("the report cannot be written to standard output"));
+                        CommandLineText::tr("the report cannot be written to standard output"));
         return 0;
     }
     const QString reason = WholeFile::write(output, text);
     if (!reason.isEmpty())
         return fail(CommandLine::CannotWrite,
-                    tr("%1 cannot be written: %2").arg(shownPath(output), reason));
+                    CommandLineText::tr("%1 cannot be written: %2").arg(shownPath(output), reason));
     return 0;
 }
 
@@ -87,14 +87,14 @@ QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
 {
     // Those of QGuiApplication and QApplication, with one dash or two.
     static const QStringList withValue = {
-        QStringLiteral("platform"),     QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
         QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
-        QStringLiteral("qwindowicon"),  QStringLiteral("icon"),
-        QStringLiteral("qwindowtitle"), QStringLiteral("title"),
-        QStringLiteral("display"),      QStringLiteral("name"),
-        QStringLiteral("style"),        QStringLiteral("stylesheet"),
-        QStringLiteral("session"),      QStringLiteral("qmljsdebugger")};
+        QStringLiteral("qwindowicon"),     QStringLiteral("icon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("title"),
+        QStringLiteral("display"),         QStringLiteral("name"),
+        QStringLiteral("style"),           QStringLiteral("stylesheet"),
+        QStringLiteral("session"),         QStringLiteral("qmljsdebugger")};
     static const QStringList alone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
                                       QStringLiteral("nograb"), QStringLiteral("dograb"),
                                       QStringLiteral("testability")};
@@ -127,29 +127,30 @@ QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
 CommandLine::Request CommandLine::parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        tr("Estimates the disk space and recording time of NVR, Hybrid and DVR "
-           "recorders. Without --report it opens the window, with PLAN when given."));
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Estimates the disk space and recording time of NVR, Hybrid and DVR "
+        "recorders. Without --report it opens the window, with PLAN when given."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
-        tr("Write the report of PLAN without opening the window: text (what "
-           "Copy Report copies), pdf (what Save Report as PDF saves) or xlsx "
-           "(what Save Report as Spreadsheet saves)."),
+        CommandLineText::tr("Write the report of PLAN without opening the window: text (what "
+                            "Copy Report copies), pdf (what Save Report as PDF saves) or xlsx "
+                            "(what Save Report as Spreadsheet saves)."),
         QStringLiteral("FORMAT"));
     const QCommandLineOption page(
         QStringLiteral("page"),
-        tr("The page to report on: nvr, hybrid or dvr; the plan's current page "
-           "when left out."),
+        CommandLineText::tr("The page to report on: nvr, hybrid or dvr; the plan's current page "
+                            "when left out."),
         QStringLiteral("PAGE"));
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("output")},
-        tr("Write the report to FILE, replacing it only once the report is "
-           "complete; a text report goes to standard output without it."),
+        CommandLineText::tr("Write the report to FILE, replacing it only once the report is "
+                            "complete; a text report goes to standard output without it."),
         QStringLiteral("FILE"));
     parser.addOptions({report, page, output});
-    parser.addPositionalArgument(QStringLiteral("PLAN"), tr("A plan file (.rplan)."),
+    parser.addPositionalArgument(QStringLiteral("PLAN"),
+                                 CommandLineText::tr("A plan file (.rplan)."),
                                  QStringLiteral("[PLAN]"));
 
     if (!parser.parse(arguments))
@@ -168,35 +169,35 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
     }
     const QStringList plans = parser.positionalArguments();
     if (plans.size() > 1)
-        return failure(tr("one plan at a time, not %1").arg(plans.size()));
+        return failure(CommandLineText::tr("one plan at a time, not %1").arg(plans.size()));
     request.plan = plans.value(0);
 
     if (!parser.isSet(report)) {
         if (parser.isSet(page) || parser.isSet(output))
-            return failure(tr("--page and --output go with --report"));
+            return failure(CommandLineText::tr("--page and --output go with --report"));
         return request;
     }
     request.action = Request::Action::Report;
     request.format = parser.value(report).toLower();
     if (request.format != QStringLiteral("text") && request.format != QStringLiteral("pdf")
         && request.format != QStringLiteral("xlsx"))
-        return failure(
-            tr("unknown report format \"%1\"; use text, pdf or xlsx").arg(parser.value(report)));
+        return failure(CommandLineText::tr("unknown report format \"%1\"; use text, pdf or xlsx")
+                           .arg(parser.value(report)));
     if (parser.isSet(page)) {
         request.page = rp::planPageFromKey(parser.value(page).toLower().toStdString());
         if (!request.page)
-            return failure(
-                tr("unknown page \"%1\"; use nvr, hybrid or dvr").arg(parser.value(page)));
+            return failure(CommandLineText::tr("unknown page \"%1\"; use nvr, hybrid or dvr")
+                               .arg(parser.value(page)));
     }
     request.output = parser.value(output);
     if (parser.isSet(output) && request.output.isEmpty())
-        return failure(tr("--output needs a file name"));
+        return failure(CommandLineText::tr("--output needs a file name"));
     if (request.plan.isEmpty())
-        return failure(tr("--report needs a plan file"));
+        return failure(CommandLineText::tr("--report needs a plan file"));
     if (request.format == QStringLiteral("pdf") && request.output.isEmpty())
-        return failure(tr("a PDF report needs --output FILE"));
+        return failure(CommandLineText::tr("a PDF report needs --output FILE"));
     if (request.format == QStringLiteral("xlsx") && request.output.isEmpty())
-        return failure(tr("a spreadsheet report needs --output FILE"));
+        return failure(CommandLineText::tr("a spreadsheet report needs --output FILE"));
     return request;
 }
 
@@ -216,8 +217,9 @@ int CommandLine::run(const Request &request)
         return 0;
     case Request::Action::Error:
         fail(BadInput, request.message);
-        printTo(stderr,
-                tr("Try '%1 --help' for more.\n").arg(QLatin1String(ProgramName)).toLocal8Bit());
+        printTo(stderr, CommandLineText::tr("Try '%1 --help' for more.\n")
+                            .arg(QLatin1String(ProgramName))
+                            .toLocal8Bit());
         return BadInput;
     case Request::Action::Window:
     case Request::Action::Report:
@@ -243,16 +245,16 @@ int CommandLine::run(const Request &request)
     // the company the user's settings keep.
     rp::Report &report = std::get<rp::Report>(made);
     const QImage logo = CompanyLogo::read();
-    report.quote = rp::quoteLines(QuoteBook::company(), document->quote,
-                                  QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                                  !logo.isNull());
+    report.quote =
+        rp::quoteLines(QuoteBook::company(), document->quote,
+                       QDate::currentDate().toString(Qt::ISODate).toStdString(), !logo.isNull());
     if (request.format == QStringLiteral("pdf") || request.format == QStringLiteral("xlsx")) {
         const QString reason = request.format == QStringLiteral("pdf")
                                    ? ReportPrinter::savePdf(report, request.output, logo)
                                    : ReportSpreadsheet::save(report, request.output);
         if (!reason.isEmpty())
-            return fail(CannotWrite,
-                        tr("%1 cannot be written: %2").arg(shownPath(request.output), reason));
+            return fail(CannotWrite, CommandLineText::tr("%1 cannot be written: %2")
+                                         .arg(shownPath(request.output), reason));
         return 0;
     }
     return writeText(QByteArray::fromStdString(rp::reportText(report, Translated::translate())),

@@ -4,7 +4,7 @@
 # cmake -DLUPDATE=... -DSOURCE_DIR=... -DSCRATCH=... -DTEXTS=a;b;c -P translatable_texts.cmake
 file(REMOVE ${SCRATCH})
 execute_process(
-    COMMAND ${LUPDATE} -silent -no-obsolete
+    COMMAND ${LUPDATE} -silent -no-obsolete -I ${SOURCE_DIR}
             -tr-function-alias QT_TRANSLATE_NOOP+=RP_TRANSLATE_NOOP
             ${SOURCE_DIR}/catalogue ${SOURCE_DIR}/estimate ${SOURCE_DIR}/controls
             ${SOURCE_DIR}/window ${SOURCE_DIR}/app

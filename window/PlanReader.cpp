@@ -11,21 +11,21 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PlanReader", text);
-}
+// The messages are the program's own texts, translated like the window's.
+struct PlanReaderText {
+    Q_DECLARE_TR_FUNCTIONS(PlanReader)
+};
 
 // The file's plan, or why there is none.
 std::optional<rp::PlanDocument> readDocument(const QString &path, QString &reason)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        reason = tr("there is no such file");
+        reason = PlanReaderText::tr("there is no such file");
         return std::nullopt;
     }
     if (!info.isFile()) {
-        reason = tr("it is not a file");
+        reason = PlanReaderText::tr("it is not a file");
         return std::nullopt;
     }
     QFile file(path);
@@ -54,6 +54,7 @@ PlanReader::Reading PlanReader::read(const QString &path)
     std::optional<rp::PlanDocument> document = readDocument(path, reason);
     if (document)
         return {std::move(document), QString()};
-    return {std::nullopt,
-            tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), reason)};
+    return {
+        std::nullopt,
+        PlanReaderText::tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), reason)};
 }
