@@ -61,17 +61,6 @@ QProcessEnvironment privateHome()
     return environment;
 }
 
-QByteArray pngBytes(QColor colour)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 // The program as a script starts it: without a display, a platform or a
 // window system to fall back on.
 Run runProgram(const QStringList &arguments, const QStringList &variables = {})
@@ -425,7 +414,7 @@ private slots:
         QTest::addColumn<bool>("logo");        // the logo's file, else the phone in the settings
         QTest::addColumn<QByteArray>("value"); // a PNG for the logo
         QTest::addColumn<QString>("lines");    // before the date
-        QTest::newRow("the logo alone") << true << pngBytes(Qt::darkBlue) << "";
+        QTest::newRow("the logo alone") << true << pngOf(Qt::darkBlue, {40, 20}) << "";
         QTest::newRow("the phone alone")
             << false << QByteArray("+1 555 0100") << "Phone\t+1 555 0100\n";
     }
@@ -477,7 +466,7 @@ private slots:
 #else
         QFETCH(bool, window);
         QFETCH(bool, writable);
-        const QByteArray png = pngBytes(Qt::darkGreen);
+        const QByteArray png = pngOf(Qt::darkGreen, {40, 20});
         QSettings().setValue("company/logo", png);
         const auto cleanUp = qScopeGuard([] {
             QFile::remove(logoFile());

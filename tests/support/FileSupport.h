@@ -6,10 +6,13 @@
 #include "estimate/PlanFile.h"
 #include "tests/support/ModalSupport.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -35,6 +38,18 @@ namespace testsupport {
 
 // Where the program keeps the company's logo: company-logo.png in its data
 // folder, which is the test's own (RP_TEST_MAIN).
+// A PNG of one colour and this size, as a picture a user would choose for a logo.
+inline QByteArray pngOf(QColor colour, QSize size)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 inline QString logoFile()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

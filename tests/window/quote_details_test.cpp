@@ -80,18 +80,6 @@ bool writeImage(const QString &path, QSize size)
     return image.save(path);
 }
 
-// A PNG of one colour.
-QByteArray pngOf(QColor colour)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImage image(60, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(&buffer, "PNG");
-    return png;
-}
-
 // The logo as kept: its file's bytes, empty when there is none.
 QByteArray keptLogo()
 {
@@ -612,14 +600,14 @@ private slots:
         QTest::addColumn<QByteArray>("setting"); // company/logo's bytes; none when empty
         QTest::addColumn<QColor>("shown");       // the logo's colour; invalid for none
         QTest::newRow("fresh profile") << QByteArray() << QByteArray() << QColor();
-        QTest::newRow("logo file") << pngOf(Qt::red) << QByteArray() << QColor(Qt::red);
+        QTest::newRow("logo file") << pngOf(Qt::red, {60, 30}) << QByteArray() << QColor(Qt::red);
         QTest::newRow("file that is no picture")
             << QByteArray("not a picture\n") << QByteArray() << QColor();
-        QTest::newRow("file cut off") << pngOf(Qt::red).left(40) << QByteArray() << QColor();
+        QTest::newRow("file cut off") << pngOf(Qt::red, {60, 30}).left(40) << QByteArray() << QColor();
         QTest::newRow("1.1.0 logo left in the settings")
-            << QByteArray() << pngOf(Qt::blue) << QColor(Qt::blue);
+            << QByteArray() << pngOf(Qt::blue, {60, 30}) << QColor(Qt::blue);
         QTest::newRow("1.1.0 logo beside a file")
-            << pngOf(Qt::red) << pngOf(Qt::blue) << QColor(Qt::blue);
+            << pngOf(Qt::red, {60, 30}) << pngOf(Qt::blue, {60, 30}) << QColor(Qt::blue);
     }
 
     void logoAsFound()
@@ -668,7 +656,7 @@ private slots:
         QSKIP("Windows names the data folder itself, whatever XDG_DATA_HOME says: the Linux run "
               "checks this");
 #endif
-        QSettings().setValue("company/logo", pngOf(Qt::blue));
+        QSettings().setValue("company/logo", pngOf(Qt::blue, {60, 30}));
         const QString notAFolder = folder.filePath("not-a-folder");
         {
             QFile file(notAFolder);
@@ -689,7 +677,7 @@ private slots:
                      && text.endsWith("). The logo is unchanged."),
                  qPrintable(text));
         QVERIFY(!QFileInfo::exists(unwritable));
-        QCOMPARE(QSettings().value("company/logo").toByteArray(), pngOf(Qt::blue));
+        QCOMPARE(QSettings().value("company/logo").toByteArray(), pngOf(Qt::blue, {60, 30}));
 
         enterEstimate();
         QCOMPARE(copied(), "Date\t" + today() + "\n" + CopiedNvr);
