@@ -244,6 +244,8 @@ int CommandLine::run(const Request &request)
     // Headed by the quote details as the window's reports are: the plan's, and
     // the company the user's settings keep.
     rp::Report &report = std::get<rp::Report>(made);
+    // A logo kept by version 1.1.0 goes to its file, as at the window's start.
+    CompanyLogo::moveFromSettings();
     const QImage logo = CompanyLogo::read();
     report.quote =
         rp::quoteLines(QuoteBook::company(), document->quote,

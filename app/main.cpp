@@ -54,8 +54,6 @@ int runWithoutWindow(int argc, char *argv[], bool drawsPages)
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    // At every start, as the window's: a report may show the logo.
-    CompanyLogo::moveFromSettings();
     // Read again from the application, which has the arguments in full Unicode
     // on every system.
     return CommandLine::run(
@@ -77,9 +75,6 @@ int main(int argc, char *argv[])
                                         && request.format == QStringLiteral("pdf"));
     }
     QApplication application(argc, argv);
-    // A logo kept by version 1.1.0 goes to its file once the application
-    // names the data folder, before the window or a report reads it.
-    CompanyLogo::moveFromSettings();
     // What is left once Qt has taken its own options (-platform, -style, ...).
     const CommandLine::Request request =
         CommandLine::parse(CommandLine::withoutQtOptions(QCoreApplication::arguments()));
@@ -87,6 +82,9 @@ int main(int argc, char *argv[])
         Console::attachToParent();
         return CommandLine::run(request);
     }
+    // A logo kept by version 1.1.0 goes to its file once the application
+    // names the data folder, before the window reads it.
+    CompanyLogo::moveFromSettings();
 #ifdef Q_OS_WIN
     // Qt's native Windows style draws check-box text in the scheme's light colour on its
     // own white box under a dark scheme; Fusion follows the scheme throughout.

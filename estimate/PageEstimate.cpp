@@ -57,8 +57,7 @@ std::optional<Refusal> unknownModel(const Plan &plan, const Catalogue &catalogue
 {
     if (catalogue.knows(plan.model))
         return std::nullopt;
-    const ModelHint hint = modelHint(catalogue, plan.model, page);
-    return refuse(page, {Kind::Model, 0}, {hint.sentence, {Phrase::literal(hint.model)}},
+    return refuse(page, {Kind::Model, 0}, modelHintPhrase(catalogue, plan.model, page),
                   plan.model);
 }
 
@@ -107,6 +106,12 @@ std::variant<Refusal, Report> reportOf(Variant figures)
 }
 
 } // namespace
+
+Phrase modelHintPhrase(const Catalogue &catalogue, std::string_view text, Page page)
+{
+    const ModelHint hint = modelHint(catalogue, text, page);
+    return {hint.sentence, {Phrase::literal(hint.model)}};
+}
 
 Phrase refusalText(const Refusal &refusal)
 {

@@ -40,6 +40,10 @@ struct Refusal {
     bool operator==(const Refusal &) const = default;
 };
 
+// What the model box wants, for a text that names no model the page knows:
+// the catalogue's hint as a sentence with the model it suggests.
+Phrase modelHintPhrase(const Catalogue &catalogue, std::string_view text, Page page);
+
 // The refusal as one line: "NVR CH02: a bitrate such as 2.0Mbps"; for the
 // model "the NVR page has no recorder model", or that the program does not
 // know the one it names.

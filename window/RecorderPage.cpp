@@ -89,8 +89,9 @@ void RecorderPage::selectShownModel()
 void RecorderPage::resumeModel()
 {
     // The rows are the ones its box last showed; only the choice was forgotten.
-    if (catalogue().knows(m_model->textUtf8()))
-        selectShownModel();
+    const std::string name = m_model->textUtf8();
+    if (catalogue().knows(name))
+        select(name, m_rows);
 }
 
 void RecorderPage::tickAllChannels()

@@ -4,6 +4,7 @@
 #include "catalogue/SelectorReadings.h"
 #include "controls/EditComboBox.h"
 #include "estimate/NvrEstimate.h"
+#include "estimate/PageEstimate.h"
 #include "window/DecimalSeparator.h"
 #include "window/Translated.h"
 
@@ -21,8 +22,7 @@ void Signs::readModels(EditComboBox *box, const rp::Catalogue &catalogue, rp::Pa
     box->setReading(
         [&catalogue](const QString &t) { return rp::readsAsModel(catalogue, t.toStdString()); },
         [&catalogue, page](const QString &t) {
-            const rp::ModelHint hint = rp::modelHint(catalogue, t.toStdString(), page);
-            return Translated::text(rp::Phrase(hint.sentence, {rp::Phrase::literal(hint.model)}));
+            return Translated::text(rp::modelHintPhrase(catalogue, t.toStdString(), page));
         });
 }
 
